@@ -1,0 +1,30 @@
+#include "platform/MainQueue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+TEST(MainQueue, RunsTasksFromOtherThreadsInOrderOnDrain) {
+    auto& queue = rt::MainQueue::Instance();
+    queue.Drain();
+    std::vector<int> seen;
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i) queue.Post([&seen, i] { seen.push_back(i); });
+    });
+    worker.join();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(queue.Drain(), 3);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(MainQueue, TaskPostedDuringDrainWaitsForNextDrain) {
+    auto& queue = rt::MainQueue::Instance();
+    queue.Drain();
+    int runs = 0;
+    queue.Post([&] { ++runs; queue.Post([&] { ++runs; }); });
+    EXPECT_EQ(queue.Drain(), 1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(queue.Drain(), 1);
+    EXPECT_EQ(runs, 2);
+}
