@@ -33,7 +33,6 @@ std::unique_ptr<AudioBackend> Audio::OpenBackend() {
 }
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
-    if (music_) backend_->StopMusic();
     backend_ = std::move(backend);
     if (music_) backend_->PlayMusic(music_, musicVolume_);
 }

@@ -326,7 +326,7 @@ ClipDefinition ClipReader::Parse(std::string_view text) {
     json root;
     try {
         root = json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw ClipFormatError(fmt::format("not valid JSON: {}", e.what()));
     }
     return Read(root);
