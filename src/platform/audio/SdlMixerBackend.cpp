@@ -131,6 +131,13 @@ int SdlMixerBackend::PlayingEffects() const {
     return playing;
 }
 
-bool SdlMixerBackend::MusicPlaying() const { return Mix_Playing(kMusicChannel) != 0; }
+int SdlMixerBackend::Playing(const ClipPtr& clip) const {
+    const auto it = chunks_.find(clip.get());
+    if (it == chunks_.end()) return 0;
+    int playing = 0;
+    for (int channel = kMusicChannel; channel <= kEffectChannels; ++channel)
+        playing += Mix_Playing(channel) && Mix_GetChunk(channel) == it->second.chunk.get() ? 1 : 0;
+    return playing;
+}
 
 }  // namespace rt

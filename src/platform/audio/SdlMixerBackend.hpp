@@ -30,8 +30,9 @@ public:
     void SetMusicVolume(float volume) override;
     void StopMusic() override;
 
+    // Channels busy with effects, and channels (the music's included) playing `clip`.
     int PlayingEffects() const;
-    bool MusicPlaying() const;
+    int Playing(const ClipPtr& clip) const;
 
 private:
     struct ChunkDeleter {

@@ -106,18 +106,27 @@ TEST(SdlMixerBackend, PlaysEffectsAndMusicOnTheDummyDriver) {
     const auto shot = Clip("Gunshot", 5.0f);
     audio.PlayOneShot(shot, 1.0f);
     audio.PlayOneShot(shot, 0.3f);
-    EXPECT_EQ(mixer->PlayingEffects(), 2) << "the same clip twice at once";
-    for (int i = 0; i < 2 * rt::SdlMixerBackend::kEffectChannels; ++i) audio.PlayOneShot(Clip("Hit", 5.0f), 1.0f);
-    EXPECT_EQ(mixer->PlayingEffects(), rt::SdlMixerBackend::kEffectChannels) << "the oldest effects give way";
-    EXPECT_FALSE(mixer->MusicPlaying()) << "effects never take the music channel";
+    EXPECT_EQ(mixer->Playing(shot), 2) << "the same clip twice at once";
+    std::vector<rt::ClipPtr> hits;
+    for (int i = 0; i < rt::SdlMixerBackend::kEffectChannels; ++i) {
+        hits.push_back(Clip("Hit" + std::to_string(i), 5.0f));
+        audio.PlayOneShot(hits.back(), 1.0f);
+    }
+    EXPECT_EQ(mixer->PlayingEffects(), rt::SdlMixerBackend::kEffectChannels);
+    EXPECT_EQ(mixer->Playing(shot), 0) << "the oldest effects give way";
+    for (const auto& hit : hits) EXPECT_EQ(mixer->Playing(hit), 1) << hit->Name();
 
-    audio.PlayMusic(Clip("MapTheme", 1.0f), 1.0f);
-    EXPECT_TRUE(mixer->MusicPlaying());
-    audio.PlayMusic(Clip("BattleTheme", 1.0f), 0.0f);
+    const auto map = Clip("MapTheme", 1.0f);
+    const auto battle = Clip("BattleTheme", 1.0f);
+    audio.PlayMusic(map, 1.0f);
+    EXPECT_EQ(mixer->Playing(map), 1);
+    EXPECT_EQ(mixer->PlayingEffects(), rt::SdlMixerBackend::kEffectChannels) << "music never takes an effect's channel";
+    audio.PlayMusic(battle, 0.0f);
     audio.SetMusicVolume(0.5f);
-    EXPECT_TRUE(mixer->MusicPlaying());
+    EXPECT_EQ(mixer->Playing(map), 0);
+    EXPECT_EQ(mixer->Playing(battle), 1);
     audio.StopMusic();
-    EXPECT_FALSE(mixer->MusicPlaying());
+    EXPECT_EQ(mixer->Playing(battle), 0);
     EXPECT_EQ(mixer->PlayingEffects(), rt::SdlMixerBackend::kEffectChannels);
 }
 
