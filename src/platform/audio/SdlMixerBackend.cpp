@@ -44,7 +44,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
     int channels = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     Mix_AllocateChannels(1 + kEffectChannels);
-    Mix_ReserveChannels(1);  // channel 0 is the music's
+    // Channel 0 is the music's; effects pick only from their group.
     Mix_GroupChannels(1, kEffectChannels, kEffectGroup);
     g_deviceOpen = true;
     return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(frequency, format, channels));

@@ -1,6 +1,6 @@
 #pragma once
 // Sound through SDL_mixer. Clips become raw chunks in the device's own format the first time they
-// play and stay cached until the backend closes. Music loops on a reserved channel, so the seam
+// play and stay cached until the backend closes. Music loops on a channel of its own, so the seam
 // the synthesizer prepared is played sample-exact; effects share the other channels, and when
 // all are busy the oldest effect gives way.
 #include "platform/audio/AudioBackend.hpp"

@@ -62,20 +62,37 @@ rt::EffectDefinition Effect(std::vector<rt::Voice> voices) {
 const rt::Envelope kAdsr{.attack = 0.05f, .decay = 0.05f, .sustain = 0.5f, .release = 0.1f};
 
 TEST(Synthesizer, EnvelopeShapesTheVoiceAndSilenceFollowsRelease) {
-    auto effect = Effect({Sine(1000, 0.3f, kAdsr)});
-    effect.length = 0.6f;
-    const auto s = rt::Synthesizer::RenderEffect(effect);
-    ASSERT_EQ(s.size(), At(0.6));
     struct Window { double from, to; float peak; };
-    for (const Window& w : {
-             Window{0.000, 0.010, 0.20f},  // attack rising
-             Window{0.045, 0.055, 1.00f},  // top of the attack
-             Window{0.150, 0.290, 0.50f},  // sustain
-             Window{0.340, 0.360, 0.30f},  // releasing from 0.5 at 0.3 s
-         })
-        EXPECT_NEAR(Peak(s, w.from, w.to), w.peak, 0.03f) << w.from << "-" << w.to << " s";
-    EXPECT_GT(Peak(s, 0.39, 0.399), 0.0f);
-    EXPECT_EQ(Peak(s, 0.4, 0.6), 0.0f) << "sound after the release ended";
+    struct Case {
+        const char* name;
+        rt::Voice voice;
+        std::vector<Window> windows;
+        double silentFrom;  // to the end of the clip
+    };
+    auto late = Sine(1000, 0.1f);
+    late.start = 0.2f;
+    const Case cases[] = {
+        {"full envelope", Sine(1000, 0.3f, kAdsr),
+         {{0.000, 0.010, 0.20f},   // attack rising
+          {0.045, 0.055, 1.00f},   // top of the attack
+          {0.070, 0.080, 0.80f},   // decaying
+          {0.150, 0.290, 0.50f},   // sustain
+          {0.340, 0.360, 0.30f},   // releasing from 0.5 at 0.3 s
+          {0.390, 0.399, 0.05f}},
+         0.4},
+        {"gate ends inside the attack", Sine(1000, 0.02f, {.attack = 0.05f, .release = 0.1f}),
+         {{0.015, 0.025, 0.40f}, {0.060, 0.070, 0.24f}},
+         0.12},
+        {"voice starting late", late, {{0.0, 0.2, 0.0f}, {0.25, 0.29, 1.0f}}, 0.32},
+    };
+    for (const Case& c : cases) {
+        auto effect = Effect({c.voice});
+        effect.length = 0.6f;
+        const auto s = rt::Synthesizer::RenderEffect(effect);
+        for (const Window& w : c.windows)
+            EXPECT_NEAR(Peak(s, w.from, w.to), w.peak, 0.03f) << c.name << ", " << w.from << "-" << w.to << " s";
+        EXPECT_EQ(Peak(s, c.silentFrom, 0.6), 0.0f) << c.name << ": sound after the release ended";
+    }
 }
 
 TEST(Synthesizer, ClipLengthFollowsVoicesOffsetsAndExplicitLength) {
