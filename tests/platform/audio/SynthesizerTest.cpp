@@ -155,6 +155,16 @@ TEST(Synthesizer, NoiseComesFromTheClipsOwnSeed) {
     EXPECT_GT(diff / double(one.size()), 0.05);
 }
 
+TEST(Synthesizer, PitchSetsTheColourOfNoise) {
+    // A new random level every half cycle changes sign half the time: about one crossing a cycle.
+    for (const float pitch : {200.0f, 2000.0f, 8000.0f}) {
+        auto noise = Sine(pitch, 1.0f);
+        noise.timbre.wave = rt::Waveform::Noise;
+        const auto s = rt::Synthesizer::RenderEffect(Effect({noise}));
+        EXPECT_NEAR(ZeroCrossings(s, 0.1, 0.9), pitch * 0.8, pitch * 0.8 * 0.15) << pitch << " Hz";
+    }
+}
+
 // A note that holds to the very end of the loop and then rings for 0.3 s.
 rt::MusicDefinition RingingOverTheSeam() {
     rt::MusicDefinition m;
@@ -162,7 +172,7 @@ rt::MusicDefinition RingingOverTheSeam() {
     m.loopBeats = 4.0f;
     rt::Track t;
     t.instrument.envelope = {.attack = 0.01f, .decay = 0.0f, .sustain = 1.0f, .release = 0.3f};
-    t.notes = {{0.0f, 1.0f}, {220.0f, 3.0f}};
+    t.notes = {{0.0f, 1.5f}, {220.0f, 2.5f}};
     m.tracks = {t};
     return m;
 }
@@ -174,8 +184,8 @@ TEST(Synthesizer, MusicIsOneLoopAndItsSeamDoesNotClick) {
     EXPECT_LE(std::abs(s.front() - s.back()), 1.5f * LargestStep(s)) << "click where the loop wraps";
     const std::size_t five = At(0.005);
     EXPECT_NEAR(Rms(s, 0, five) / Rms(s, n - five, n), 1.0, 0.5) << "the ringing must carry on past the seam";
-    EXPECT_EQ(Peak(s, 0.31, 0.49), 0.0f) << "the carried ring ends 0.3 s in, and the note waits for beat two";
-    EXPECT_GT(Peak(s, 0.51, 0.6), 0.5f);
+    EXPECT_EQ(Peak(s, 0.31, 0.74), 0.0f) << "the carried ring ends 0.3 s in, and the note waits a beat and a half";
+    EXPECT_GT(Peak(s, 0.76, 0.85), 0.5f);
 }
 
 TEST(Synthesizer, ExampleClipsRenderAndMusicLoopsCleanly) {
