@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kRate = AudioClip::kSampleRate;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-// Shortest attack and release: a sound that starts or stops within one sample clicks.
+// Shortest attack, decay and release: a level that jumps within one sample clicks.
 constexpr double kDeclickSeconds = 0.002;
 
 std::size_t SampleCount(double seconds) {
@@ -27,10 +27,11 @@ double ReleaseSeconds(const Envelope& e) { return std::max<double>(e.release, kD
 // wherever the gate left the level, so a gate shorter than the attack still fades out smoothly.
 double Level(const Envelope& e, double t, double gate) {
     const double attack = std::max<double>(e.attack, kDeclickSeconds);
+    const double decay = std::max<double>(e.decay, kDeclickSeconds);
     const auto held = [&](double u) {
         if (u < attack) return u / attack;
         u -= attack;
-        if (u < e.decay) return 1.0 + (e.sustain - 1.0) * u / e.decay;
+        if (u < decay) return 1.0 + (e.sustain - 1.0) * u / decay;
         return static_cast<double>(e.sustain);
     };
     if (t < gate) return held(t);
@@ -117,11 +118,14 @@ void RenderVoice(const Timbre& timbre, double pitch, double gate, NoiseSource& n
     Oscillator osc(timbre, noise);
     OnePole lowPass(timbre.filter.lowPass);
     OnePole highPass(timbre.filter.highPass);
+    const bool bends = timbre.sweep != 0.0f || timbre.vibrato.depth * timbre.vibrato.rate != 0.0f;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double semitones = timbre.sweep * Slide(timbre.slide, t / sounding) +
-                                 timbre.vibrato.depth * std::sin(kTwoPi * timbre.vibrato.rate * t);
-        double x = osc.Next(pitch * std::exp2(semitones / 12.0));
+        double frequency = pitch;
+        if (bends)
+            frequency *= std::exp2((timbre.sweep * Slide(timbre.slide, t / sounding) +
+                                    timbre.vibrato.depth * std::sin(kTwoPi * timbre.vibrato.rate * t)) / 12.0);
+        double x = osc.Next(frequency);
         if (timbre.filter.lowPass > 0.0f) x = lowPass.LowPass(x);
         if (timbre.filter.highPass > 0.0f) x = highPass.HighPass(x);
         out[i] = static_cast<float>(x * timbre.volume * Level(timbre.envelope, t, gate));
