@@ -1,0 +1,10 @@
+#pragma once
+// Fixed numbers and small stateless helpers of the game.
+#include "core/InfoEnums.hpp"
+
+class Info : public InfoEnums {
+public:
+    // Floor f stands at height 1.5 f; a unit belongs to a floor from a little below it until
+    // a little below the next. Below the ground floor it is -1; everything high up is 5.
+    static int GetFloorNum(float y);
+};
