@@ -78,6 +78,7 @@ void UiSystem::Draw(DrawList& out) {
             mesh.SetTransform(toWindow * item.toRoot);
             Rect clip = screen;
             if (item.clip) {
+                if (item.clip->empty()) continue;  // nested windows that do not overlap
                 const glm::vec2 a = glm::vec2(toWindow * glm::vec3(item.clip->xMin, item.clip->yMin, 1.0f));
                 const glm::vec2 b = glm::vec2(toWindow * glm::vec3(item.clip->xMax, item.clip->yMax, 1.0f));
                 clip = clip.Intersect(Rect::FromPoints(a, b));
