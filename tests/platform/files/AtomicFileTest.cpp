@@ -74,6 +74,8 @@ struct Failure {
     std::function<void()> undo;
 };
 
+void PrintTo(const Failure& c, std::ostream* out) { *out << c.name; }
+
 rlimit gSavedLimit;
 
 const Failure kFailures[] = {

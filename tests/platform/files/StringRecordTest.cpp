@@ -28,6 +28,8 @@ struct Golden {
     std::string lengthPrefix;
 };
 
+void PrintTo(const Golden& c, std::ostream* out) { *out << c.name; }
+
 class StringRecordGolden : public testing::TestWithParam<Golden> {};
 
 TEST_P(StringRecordGolden, EncodesByteForByteAndDecodesBack) {
@@ -59,6 +61,8 @@ struct Broken {
     std::string bytes;
     const char* complaint;
 };
+
+void PrintTo(const Broken& c, std::ostream* out) { *out << c.name; }
 
 class StringRecordBroken : public testing::TestWithParam<Broken> {};
 
