@@ -80,7 +80,11 @@ void SyncFolder(const std::filesystem::path& file) {
 }  // namespace
 
 std::string AtomicFile::TempPrefix(const std::filesystem::path& file) {
-    return "." + file.filename().string() + ".tmp.";
+    // Appended piecewise: GCC 12 misreports "." + string as an overlapping copy (-Wrestrict).
+    std::string prefix(1, '.');
+    prefix += file.filename().string();
+    prefix += ".tmp.";
+    return prefix;
 }
 
 void AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes,
