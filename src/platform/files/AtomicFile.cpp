@@ -1,5 +1,7 @@
 #include "platform/files/AtomicFile.hpp"
 
+#include <spdlog/spdlog.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,6 +133,17 @@ std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& file) {
     if (std::rename(file.c_str(), aside.c_str()) != 0)
         throw FileError(file, "cannot keep aside", errno);
     return aside;
+}
+
+void AtomicFile::Quarantine(const std::filesystem::path& file, std::string_view fault,
+                            std::string_view consequence) {
+    std::string aside;
+    try {
+        aside = "kept aside as '" + KeepAside(file).string() + "'";
+    } catch (const FileError& e) {
+        aside = std::string("not kept aside: ") + e.what();
+    }
+    spdlog::warn("'{}' is unreadable ({}); {}; {}", file.string(), fault, aside, consequence);
 }
 
 }  // namespace rt

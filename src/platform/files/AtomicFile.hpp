@@ -30,6 +30,10 @@ public:
     // Moves an unreadable file out of the way to file + ".corrupt" (replacing an older one) and
     // returns where it went.
     static std::filesystem::path KeepAside(const std::filesystem::path& file);
+    // Reports an unreadable file in one warning (its name, the fault, what happens instead) and
+    // keeps it aside; a file that cannot be moved is reported as such, never thrown about.
+    static void Quarantine(const std::filesystem::path& file, std::string_view fault,
+                           std::string_view consequence);
     // The name prefix of this file's temporary files, e.g. ".BaseInfo.dat.tmp.".
     static std::string TempPrefix(const std::filesystem::path& file);
 };

@@ -3,7 +3,7 @@
 #include "platform/files/AtomicFile.hpp"
 
 #include <openssl/rand.h>
-#include <spdlog/spdlog.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,9 +17,8 @@ InstallKey::Loaded InstallKey::LoadOrMake(const std::filesystem::path& file) {
             std::copy(bytes->begin(), bytes->end(), loaded.key.begin());
             return loaded;
         }
-        const auto aside = AtomicFile::KeepAside(file);
-        spdlog::warn("secure store: key file '{}' is damaged ({} bytes); kept aside as '{}'",
-                     file.string(), bytes->size(), aside.string());
+        AtomicFile::Quarantine(file, fmt::format("a key of {} bytes", bytes->size()),
+                               "the secure store makes a new key");
     }
     if (RAND_bytes(loaded.key.data(), static_cast<int>(loaded.key.size())) != 1)
         throw std::runtime_error("secure store: no random bytes for a new key");

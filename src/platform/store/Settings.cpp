@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -42,13 +44,7 @@ json ReadUserFile(const std::filesystem::path& file) {
     } catch (const json::parse_error& e) {
         fault = e.what();
     }
-    std::string aside;
-    try {
-        aside = "kept aside as '" + AtomicFile::KeepAside(file).string() + "'";
-    } catch (const FileError& e) {
-        aside = std::string("not kept aside: ") + e.what();
-    }
-    spdlog::warn("settings: '{}' is malformed ({}); {}; the defaults apply", file.string(), fault, aside);
+    AtomicFile::Quarantine(file, fault, "the default settings apply");
     return json::object();
 }
 

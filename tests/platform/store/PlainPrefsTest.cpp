@@ -3,8 +3,10 @@
 #include "platform/files/ScratchFolder.hpp"
 #include "platform/store/SecurePrefs.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -97,6 +99,13 @@ TEST_F(PlainPrefsTest, DeleteRemovesOneKeyAndDeleteAllLeavesTheSecureStoreAlone)
     Prefs().DeleteAll();
     EXPECT_FALSE(Prefs().HasKey("PP_SHIELD_used_key"));
     EXPECT_EQ(secure.GetInt("ExtStarCount"), 4);
+}
+
+TEST(PrefsDatabase, FileThatIsNotADatabaseIsReportedByName) {
+    ScratchFolder folder;
+    std::ofstream(folder / "prefs.sqlite") << std::string(600, 'x');
+    EXPECT_THAT([&] { rt::PrefsDatabase db(folder / "prefs.sqlite"); },
+                testing::ThrowsMessage<rt::StoreError>(testing::HasSubstr("prefs.sqlite")));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/store/SecurePrefs.hpp"
 
-#include "WarningLog.hpp"
+#include "platform/WarningLog.hpp"
 #include "platform/files/ScratchFolder.hpp"
 
 #include <gmock/gmock.h>
@@ -158,7 +158,7 @@ TEST_F(SecurePrefsTest, DamagedKeyFileIsKeptAsideAndReplaced) {
     std::ofstream(KeyFile()) << "too short";
     const WarningLog log;
     Prefs().SetInt("InstalInterval", 1);
-    EXPECT_THAT(log.Text(), HasSubstr("is damaged (9 bytes)"));
+    EXPECT_THAT(log.Text(), HasSubstr("a key of 9 bytes"));
     EXPECT_EQ(std::filesystem::file_size(KeyFile()), 32u);
     EXPECT_TRUE(std::filesystem::exists(folder_ / "secure.key.corrupt"));
     Reopen();

@@ -1,6 +1,6 @@
 #include "platform/store/Settings.hpp"
 
-#include "WarningLog.hpp"
+#include "platform/WarningLog.hpp"
 #include "platform/files/AtomicFile.hpp"
 #include "platform/files/DataFolder.hpp"
 #include "platform/files/ScratchFolder.hpp"
@@ -58,7 +58,7 @@ TEST_P(SettingsFiles, PlayerValuesOfTheRightTypeOverrideTheDefaults) {
     if (c.warned) {
         EXPECT_EQ(log.Lines(), 1);
         EXPECT_THAT(log.Text(), HasSubstr(User().string()));
-        EXPECT_THAT(log.Text(), HasSubstr("the defaults apply"));
+        EXPECT_THAT(log.Text(), HasSubstr("the default settings apply"));
     } else {
         EXPECT_THAT(log.Text(), IsEmpty());
     }
