@@ -2,8 +2,8 @@
 
 #include "platform/files/AtomicFile.hpp"
 
-#include <openssl/rand.h>
 #include <fmt/format.h>
+#include <openssl/rand.h>
 
 #include <algorithm>
 #include <stdexcept>

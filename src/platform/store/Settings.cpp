@@ -3,8 +3,6 @@
 #include "platform/files/AtomicFile.hpp"
 #include "platform/files/DataFolder.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
