@@ -1,4 +1,5 @@
 #include "platform/Log.hpp"
+#include "platform/files/DataFolder.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -9,6 +10,9 @@ int main(int argc, char** argv) {
     CLI::App app{"Kestrune"};
     std::string logLevel = "info";
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error, critical or off");
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir,
+                   "folder for saves, preferences and settings (default $XDG_DATA_HOME/kestrune)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -20,6 +24,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     rt::InitLogging(*level);
+    if (!dataDir.empty()) rt::DataFolder::Set(dataDir);
     spdlog::info("Kestrune: the game loop is not built yet");
     return 0;
 }
