@@ -41,8 +41,8 @@ private:
 };
 
 TEST(Frame, PhasesRunInTheContractOrder) {
-    rt::Engine engine;
     Journal journal;
+    rt::Engine engine;
     for (auto phase : {rt::FramePhase::Input, rt::FramePhase::PhysicsSync, rt::FramePhase::Tweens,
                        rt::FramePhase::Render}) {
         static const char* names[] = {"Input", "PhysicsSync", "Tweens", "Render"};
