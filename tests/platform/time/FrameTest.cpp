@@ -152,3 +152,25 @@ TEST(Frame, StepInsideAFrameIsRefusedAndNoEngineIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Frame, AThrowingUpdateLeavesTheLoopUsable) {
+    rt::Engine engine;
+    struct Thrower : rt::Behaviour {
+        void Update() override { throw std::runtime_error("bad frame"); }
+    };
+    struct Counter : rt::Behaviour {
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    auto* thrower = rt::GameObject::Create("T")->AddComponent<Thrower>();
+    EXPECT_THROW(engine.Step(0.02), std::runtime_error);
+    thrower->SetEnabled(false);
+    auto* counter = rt::GameObject::Create("C")->AddComponent<Counter>();  // joins at the next merge
+    engine.Step(0.02);
+    engine.Step(0.02);
+    EXPECT_EQ(counter->updates, 2);
+}
+
+}  // namespace
