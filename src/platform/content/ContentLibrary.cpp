@@ -211,7 +211,7 @@ const Blueprint& ContentLibrary::SceneBlueprint(const std::string& path) {
     if (auto it = scenes_.find(path); it != scenes_.end()) return *it->second;
     const std::filesystem::path file = FileOf(path, kSceneSuffix);
     if (!std::filesystem::is_regular_file(file))
-        throw ContentError(file.string(), "", "missing resource: there is no scene '" + path + "'");
+        throw ContentError(file.string(), "", "missing resource: no such scene");
     BlueprintCompiler compiler(registry_, *this, Parse(file));
     auto blueprint = std::make_shared<const Blueprint>(compiler.CompileScene());
     return *scenes_.emplace(path, std::move(blueprint)).first->second;

@@ -53,6 +53,8 @@ TEST_F(ContentErrorTest, EachKindOfBrokenContentNamesFileLocationAndExpectation)
          "template 'Prefab/ContainsItself' contains itself"},
         {"unknown enumeration member", "Info/BadEnum.asset.json", "/Kind",
          "expected a Kind name (Player, Zombie, Npc) or number, got 'Zombi'"},
+        {"duplicate local id", "Prefab/DuplicateId.prefab.json", "/children/1/id", "duplicate local id 'a'"},
+        {"unknown key", "Prefab/UnknownKey.prefab.json", "/childs", "unknown key 'childs' in an object"},
         {"data assets in a loop", "Info/LoopA.asset.json", "/Next",
          "data assets refer to each other in a loop: Info/LoopA -> Info/LoopB -> Info/LoopA", "Info/LoopB.asset.json"},
         {"unparsable JSON", "Prefab/Unparsable.prefab.json", "line 3, column 31", "unparsable JSON: syntax error"},
