@@ -31,7 +31,6 @@ public:
     static ContentLibrary* Current();
 
     const TypeRegistry& registry() const { return registry_; }
-    const std::filesystem::path& root() const { return root_; }
 
     // Null when there is no such file or it holds another type (logged); broken content throws
     // ContentError.

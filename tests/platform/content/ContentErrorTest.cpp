@@ -74,11 +74,13 @@ TEST_F(ContentErrorTest, EachKindOfBrokenContentNamesFileLocationAndExpectation)
     }
 }
 
-TEST_F(ContentErrorTest, BrokenSceneLeavesNothingBehind) {
-    rt::Scene& scene = rt::SceneManager::GetActiveScene();
-    EXPECT_THROW(library.BuildScene(scene, "WrongKind"), rt::ContentError);
-    EXPECT_THROW(library.BuildScene(scene, "Nowhere"), rt::ContentError);
-    EXPECT_EQ(scene.rootCount(), 0);
+TEST_F(ContentErrorTest, BrokenSceneStopsTheFrameAndLeavesNothingBehind) {
+    rt::ContentLibrary::UseForSceneLoads();
+    for (const char* name : {"WrongKind", "Nowhere"}) {
+        rt::SceneManager::LoadScene(name);
+        EXPECT_THROW(engine.Step(1.0 / 60.0), rt::ContentError) << name;
+        EXPECT_EQ(rt::SceneManager::GetActiveScene().rootCount(), 0) << name;
+    }
 }
 
 TEST_F(ContentErrorTest, BrokenTemplateStaysBrokenOnTheNextLoad) {
