@@ -1,5 +1,6 @@
 #include "platform/physics/BoxCollider.hpp"
 
+#include "platform/content/TypeDescription.hpp"
 #include "platform/physics/PhysicsScene.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
@@ -11,6 +12,12 @@ namespace rt {
 BoxCollider::~BoxCollider() {
     // Normally gone at OnDisable; this covers objects torn down without their callbacks.
     if (auto scene = scene_.lock()) scene->Delist(*this);
+}
+
+void BoxCollider::Describe(TypeDescription<BoxCollider>& t) {
+    t.Field("center", &BoxCollider::center);
+    t.Field("size", &BoxCollider::size);
+    t.Field("isTrigger", &BoxCollider::isTrigger);
 }
 
 OrientedBox BoxCollider::worldBox() const {

@@ -11,10 +11,15 @@
 namespace rt {
 
 class PhysicsScene;
+template <class T>
+class TypeDescription;
 
 class BoxCollider : public Behaviour {
 public:
     ~BoxCollider() override;
+
+    // center, size and isTrigger; enabled comes with every behaviour.
+    static void Describe(TypeDescription<BoxCollider>& t);
 
     // In the object's local space.
     glm::vec3 center{0.0f};
