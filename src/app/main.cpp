@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 #include "app/DataFolder.hpp"
 #include "platform/Log.hpp"
+#include "platform/files/DataFolder.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     rt::InitLogging(options.logLevel);
     try {
         const auto dataFolder = ResolveDataFolder(options.dataDir);
+        rt::DataFolder::Set(dataFolder);
         if (!options.headless) spdlog::info("no window backend yet: running headless");
         spdlog::info("data folder: {}", dataFolder.string());
     } catch (const std::exception& e) {
