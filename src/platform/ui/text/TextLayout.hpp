@@ -39,17 +39,18 @@ struct TextBlock {
 
 class TextLayout {
 public:
+    struct Line {
+        std::u32string_view text;  // without the spaces it broke at
+        int width = 0;             // pixels
+    };
+
     static TextBlock Build(FontFace& face, GlyphAtlas& atlas, std::u32string_view text, const TextStyle& style);
+    static std::vector<Line> BreakLines(FontFace& face, std::u32string_view text, const TextStyle& style);
+    static int Width(FontFace& face, std::u32string_view line, int pixelSize);
 
 private:
-    struct Line {
-        std::u32string_view text;
-        int width = 0;  // pixels
-    };
-    static std::vector<Line> BreakLines(FontFace& face, std::u32string_view text, const TextStyle& style);
     // How many characters of `text` start the next line when lines are `limit` pixels wide.
     static std::size_t FittingHead(FontFace& face, std::u32string_view text, int limit, int pixelSize);
-    static int Width(FontFace& face, std::u32string_view line, int pixelSize);
 };
 
 }  // namespace rt::ui
