@@ -229,7 +229,7 @@ std::string FormatCustomNumber(DecimalNumber number, std::string_view format) {
         }
     }
     std::string text = PictureWriter(number, picture, format).Write(section);
-    if (number.negative && section == 0 && (number.scale != 0 || !text.empty())) text.insert(0, "-");
+    if (number.negative && section == 0 && (number.scale != 0 || !text.empty())) text.insert(text.begin(), '-');
     return text;
 }
 
