@@ -2,9 +2,11 @@
 #include "app/DataFolder.hpp"
 #include "platform/Log.hpp"
 #include "platform/files/DataFolder.hpp"
+#include "platform/input/ScriptedInput.hpp"
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <variant>
 
 int main(int argc, char** argv) {
@@ -12,6 +14,16 @@ int main(int argc, char** argv) {
     if (const int* code = std::get_if<int>(&parsed)) return *code;
     const Options& options = std::get<Options>(parsed);
     rt::InitLogging(options.logLevel);
+    std::optional<rt::ScriptedInput> script;  // checked now; played by the frame loop's input step
+    try {
+        if (!options.inputScript.empty()) {
+            script = rt::ScriptedInput::Load(options.inputScript);
+            spdlog::info("input script {}: {} events", options.inputScript, script->eventCount());
+        }
+    } catch (const rt::InputScriptError& e) {
+        std::fprintf(stderr, "kestrune: %s\n", e.what());
+        return 2;
+    }
     try {
         const auto dataFolder = ResolveDataFolder(options.dataDir);
         rt::DataFolder::Set(dataFolder);

@@ -33,7 +33,6 @@ public:
     bool Down(Code code) const { return Test(down_, code); }
     bool Held(Code code) const { return Test(held_, code); }
     bool Up(Code code) const { return Test(up_, code); }
-    bool AnyHeld() const { return held_.any(); }
 
 private:
     static std::size_t Index(Code code) { return static_cast<std::size_t>(code); }

@@ -30,8 +30,8 @@ void Gamepad::SetAxis(PadAxis axis, float raw) {
 float Gamepad::Axis(PadAxis axis) const {
     const float raw = axes_[static_cast<std::size_t>(axis)];
     const float size = std::abs(raw);
-    if (size <= deadZone_) return 0.0f;
-    return std::copysign((size - deadZone_) / (1.0f - deadZone_), raw);
+    if (size <= kDeadZone) return 0.0f;
+    return std::copysign((size - kDeadZone) / (1.0f - kDeadZone), raw);
 }
 
 }  // namespace rt

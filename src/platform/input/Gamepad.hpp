@@ -11,7 +11,7 @@ namespace rt {
 
 class Gamepad {
 public:
-    static constexpr float kDefaultDeadZone = 0.2f;
+    static constexpr float kDeadZone = 0.2f;
 
     void BeginFrame();
     // Disconnecting releases every button and centres every axis.
@@ -20,7 +20,6 @@ public:
     void Release(PadButton button) { buttons_.Release(button); }
     // raw: -1..1 for sticks (y upward), 0..1 for triggers; clamped.
     void SetAxis(PadAxis axis, float raw);
-    void SetDeadZone(float deadZone) { deadZone_ = deadZone; }
 
     bool connected() const { return connected_; }
     bool connectedThisFrame() const { return connectedThisFrame_; }
@@ -33,7 +32,6 @@ public:
 private:
     ButtonStates<PadButton, kPadButtonCount> buttons_;
     std::array<float, kPadAxisCount> axes_{};
-    float deadZone_ = kDefaultDeadZone;
     bool connected_ = false;
     bool connectedThisFrame_ = false;
     bool disconnectedThisFrame_ = false;

@@ -1,10 +1,12 @@
 #pragma once
 // What the player pressed, pointed at and touched, as the game reads it during a frame.
 //
-// One Input is current at a time (the newest alive; tests make their own on the stack). Each
-// frame, before any game code, the program calls BeginFrame() and then feeds the frame's events
-// (SdlInputTranslator for a window, ScriptedInput for headless runs). The static queries read
-// the current Input and report nothing pressed when there is none.
+// One Input is current at a time (the newest alive; tests make their own on the stack). In the
+// frame's input step, before any game code, the program calls BeginFrame() and then feeds the
+// frame's events: the window's event pump through SdlInputTranslator, and a ScriptedInput with
+// Play(input, realtimeSinceStartup). The static queries read the current Input and report
+// nothing pressed when there is none. Positions are screen pixels from the window's bottom-left
+// corner, y upward.
 #include "platform/input/ButtonStates.hpp"
 #include "platform/input/Gamepad.hpp"
 #include "platform/input/KeyCode.hpp"

@@ -21,7 +21,11 @@ struct LineError {
 
 [[noreturn]] void Fail(std::string message) { throw LineError{std::move(message)}; }
 
-std::string Quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+std::string Quoted(std::string_view word) {
+    std::string text(1, '\'');
+    text.append(word).push_back('\'');
+    return text;
+}
 
 Words SplitWords(std::string_view line) {
     Words words;

@@ -1,7 +1,8 @@
 #pragma once
-// The mouse pointer: position in window pixels (origin at the top-left corner, y downward),
-// buttons 0 (left), 1 (right) and 2 (middle), and the wheel. A drag is the movement of a held
-// button: delta() is this frame's movement.
+// The mouse pointer: position in screen pixels of the window measured from its bottom-left
+// corner, y upward (the game's drag and pick code is written for that), buttons 0 (left),
+// 1 (right) and 2 (middle), and the wheel. A drag is the movement of a held button: delta() is
+// this frame's movement.
 #include "platform/input/ButtonStates.hpp"
 
 #include <glm/vec2.hpp>

@@ -23,7 +23,7 @@ struct ScriptEvent {
     PadButton button = PadButton::A;
     PadAxis axis = PadAxis::LeftX;
     float value = 0.0f;            // pad axis value
-    glm::vec2 position{0.0f};      // pointer and touch, window pixels
+    glm::vec2 position{0.0f};      // pointer and touch, screen pixels from the bottom-left
     std::int64_t touchId = 0;
 };
 

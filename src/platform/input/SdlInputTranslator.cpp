@@ -122,10 +122,10 @@ void SdlInputTranslator::TranslateMouse(const SDL_Event& event) {
         return;
     }
     if (event.type == SDL_MOUSEMOTION) {
-        pointer.MoveTo(glm::vec2(event.motion.x, event.motion.y));
+        pointer.MoveTo(Screen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         return;
     }
-    pointer.MoveTo(glm::vec2(event.button.x, event.button.y));
+    pointer.MoveTo(Screen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
     const auto button = PointerButton(event.button.button);
     if (!button) return;
     if (event.type == SDL_MOUSEBUTTONDOWN)
@@ -135,7 +135,7 @@ void SdlInputTranslator::TranslateMouse(const SDL_Event& event) {
 }
 
 void SdlInputTranslator::TranslateFinger(const SDL_Event& event) {
-    const glm::vec2 position = glm::vec2(event.tfinger.x, event.tfinger.y) * windowSize_;
+    const glm::vec2 position = Screen(event.tfinger.x * windowSize_.x, event.tfinger.y * windowSize_.y);
     const auto id = static_cast<std::int64_t>(event.tfinger.fingerId);
     Touches& touches = input_.touches();
     if (event.type == SDL_FINGERDOWN)

@@ -13,7 +13,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
     std::int64_t fingerId = 0;
-    glm::vec2 position{0.0f};       // window pixels, origin top-left
+    glm::vec2 position{0.0f};       // screen pixels like the pointer's: from the bottom-left, y up
     glm::vec2 deltaPosition{0.0f};  // movement this frame
     TouchPhase phase = TouchPhase::Began;
 };

@@ -133,7 +133,7 @@ private:
     const Picture& p_;
     std::string_view format_;
     int firstZero_, lastZero_, digitPos_, overflow_;
-    std::vector<int> separators_;  // digit counts from the point, innermost last
+    std::vector<int> separators_;  // a ',' goes where this many digits remain before the point; largest last
     int next_ = 0;
     bool scientific_ = p_.scientific;
     bool pointWritten_ = false;
@@ -229,7 +229,7 @@ std::string FormatCustomNumber(DecimalNumber number, std::string_view format) {
         }
     }
     std::string text = PictureWriter(number, picture, format).Write(section);
-    if (number.negative && section == 0 && (number.scale != 0 || !text.empty())) text.insert(0, "-");
+    if (number.negative && section == 0 && (number.scale != 0 || !text.empty())) text.insert(text.begin(), '-');
     return text;
 }
 

@@ -72,7 +72,7 @@ void DecimalNumber::Round(int count) {
         if (up) {
             while (!digits.empty() && digits.back() == '9') digits.pop_back();
             if (digits.empty()) {
-                digits = "1";
+                digits.assign(1, '1');
                 ++scale;
             } else {
                 ++digits.back();

@@ -27,7 +27,6 @@ public:
     NumberValue(float value) : type_(Type::Single), real_(value) {}
     NumberValue(double value) : type_(Type::Double), real_(value) {}
 
-    Type type() const { return type_; }
     bool isInteger() const { return type_ == Type::Integer; }
     bool isFinite() const;
     bool isNegative() const { return isInteger() ? negative_ : real_ < 0; }

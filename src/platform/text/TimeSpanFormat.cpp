@@ -17,6 +17,13 @@ std::string Padded(std::int64_t value, std::size_t width) {
     return digits;
 }
 
+std::string Quote(char c) {
+    std::string text(1, '\'');
+    text.push_back(c);
+    text.push_back('\'');
+    return text;
+}
+
 class SpanWriter {
 public:
     SpanWriter(double seconds, std::string_view format)
@@ -36,7 +43,7 @@ public:
                 case '\\': Escaped(); break;
                 case '\'':
                 case '"': Quoted(c); break;
-                default: Fail("'" + std::string(1, c) + "' must be escaped or quoted");
+                default: Fail(Quote(c) + " must be escaped or quoted");
             }
         }
         return out_;
@@ -52,7 +59,7 @@ private:
         throw FormatError(what + " in time-span format '" + std::string(format_) + "'");
     }
     void Field(std::int64_t value, std::size_t run, std::size_t longest) {
-        if (run > longest) Fail("too many '" + std::string(1, format_[i_]) + "'");
+        if (run > longest) Fail(std::string("too many ") + Quote(format_[i_]));
         out_ += Padded(value, run);
         i_ += run;
     }

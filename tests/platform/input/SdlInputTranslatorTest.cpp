@@ -80,12 +80,13 @@ TEST_F(Translated, HeldKeyRepeatsAreNoNewPresses) {
 }
 
 TEST_F(Translated, MouseButtonsPositionAndWheel) {
+    translator.SetWindowSize(1280, 720);
     translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 100));
     translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 200, 100));
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButtonDown(1));
     EXPECT_FALSE(Input::GetMouseButton(2));
-    EXPECT_EQ(Input::mousePosition(), glm::vec2(200, 100));
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(200, 620));  // from the bottom, y upward
 
     input.BeginFrame();
     SDL_Event motion{};
@@ -98,7 +99,7 @@ TEST_F(Translated, MouseButtonsPositionAndWheel) {
     wheel.wheel.preciseY = 1.0f;
     wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
     translator.Translate(wheel);
-    EXPECT_EQ(Input::mouseDelta(), glm::vec2(60, -10));
+    EXPECT_EQ(Input::mouseDelta(), glm::vec2(60, 10));
     EXPECT_EQ(Input::mouseScrollDelta(), glm::vec2(0, -1));
 
     translator.Translate(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 270, 90));
@@ -106,19 +107,19 @@ TEST_F(Translated, MouseButtonsPositionAndWheel) {
     EXPECT_TRUE(Input::GetMouseButton(1));
 }
 
-TEST_F(Translated, FingersArePlacedInWindowPixels) {
+TEST_F(Translated, FingersArePlacedInScreenPixels) {
     translator.Translate(Window(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600));
     translator.Translate(Finger(SDL_FINGERDOWN, 11, 0.5f, 0.25f));
     translator.Translate(Finger(SDL_FINGERDOWN, 12, 0.0f, 1.0f));
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 11);
-    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(400, 150));
-    EXPECT_EQ(Input::GetTouch(1).position, glm::vec2(0, 600));
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(400, 450));
+    EXPECT_EQ(Input::GetTouch(1).position, glm::vec2(0, 0));
     input.BeginFrame();
-    translator.Translate(Finger(SDL_FINGERMOTION, 11, 0.75f, 0.25f));
+    translator.Translate(Finger(SDL_FINGERMOTION, 11, 0.75f, 0.5f));  // down the glass
     translator.Translate(Finger(SDL_FINGERUP, 12, 0.0f, 1.0f));
     EXPECT_EQ(Input::GetTouch(0).phase, rt::TouchPhase::Moved);
-    EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(200, 0));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(200, -150));
     EXPECT_EQ(Input::GetTouch(1).phase, rt::TouchPhase::Ended);
 }
 
