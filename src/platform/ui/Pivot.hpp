@@ -1,7 +1,7 @@
 #pragma once
 // Nine points of a rectangle: where a widget's position sits on its rectangle, and which point of
 // the parent an anchored widget is pinned to.
-#include "platform/ui/Rect.hpp"
+#include "platform/render/Rect.hpp"
 
 #include <glm/vec2.hpp>
 
@@ -27,15 +27,12 @@ inline glm::vec2 PivotFraction(Pivot pivot) {
     return {static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f};
 }
 
-inline glm::vec2 PointOf(const Rect& rect, Pivot pivot) {
-    const glm::vec2 f = PivotFraction(pivot);
-    return {rect.xMin + rect.width() * f.x, rect.yMin + rect.height() * f.y};
-}
+inline glm::vec2 PointOf(const Rect& rect, Pivot pivot) { return rect.min + rect.size() * PivotFraction(pivot); }
 
 // The rectangle of the given size whose pivot point lies on the origin.
 inline Rect RectAroundPivot(glm::vec2 size, Pivot pivot) {
-    const glm::vec2 f = PivotFraction(pivot);
-    return {-size.x * f.x, -size.y * f.y, size.x * (1.0f - f.x), size.y * (1.0f - f.y)};
+    const glm::vec2 low = -size * PivotFraction(pivot);
+    return {low, low + size};
 }
 
 }  // namespace rt::ui

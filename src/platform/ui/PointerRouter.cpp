@@ -71,7 +71,7 @@ bool PointerRouter::HeldByOther(const GameObject* object, const Press* except) c
 void PointerRouter::Down(PointerId id, glm::vec2 pixel, UiSystem& ui) {
     if (Find(id)) return;
     GameObject* hit = ui.HitTest(pixel);
-    const glm::vec2 at = ui.letterbox().WindowToUi(pixel);
+    const glm::vec2 at = UiSystem::letterbox().ScreenToUi(pixel);
     const bool first = hit && !HeldByOther(hit, nullptr);
     presses_.push_back({id, hit, ui.ScrollViewAt(pixel, hit), at, at, false});
     if (!hit) return;
@@ -82,7 +82,7 @@ void PointerRouter::Down(PointerId id, glm::vec2 pixel, UiSystem& ui) {
 void PointerRouter::Move(PointerId id, glm::vec2 pixel, UiSystem& ui) {
     Press* press = Find(id);
     if (!press) return;
-    const glm::vec2 at = ui.letterbox().WindowToUi(pixel);
+    const glm::vec2 at = UiSystem::letterbox().ScreenToUi(pixel);
     ScrollView* view = press->scroll.get();
     if (view && !press->dragging && glm::distance(at, press->start) > kDragThreshold) {
         press->dragging = true;

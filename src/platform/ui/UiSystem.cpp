@@ -4,8 +4,8 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/time/Time.hpp"
-#include "platform/ui/draw/DrawList.hpp"
-#include "platform/ui/draw/MeshBuilder.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/ui/tween/WidgetTween.hpp"
 #include "platform/ui/widgets/Button.hpp"
 #include "platform/ui/widgets/DrawContext.hpp"
@@ -53,47 +53,39 @@ std::vector<UiRoot*> UiSystem::Roots() const {
     return roots;
 }
 
-glm::mat3 UiSystem::UiToWindow() const {
-    const float s = letterbox_.scale();
-    const Rect v = letterbox_.viewport();
-    return glm::mat3(glm::vec3(s, 0.0f, 0.0f), glm::vec3(0.0f, -s, 0.0f),
-                     glm::vec3(v.xMin + Letterbox::kVirtualWidth * 0.5f * s,
-                               v.yMin + Letterbox::kVirtualHeight * 0.5f * s, 1.0f));
-}
+Letterbox UiSystem::letterbox() { return Letterbox(Screen::width(), Screen::height()); }
 
 std::vector<UiItem> UiSystem::Layout(UiRoot& root) {
     DrawList scratch;
-    MeshBuilder mesh(scratch);
-    DrawContext ctx{mesh, fonts_, atlas_, icons_, letterbox_.scale()};
+    DrawContext ctx{scratch, fonts_, atlas_, icons_, letterbox().scale()};
     return UiTree::Collect(root, ctx);
 }
 
 void UiSystem::Draw(DrawList& out) {
-    MeshBuilder mesh(out);
-    DrawContext ctx{mesh, fonts_, atlas_, icons_, letterbox_.scale()};
-    const glm::mat3 toWindow = UiToWindow();
-    const Rect screen = letterbox_.viewport();
+    const Letterbox box = letterbox();
+    DrawContext ctx{out, fonts_, atlas_, icons_, box.scale()};
+    out.PushTransform(box.UiToTarget());
+    out.PushClipRect(Letterbox::screen());
     for (UiRoot* root : Roots()) {
         for (const UiItem& item : UiTree::Collect(*root, ctx)) {
-            mesh.SetTransform(toWindow * item.toRoot);
-            Rect clip = screen;
-            if (item.clip) {
-                if (item.clip->empty()) continue;  // nested windows that do not overlap
-                const glm::vec2 a = glm::vec2(toWindow * glm::vec3(item.clip->xMin, item.clip->yMin, 1.0f));
-                const glm::vec2 b = glm::vec2(toWindow * glm::vec3(item.clip->xMax, item.clip->yMax, 1.0f));
-                clip = clip.Intersect(Rect::FromPoints(a, b));
-            }
-            if (clip.empty()) continue;
-            mesh.SetClip(clip);
-            mesh.SetTint({1.0f, 1.0f, 1.0f, item.alpha});
+            if (item.alpha <= 0.0f || (item.clip && item.clip->empty())) continue;
+            if (item.clip) out.PushClipRect(*item.clip);
+            out.PushTransform(item.toRoot);
+            out.PushAlpha(item.alpha);
             item.widget->Draw(ctx);
+            out.PopAlpha();
+            out.PopTransform();
+            if (item.clip) out.PopClipRect();
         }
     }
+    out.PopClipRect();
+    out.PopTransform();
 }
 
-GameObject* UiSystem::HitTest(glm::vec2 windowPixel) {
-    if (!letterbox_.InsideScreen(windowPixel)) return nullptr;
-    const glm::vec2 p = letterbox_.WindowToUi(windowPixel);
+GameObject* UiSystem::HitTest(glm::vec2 screenPixel) {
+    const Letterbox box = letterbox();
+    if (!box.InsideScreen(screenPixel)) return nullptr;
+    const glm::vec2 p = box.ScreenToUi(screenPixel);
     const std::vector<UiRoot*> roots = Roots();
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
         const std::vector<UiItem> items = Layout(**root);
@@ -103,10 +95,10 @@ GameObject* UiSystem::HitTest(glm::vec2 windowPixel) {
     return nullptr;
 }
 
-ScrollView* UiSystem::ScrollViewAt(glm::vec2 windowPixel, GameObject* hit) {
+ScrollView* UiSystem::ScrollViewAt(glm::vec2 screenPixel, GameObject* hit) {
     if (hit)
         if (ScrollView* around = hit->GetComponentInParent<ScrollView>()) return around;
-    const glm::vec2 p = letterbox_.WindowToUi(windowPixel);
+    const glm::vec2 p = letterbox().ScreenToUi(screenPixel);
     for (auto it = scrollViews_.rbegin(); it != scrollViews_.rend(); ++it) {
         ScrollView* view = it->get();
         const Panel* panel = view ? view->panel() : nullptr;

@@ -1,9 +1,10 @@
 #pragma once
-// The UI of one engine: the letterboxed virtual screen, fonts and glyph atlas, icon painters, the
-// roots to draw, pointer routing and the ticking of widget tweens and scroll views. Making one
-// hooks it into the engine's frame: pointers are routed in the input phase (after the input
-// source has fed the frame, so make it after the source's hook) and tweens and scroll views run
-// in the tween phase. One UI system is current at a time (the newest alive).
+// The UI of one engine: the virtual screen letterboxed into the render target (rt::Screen), fonts
+// and glyph atlas, icon painters, the roots to draw, pointer routing and the ticking of widget
+// tweens and scroll views. Making one hooks it into the engine's frame: pointers are routed in the
+// input phase (after the input source has fed the frame, so make it after the source's hook) and
+// tweens and scroll views run in the tween phase; the UI camera's drawing calls Draw. One UI
+// system is current at a time (the newest alive).
 #include "platform/scene/Ref.hpp"
 #include "platform/ui/Letterbox.hpp"
 #include "platform/ui/PointerRouter.hpp"
@@ -12,12 +13,12 @@
 #include "platform/ui/text/FontLibrary.hpp"
 #include "platform/ui/text/GlyphAtlas.hpp"
 
-#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
 #include <vector>
 
 namespace rt {
+class DrawList;
 class Engine;
 class GameObject;
 class Input;
@@ -25,7 +26,6 @@ class Input;
 
 namespace rt::ui {
 
-class DrawList;
 class ScrollView;
 class UiRoot;
 class WidgetTween;
@@ -39,8 +39,8 @@ public:
 
     static UiSystem* Current();
 
-    Letterbox& letterbox() { return letterbox_; }
-    void SetWindowSize(int width, int height) { letterbox_.SetWindowSize(width, height); }
+    // The virtual screen in the current render target.
+    static Letterbox letterbox();
     FontLibrary& fonts() { return fonts_; }
     GlyphAtlas& atlas() { return atlas_; }
     IconRegistry& icons() { return icons_; }
@@ -48,15 +48,15 @@ public:
 
     // Active, enabled roots in drawing order.
     std::vector<UiRoot*> Roots() const;
-    // The frame's UI in window pixels, clipped to the virtual screen.
+    // The frame's UI, drawn over what `out` holds and clipped to the virtual screen.
     void Draw(DrawList& out);
 
-    // The topmost object that takes presses at a window pixel: an enabled button or a hit target.
-    // Null over the bars and where nothing is.
-    GameObject* HitTest(glm::vec2 windowPixel);
+    // The topmost object that takes presses at a screen pixel (from the bottom-left, y up): an
+    // enabled button or a hit target. Null over the bars and where nothing is.
+    GameObject* HitTest(glm::vec2 screenPixel);
     // The scroll view a press there drags: the one around the hit object, else the topmost one
     // whose window contains the point.
-    ScrollView* ScrollViewAt(glm::vec2 windowPixel, GameObject* hit);
+    ScrollView* ScrollViewAt(glm::vec2 screenPixel, GameObject* hit);
 
     void ProcessInput(Input& input) { router_.Process(input, *this); }
     void Tick(float scaledSeconds, float unscaledSeconds);
@@ -65,9 +65,6 @@ public:
     void Untrack(WidgetTween* tween);
     void Track(ScrollView* view);
     void Untrack(ScrollView* view);
-
-    // Root UI units to window pixels.
-    glm::mat3 UiToWindow() const;
 
 private:
     template <class T>
@@ -78,7 +75,6 @@ private:
 
     Engine& engine_;
     std::vector<int> hooks_;
-    Letterbox letterbox_;
     FontLibrary fonts_;
     GlyphAtlas atlas_;
     IconRegistry icons_;

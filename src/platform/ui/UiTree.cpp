@@ -3,25 +3,13 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/widgets/Panel.hpp"
 #include "platform/ui/widgets/UiRoot.hpp"
+#include "platform/ui/Bounds.hpp"
 #include "platform/ui/widgets/Widget.hpp"
 
 #include <algorithm>
 
 namespace rt::ui {
 
-namespace {
-
-Rect Bounds(const glm::mat3& m, const Rect& r) {
-    const glm::vec2 corners[] = {{r.xMin, r.yMin}, {r.xMax, r.yMin}, {r.xMax, r.yMax}, {r.xMin, r.yMax}};
-    Rect out;
-    for (int i = 0; i < 4; ++i) {
-        const glm::vec2 p = glm::vec2(m * glm::vec3(corners[i], 1.0f));
-        out = i == 0 ? Rect{p.x, p.y, p.x, p.y} : out.Union({p.x, p.y, p.x, p.y});
-    }
-    return out;
-}
-
-}  // namespace
 
 glm::mat3 UiTree::ToRoot(const Transform& root, const Transform& t) {
     const glm::mat4 m = root.worldToLocalMatrix() * t.localToWorldMatrix();
@@ -48,8 +36,9 @@ void UiTree::Visit(const Transform& root, Transform& t, Branch branch, DrawConte
         branch.panelDepth = panel->depth;
         branch.panelIndex = ++panels;
         if (panel->clipping) {
-            const Rect clip = Bounds(ToRoot(root, t), panel->localClip());
-            branch.clip = branch.clip ? branch.clip->Intersect(clip) : clip;
+            Bounds bounds;
+            bounds.Add(ToRoot(root, t), panel->localClip());
+            branch.clip = branch.clip ? branch.clip->Intersect(*bounds.box()) : *bounds.box();
         }
     }
     if (!widgets.empty()) {

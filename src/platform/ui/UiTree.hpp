@@ -3,7 +3,7 @@
 // UI units, its alpha (every widget and panel alpha down to it) and its clip rectangle (the
 // intersection of the clipping panels above it). Panels draw in depth order, and within a panel
 // its widgets in depth order; ties keep hierarchy order.
-#include "platform/ui/Rect.hpp"
+#include "platform/render/Rect.hpp"
 
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>

@@ -1,32 +1,26 @@
 #include "platform/ui/UiFixture.hpp"
 
-#include "platform/ui/draw/DrawList.hpp"
 #include "platform/ui/widgets/Panel.hpp"
-
-#include <algorithm>
 
 namespace {
 
 using testing_ui::UiTest;
 
-rt::ui::Rect VertexBounds(const rt::ui::DrawList& list) {
-    rt::ui::Rect r{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const auto& b : list.batches())
-        for (const auto& v : b.vertices) r = r.Union({v.position.x, v.position.y, v.position.x, v.position.y});
-    return r;
-}
-
-std::vector<float> Alphas(const rt::ui::DrawList& list) {
-    std::vector<float> out;
-    for (const auto& b : list.batches())
-        for (const auto& v : b.vertices) out.push_back(v.color.a);
-    return out;
-}
+constexpr rt::Rgba8 kBlack{0, 0, 0, 255};
+constexpr rt::Rgba8 kRed{255, 0, 0, 255};
+constexpr rt::Rgba8 kGreen{0, 255, 0, 255};
+constexpr rt::Rgba8 kBlue{0, 0, 255, 255};
 
 class PanelTest : public UiTest {
 protected:
     rt::ui::Panel* MakePanel(const std::string& name, glm::vec2 at, rt::GameObject* parent = nullptr) {
         return Place(name, at, parent)->AddComponent<rt::ui::Panel>();
+    }
+    rt::ui::Sprite* Square(const std::string& name, glm::vec2 at, rt::Color color, int depth, rt::GameObject* parent) {
+        rt::ui::Sprite* s = AddSprite(Place(name, at, parent), 100, 100);
+        s->color = color;
+        s->depth = depth;
+        return s;
     }
 };
 
@@ -35,79 +29,67 @@ TEST_F(PanelTest, AlphaMultipliesDownThroughPanelsAndWidgets) {
     panel->alpha = 0.5f;
     rt::GameObject* group = Place("Group", {0, 0}, panel->gameObject());
     group->AddComponent<rt::ui::Widget>()->alpha = 0.5f;
-    rt::ui::Sprite* icon = AddSprite(Place("Icon", {0, 0}, group), 40, 40);
-    icon->color = {1.0f, 1.0f, 1.0f, 0.8f};
+    AddSprite(Place("Icon", {0, 0}, group), 40, 40)->color = {1.0f, 1.0f, 1.0f, 0.8f};
 
-    rt::ui::DrawList list;
-    ui.Draw(list);
-    const auto alphas = Alphas(list);
-    ASSERT_FALSE(alphas.empty());
-    for (float a : alphas) EXPECT_FLOAT_EQ(a, 0.5f * 0.5f * 0.8f);
+    const rt::Rgba8 lit = At(Render(), {0, 0});
+    EXPECT_NEAR(lit.r, 0.5f * 0.5f * 0.8f * 255.0f, 2.0f);
+    EXPECT_EQ(lit.g, lit.r);
 
     panel->alpha = 0.0f;  // a fully faded window draws nothing
-    list.Clear();
-    ui.Draw(list);
-    EXPECT_EQ(list.triangleCount(), 0u);
+    EXPECT_EQ(At(Render(), {0, 0}), kBlack);
 }
 
 TEST_F(PanelTest, ClippingCutsDrawingAndHitsToTheWindowOfNestedPanels) {
     // Outer window 400 x 200 around (100, 0); inner window 200 x 400 around (200, 0) inside it:
-    // their overlap is UI x 100..300, y -100..100, window pixels x 740..940, y 260..460.
+    // their overlap is UI x 100..300, y -100..100.
     rt::ui::Panel* outer = MakePanel("Outer", {100, 0});
     outer->clipping = true;
     outer->clipSize = {400, 200};
     rt::ui::Panel* inner = MakePanel("Inner", {100, 0}, outer->gameObject());
     inner->clipping = true;
     inner->clipSize = {200, 400};
-    MakeButton("Wide", {0, 0}, 600, 600, inner->gameObject());
+    MakeButton("Wide", {0, 0}, 600, 600, inner->gameObject())->target()->color = {1, 0, 0, 1};
 
-    rt::ui::DrawList list;
-    ui.Draw(list);
-    const rt::ui::Rect drawn = VertexBounds(list);
-    EXPECT_NEAR(drawn.xMin, 740, 1e-3);
-    EXPECT_NEAR(drawn.xMax, 940, 1e-3);
-    EXPECT_NEAR(drawn.yMin, 260, 1e-3);
-    EXPECT_NEAR(drawn.yMax, 460, 1e-3);
+    const rt::Image image = Render();
+    const struct {
+        glm::vec2 ui;
+        rt::Rgba8 expected;
+    } probes[] = {
+        {{105, 0}, kRed}, {{295, 95}, kRed}, {{200, -95}, kRed},       // inside the overlap
+        {{95, 0}, kBlack}, {{305, 0}, kBlack},                          // beside it, on the button
+        {{200, 105}, kBlack}, {{200, -105}, kBlack},                    // above and below
+    };
+    for (const auto& p : probes) EXPECT_EQ(At(image, p.ui), p.expected) << p.ui.x << "," << p.ui.y;
 
-    EXPECT_NE(ui.HitTest({800, 300}), nullptr);
-    EXPECT_EQ(ui.HitTest({720, 300}), nullptr);  // on the button, outside the inner window
-    EXPECT_EQ(ui.HitTest({800, 470}), nullptr);  // outside the outer window
+    EXPECT_NE(ui.HitTest({640 + 160, 360 - 60}), nullptr);
+    EXPECT_EQ(ui.HitTest({640 + 80, 360 - 60}), nullptr);   // on the button, outside the inner window
+    EXPECT_EQ(ui.HitTest({640 + 160, 360 + 110}), nullptr);  // outside the outer window
 
-    // The clip offset moves the window over the content.
+    // The clip offset moves the window off the content.
     outer->clipOffset = {1000, 0};
-    list.Clear();
-    ui.Draw(list);
-    EXPECT_EQ(list.triangleCount(), 0u);
+    EXPECT_EQ(At(Render(), {200, 0}), kBlack);
 }
 
 TEST_F(PanelTest, PanelsDrawByDepthThenWidgetsByDepthAndTheTopmostTakesThePress) {
+    // Created front panel first and the high widget before the low one: depth decides, not order.
     rt::ui::Panel* front = MakePanel("Front", {0, 0});
     front->depth = 5;
     rt::ui::Panel* back = MakePanel("Back", {0, 0});
     back->depth = -1;
-    MakeButton("InFront", {0, 0}, 100, 100, front->gameObject())->target()->color = {1, 0, 0, 1};
-    rt::ui::Button* low = MakeButton("BackLow", {0, 0}, 100, 100, back->gameObject());
-    low->target()->color = {0, 1, 0, 1};
-    low->target()->depth = -10;
-    rt::ui::Button* high = MakeButton("BackHigh", {0, 0}, 100, 100, back->gameObject());
-    high->target()->color = {0, 0, 1, 1};
-    high->target()->depth = 10;
+    Square("Red", {60, 0}, {1, 0, 0, 1}, -100, front->gameObject())->gameObject()->AddComponent<rt::ui::Button>();
+    Square("High", {30, 0}, {0, 0, 1, 1}, 10, back->gameObject());
+    Square("Low", {0, 0}, {0, 1, 0, 1}, -10, back->gameObject());
 
-    rt::ui::DrawList list;
-    ui.Draw(list);
-    std::vector<rt::Color> order;
-    for (const auto& b : list.batches())
-        for (std::size_t i = 0; i < b.vertices.size(); i += 4) order.push_back(b.vertices[i].color);
-    ASSERT_EQ(order.size(), 3u);
-    EXPECT_EQ(order[0], (rt::Color{0, 1, 0, 1}));
-    EXPECT_EQ(order[1], (rt::Color{0, 0, 1, 1}));
-    EXPECT_EQ(order[2], (rt::Color{1, 0, 0, 1}));
-    EXPECT_EQ(ui.HitTest({640, 360})->name(), "InFront");
+    const rt::Image image = Render();
+    EXPECT_EQ(At(image, {-40, 0}), kGreen);  // Low alone
+    EXPECT_EQ(At(image, {0, 0}), kBlue);     // High over Low
+    EXPECT_EQ(At(image, {40, 0}), kRed);     // the front panel over both
+    EXPECT_EQ(ui.HitTest({640 + 40, 360})->name(), "Red");
 
     // Roots draw by their order: a root in front of the first one takes the press.
     rt::GameObject* popup = MakeRoot("Popup", 1);
-    MakeButton("PopupButton", {0, 0}, 50, 50, popup);
-    EXPECT_EQ(ui.HitTest({640, 360})->name(), "PopupButton");
+    MakeButton("PopupButton", {40, 0}, 50, 50, popup);
+    EXPECT_EQ(ui.HitTest({640 + 40, 360})->name(), "PopupButton");
 }
 
 TEST_F(PanelTest, AnchoredWidgetsFollowTheScreenCornerAndTheirParentRectangle) {
@@ -116,15 +98,14 @@ TEST_F(PanelTest, AnchoredWidgetsFollowTheScreenCornerAndTheirParentRectangle) {
     pause->anchored = true;
     pause->anchorPoint = rt::ui::Pivot::TopRight;
     pause->anchorOffset = {-60, -60};
+    corner->AddComponent<rt::ui::Button>();
     rt::ui::Sprite* badge = AddSprite(Place("Badge", {0, 0}, corner), 20, 20);
     badge->anchored = true;
     badge->anchorPoint = rt::ui::Pivot::BottomLeft;
 
-    rt::ui::DrawList list;
-    ui.Draw(list);
+    EXPECT_EQ(ui.HitTest({640 + 580, 360 + 300})->name(), "Pause");
     EXPECT_EQ(corner->transform()->localPosition(), glm::vec3(580, 300, 0));
     EXPECT_EQ(badge->transform()->localPosition(), glm::vec3(-40, -40, 0));
-    EXPECT_EQ(ui.HitTest({640 + 580, 360 - 300}), nullptr);  // a sprite without a button is no target
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 using Log = std::vector<std::string>;
 using testing_ui::UiTest;
 
-// Button "A" at UI (0, 0) is at window pixel (640, 360) in a 1280 x 720 window; "B" at UI
+// Button "A" at UI (0, 0) is at screen pixel (640, 360) in a 1280 x 720 window; "B" at UI
 // (-400, 0) is at (240, 360).
 class PointerRoutingTest : public UiTest {
 protected:

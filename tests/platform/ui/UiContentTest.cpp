@@ -7,7 +7,6 @@
 #include "platform/ui/UiMethods.hpp"
 #include "platform/ui/UiTypes.hpp"
 #include "platform/ui/controls/ControlMap.hpp"
-#include "platform/ui/draw/DrawList.hpp"
 #include "platform/ui/icons/IconAtlas.hpp"
 #include "platform/ui/tween/TweenScale.hpp"
 #include "platform/ui/widgets/Label.hpp"
@@ -48,13 +47,14 @@ TEST_F(UiContentTest, AnAuthoredScreenLoadsDrawsAndRoutesItsButton) {
     EXPECT_FLOAT_EQ(rt::GameObject::Find("Fill")->GetComponent<rt::ui::Sprite>()->fillAmount, 0.4f);
     EXPECT_EQ(rt::GameObject::Find("Coin")->GetComponent<rt::ui::TweenScale>()->curve.size(), 3u);
 
-    rt::ui::DrawList list;
-    ui.Draw(list);
-    EXPECT_GT(list.triangleCount(), 0u);
+    const rt::Rgba8 buy = At(Render(), {0, -100});  // orange, seen through the window's 0.9 alpha
+    EXPECT_GT(buy.r, 200);
+    EXPECT_NEAR(buy.g, 0x9A * 0.9, 20);
+    EXPECT_LT(buy.b, 80);
 
-    // The buy button sits at UI (0, -100): window pixel (640, 460).
+    // The buy button sits at UI (0, -100): screen pixel (640, 260).
     Frame([](rt::Input& in) {
-        in.pointer().MoveTo({640, 460});
+        in.pointer().MoveTo({640, 260});
         in.pointer().Press(0);
         in.pointer().Release(0);
     });

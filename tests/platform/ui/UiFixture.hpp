@@ -1,7 +1,13 @@
 #pragma once
-// Test support for the UI: an engine with an input source and a UI system, a root, and helpers
-// that place widgets and feed one frame of pointer events.
+// Test support for the UI: an engine with an input source and a UI system over a 1280 x 720
+// screen, a root, and helpers that place widgets, feed one frame of pointer events and render
+// the UI offscreen. Pointer positions are screen pixels from the bottom-left, y up; at 1280 x 720
+// UI point (x, y) is screen pixel (640 + x, 360 + y) and image pixel (640 + x, 360 - y).
 #include "platform/input/Input.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Image.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/render/SoftwareRasterizer.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/ui/PointerHandler.hpp"
@@ -32,6 +38,8 @@ private:
 class UiTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
+
+    UiTest() { rt::Screen::SetSize(1280, 720); }
 
     rt::Engine engine;
     rt::Input input;
@@ -77,6 +85,19 @@ protected:
     }
 
     std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
+
+    // The UI drawn over a plain background at the screen's size.
+    rt::Image Render(rt::Rgba8 background = {0, 0, 0, 255}) {
+        rt::Image image(rt::Screen::width(), rt::Screen::height(), background);
+        rt::DrawList list(rt::Screen::size());
+        ui.Draw(list);
+        rt::SoftwareRasterizer(image).Draw(list);
+        return image;
+    }
+    // The image pixel at a UI point of a 1280 x 720 screen.
+    static rt::Rgba8 At(const rt::Image& image, glm::vec2 ui) {
+        return image.At(static_cast<int>(640.0f + ui.x), static_cast<int>(360.0f - ui.y));
+    }
 };
 
 }  // namespace testing_ui

@@ -1,6 +1,6 @@
 #include "platform/ui/icons/IconRegistry.hpp"
 
-#include "platform/ui/draw/MeshBuilder.hpp"
+#include "platform/ui/icons/IconPen.hpp"
 #include "platform/ui/icons/StandardIcons.hpp"
 
 #include <spdlog/spdlog.h>
@@ -26,14 +26,14 @@ void IconRegistry::Alias(std::string name, std::string_view painter, const IconC
 
 bool IconRegistry::Has(std::string_view name) const { return entries_.contains(name); }
 
-void IconRegistry::Paint(std::string_view name, MeshBuilder& mesh, const Rect& rect, const Color& tint) {
+void IconRegistry::Paint(std::string_view name, IconPen& pen, const Rect& rect, const Color& tint) {
     auto it = entries_.find(name);
     if (it == entries_.end()) {
         if (reported_.emplace(name).second) spdlog::warn("sprite '{}' has no icon painter", name);
         it = entries_.find("frame");
     }
     const IconColors& own = it->second.colors;
-    it->second.painter(mesh, rect, IconColors{Times(own.primary, tint), Times(own.secondary, tint)});
+    it->second.painter(pen, rect, IconColors{Times(own.primary, tint), Times(own.secondary, tint)});
 }
 
 }  // namespace rt::ui

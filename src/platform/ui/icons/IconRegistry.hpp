@@ -4,7 +4,7 @@
 // painters; an alias names a painter with its own two colours (an atlas of the game's sprites
 // authored in content maps "img_gun3" to the gun painter in that gun's colours).
 #include "platform/Color.hpp"
-#include "platform/ui/Rect.hpp"
+#include "platform/render/Rect.hpp"
 
 #include <functional>
 #include <map>
@@ -14,7 +14,7 @@
 
 namespace rt::ui {
 
-class MeshBuilder;
+class IconPen;
 
 struct IconColors {
     Color primary{1.0f, 1.0f, 1.0f, 1.0f};
@@ -23,7 +23,7 @@ struct IconColors {
 
 class IconRegistry {
 public:
-    using Painter = std::function<void(MeshBuilder&, const Rect&, const IconColors&)>;
+    using Painter = std::function<void(IconPen&, const Rect&, const IconColors&)>;
 
     // Registers the standard painters.
     IconRegistry();
@@ -34,7 +34,7 @@ public:
     bool Has(std::string_view name) const;
 
     // Paints the named icon; an unknown name paints a plain frame and is logged once.
-    void Paint(std::string_view name, MeshBuilder& mesh, const Rect& rect, const Color& tint);
+    void Paint(std::string_view name, IconPen& pen, const Rect& rect, const Color& tint);
 
 private:
     struct Entry {

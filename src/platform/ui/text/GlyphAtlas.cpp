@@ -29,19 +29,23 @@ AtlasGlyph GlyphAtlas::Place(const GlyphBitmap& bitmap) {
     std::optional<glm::ivec2> at;
     if (!packers_.empty()) at = packers_.back().Insert(bitmap.width, bitmap.height);
     if (!at) {
-        pages_.push_back(std::make_unique<UiTexture>(pageSize_, pageSize_));
+        pages_.push_back(std::make_unique<Texture>(Image(pageSize_, pageSize_, Rgba8{255, 255, 255, 0})));
         packers_.emplace_back(pageSize_, pageSize_);
         at = packers_.back().Insert(bitmap.width, bitmap.height);
         if (!at)
             throw FontError("glyph of " + std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) +
                             " pixels does not fit an atlas page");
     }
-    UiTexture& page = *pages_.back();
-    page.WriteCoverage(at->x, at->y, bitmap.width, bitmap.height, bitmap.coverage.data());
+    // White texels whose alpha is the glyph's coverage, so the draw tint gives the colour.
+    Texture& page = *pages_.back();
+    Image& image = page.editableImage();
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            image.Set(at->x + x, at->y + y, {255, 255, 255, bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x]});
+    page.Touch();
     const float s = 1.0f / static_cast<float>(pageSize_);
     glyph.page = &page;
-    glyph.uv = {static_cast<float>(at->x) * s, static_cast<float>(at->y) * s,
-                static_cast<float>(at->x + bitmap.width) * s, static_cast<float>(at->y + bitmap.height) * s};
+    glyph.uv = {glm::vec2(*at) * s, glm::vec2(*at + glm::ivec2(bitmap.width, bitmap.height)) * s};
     return glyph;
 }
 

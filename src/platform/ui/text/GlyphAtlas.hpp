@@ -1,8 +1,8 @@
 #pragma once
 // Glyphs rendered once and kept in texture pages: each (face, code point, pixel size, outline)
 // is rasterised the first time a label needs it. A new page opens when one is full.
-#include "platform/ui/Rect.hpp"
-#include "platform/ui/draw/UiTexture.hpp"
+#include "platform/render/Rect.hpp"
+#include "platform/render/Texture.hpp"
 #include "platform/ui/text/FontFace.hpp"
 #include "platform/ui/text/ShelfPacker.hpp"
 
@@ -16,8 +16,8 @@
 namespace rt::ui {
 
 struct AtlasGlyph {
-    const UiTexture* page = nullptr;  // null for glyphs without ink (spaces)
-    Rect uv;                          // in 0..1 of the page, y downward
+    const Texture* page = nullptr;  // null for glyphs without ink (spaces)
+    Rect uv;                        // in 0..1 of the page, y downward
     glm::ivec2 size{0};               // pixels
     glm::ivec2 offset{0};             // pen on the baseline to the top-left corner, y downward
     int advance = 0;
@@ -31,7 +31,7 @@ public:
 
     // Throws FontError for a glyph larger than a page.
     const AtlasGlyph& Get(FontFace& face, char32_t codepoint, int pixelSize, int outline);
-    const std::vector<std::unique_ptr<UiTexture>>& pages() const { return pages_; }
+    const std::vector<std::unique_ptr<Texture>>& pages() const { return pages_; }
     std::size_t glyphCount() const { return glyphs_.size(); }
 
 private:
@@ -49,7 +49,7 @@ private:
     AtlasGlyph Place(const GlyphBitmap& bitmap);
 
     int pageSize_;
-    std::vector<std::unique_ptr<UiTexture>> pages_;
+    std::vector<std::unique_ptr<Texture>> pages_;
     std::vector<ShelfPacker> packers_;
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
 };

@@ -103,7 +103,7 @@ TextBlock TextLayout::Build(FontFace& face, GlyphAtlas& atlas, std::u32string_vi
                 if (!g.page) continue;
                 const float x = left + static_cast<float>(pen + g.offset.x) * u;
                 const float top = baseline - static_cast<float>(g.offset.y) * u;
-                const Rect rect{x, top - static_cast<float>(g.size.y) * u, x + static_cast<float>(g.size.x) * u, top};
+                const Rect rect{{x, top - static_cast<float>(g.size.y) * u}, {x + static_cast<float>(g.size.x) * u, top}};
                 (outline ? block.glyphs : fills).push_back({&g, rect, outline});
             }
             pen += atlas.Get(face, c, style.pixelSize, 0).advance;

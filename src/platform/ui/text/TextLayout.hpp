@@ -2,7 +2,7 @@
 // Lays text out in lines: kerning, explicit line breaks, wrapping at spaces and between CJK
 // characters, alignment of each line. Positions are in UI units from the block's top-left
 // corner (y upward, so glyphs sit at negative y).
-#include "platform/ui/Rect.hpp"
+#include "platform/render/Rect.hpp"
 #include "platform/ui/text/GlyphAtlas.hpp"
 
 #include <glm/vec2.hpp>

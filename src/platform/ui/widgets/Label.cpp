@@ -1,6 +1,6 @@
 #include "platform/ui/widgets/Label.hpp"
 
-#include "platform/ui/draw/MeshBuilder.hpp"
+#include "platform/render/DrawList.hpp"
 #include "platform/ui/text/FontLibrary.hpp"
 #include "platform/ui/text/Utf8.hpp"
 #include "platform/ui/widgets/DrawContext.hpp"
@@ -70,16 +70,20 @@ void Label::Layout(DrawContext& ctx) {
 glm::vec2 Label::blockOrigin() const {
     const Rect r = localRect();
     const float row = PivotFraction(pivot).y;  // 1 top, 0.5 middle, 0 bottom
-    const float top = row >= 1.0f  ? r.yMax
-                      : row <= 0.0f ? r.yMin + block_.size.y
+    const float top = row >= 1.0f  ? r.max.y
+                      : row <= 0.0f ? r.min.y + block_.size.y
                                     : r.center().y + block_.size.y * 0.5f;
-    return {r.xMin, top};
+    return {r.min.x, top};
 }
 
 void Label::Draw(DrawContext& ctx) {
     const glm::vec2 origin = blockOrigin();
-    for (const PlacedGlyph& g : block_.glyphs)
-        ctx.mesh.Image(g.rect.Translated(origin), g.glyph->uv, *g.glyph->page, g.outline ? outlineColor : color);
+    for (const PlacedGlyph& g : block_.glyphs) {
+        // Local y grows upward and texture rows downward: the glyph's top row goes to the top.
+        const Rect uv{{g.glyph->uv.min.x, g.glyph->uv.max.y}, {g.glyph->uv.max.x, g.glyph->uv.min.y}};
+        ctx.draw.DrawTexture(*g.glyph->page, {g.rect.min + origin, g.rect.max + origin}, uv,
+                             g.outline ? outlineColor : color);
+    }
 }
 
 }  // namespace rt::ui

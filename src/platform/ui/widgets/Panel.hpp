@@ -6,7 +6,7 @@
 // while the content slides.
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/Behaviour.hpp"
-#include "platform/ui/Rect.hpp"
+#include "platform/render/Rect.hpp"
 
 #include <glm/vec2.hpp>
 

@@ -1,6 +1,7 @@
 #include "platform/ui/widgets/ScrollView.hpp"
 
 #include "platform/scene/GameObject.hpp"
+#include "platform/ui/Bounds.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/UiTree.hpp"
 #include "platform/ui/widgets/Panel.hpp"
@@ -78,28 +79,20 @@ void ScrollView::MoveRelative(glm::vec2 delta) {
 }
 
 std::optional<Rect> ScrollView::ContentBounds() const {
-    std::optional<Rect> bounds;
+    Bounds bounds;
     const Transform& self = *transform();
     std::function<void(const Transform&)> visit = [&](const Transform& t) {
         for (int i = 0; i < t.childCount(); ++i) {
             const Transform& child = *t.GetChild(i);
             if (!child.gameObject()->activeSelf()) continue;
             const glm::mat3 m = UiTree::ToRoot(self, child);
-            for (const Widget* w : child.gameObject()->GetComponents<Widget>()) {
-                if (!w->enabled()) continue;
-                const Rect r = w->localRect();
-                for (glm::vec2 corner : {glm::vec2(r.xMin, r.yMin), glm::vec2(r.xMax, r.yMax), glm::vec2(r.xMin, r.yMax),
-                                         glm::vec2(r.xMax, r.yMin)}) {
-                    const glm::vec2 p = glm::vec2(m * glm::vec3(corner, 1.0f));
-                    const Rect point{p.x, p.y, p.x, p.y};
-                    bounds = bounds ? bounds->Union(point) : point;
-                }
-            }
+            for (const Widget* w : child.gameObject()->GetComponents<Widget>())
+                if (w->enabled()) bounds.Add(m, w->localRect());
             visit(child);
         }
     };
     visit(self);
-    return bounds;
+    return bounds.box();
 }
 
 glm::vec2 ScrollView::RestrictOffset() const {
@@ -107,8 +100,8 @@ glm::vec2 ScrollView::RestrictOffset() const {
     const std::optional<Rect> content = ContentBounds();
     if (!p || !content) return glm::vec2(0.0f);
     const Rect window = p->localClip();
-    return Constrain({AxisOffset(content->xMin, content->xMax, window.xMin, window.xMax, false),
-                      AxisOffset(content->yMin, content->yMax, window.yMin, window.yMax, true)});
+    return Constrain({AxisOffset(content->min.x, content->max.x, window.min.x, window.max.x, false),
+                      AxisOffset(content->min.y, content->max.y, window.min.y, window.max.y, true)});
 }
 
 bool ScrollView::settled() const {

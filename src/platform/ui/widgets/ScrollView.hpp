@@ -5,6 +5,7 @@
 // the window rests at its left and top edges). It runs on real time, so it works while the game
 // is paused.
 #include "platform/content/TypeDescription.hpp"
+#include "platform/render/Rect.hpp"
 #include "platform/scene/Behaviour.hpp"
 
 #include <glm/vec2.hpp>
@@ -15,7 +16,6 @@
 namespace rt::ui {
 
 class Panel;
-struct Rect;
 
 enum class Movement : std::int32_t { Horizontal = 0, Vertical = 1, Unrestricted = 2 };
 
@@ -29,7 +29,7 @@ public:
     bool restrictWithinPanel = true;
 
     void BeginDrag();
-    // A pointer movement in the panel's parent units.
+    // A pointer movement in UI units.
     void Drag(glm::vec2 delta);
     void EndDrag();
     // One frame of gliding and springing back, in real seconds.

@@ -3,13 +3,11 @@
 // of it: horizontal (from the left, or the right with fillOrigin 1), vertical (from the bottom,
 // or the top with fillOrigin 1) or radial (a sweep from the top, right, bottom or left, fillOrigin
 // 0..3, clockwise unless fillClockwise is off). fillAmount runs from 0 (nothing) to 1 (all).
-#include "platform/ui/draw/HalfPlane.hpp"
+#include "platform/ui/geometry/Sector.hpp"
 #include "platform/ui/widgets/Widget.hpp"
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace rt::ui {
 
@@ -27,9 +25,10 @@ public:
 
     void Draw(DrawContext& ctx) override;
 
-    // The regions a fill leaves visible in `rect`; empty optional when everything shows.
-    static std::optional<std::vector<ConvexRegion>> FillMask(FillType type, float amount, int origin, bool clockwise,
-                                                             const Rect& rect);
+    // What a horizontal or vertical fill leaves visible of `rect`.
+    static Rect FillRect(FillType type, float amount, int origin, const Rect& rect);
+    // What a radial fill leaves visible around the centre of `rect`.
+    static Sector FillSector(float amount, int origin, bool clockwise, const Rect& rect);
 };
 
 }  // namespace rt::ui

@@ -8,7 +8,7 @@
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/ui/Pivot.hpp"
-#include "platform/ui/Rect.hpp"
+#include "platform/render/Rect.hpp"
 
 #include <glm/vec2.hpp>
 
