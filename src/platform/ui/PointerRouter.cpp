@@ -48,13 +48,13 @@ void PointerRouter::Process(Input& input, UiSystem& ui) {
         const Touch& t = touches.Get(i);
         const PointerId id{false, t.fingerId};
         if (t.phase == TouchPhase::Began) Down(id, t.position, ui);
-        Move(id, t.position, ui);
+        Move(id, t.position);
         if (t.phase == TouchPhase::Ended) Up(id, t.position, ui);
     }
     const Pointer& mouse = input.pointer();
     const PointerId id{true, 0};
     if (mouse.Down(0) && touches.count() == 0) Down(id, mouse.position(), ui);
-    Move(id, mouse.position(), ui);
+    Move(id, mouse.position());
     if (mouse.Up(0)) Up(id, mouse.position(), ui);
 }
 
@@ -79,7 +79,7 @@ void PointerRouter::Down(PointerId id, glm::vec2 pixel, UiSystem& ui) {
     if (first) SendPress(*hit, true);
 }
 
-void PointerRouter::Move(PointerId id, glm::vec2 pixel, UiSystem& ui) {
+void PointerRouter::Move(PointerId id, glm::vec2 pixel) {
     Press* press = Find(id);
     if (!press) return;
     const glm::vec2 at = UiSystem::letterbox().ScreenToUi(pixel);

@@ -47,7 +47,7 @@ private:
     };
 
     void Down(PointerId id, glm::vec2 pixel, UiSystem& ui);
-    void Move(PointerId id, glm::vec2 pixel, UiSystem& ui);
+    void Move(PointerId id, glm::vec2 pixel);
     void Up(PointerId id, glm::vec2 pixel, UiSystem& ui);
     Press* Find(PointerId id);
     bool HeldByOther(const GameObject* object, const Press* except) const;
