@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,24 @@ TEST(Info, FloorNumberFromHeightAtTheThresholds) {
         {2.6f, 2},   {3.f, 2},     {4.19f, 2}, {4.2f, 3}, {5.6f, 4},  {7.19f, 4}, {7.2f, 5},
         {100.f, 5}};
     for (const auto& [y, floor] : cases) EXPECT_EQ(Info::GetFloorNum(y), floor) << "y = " << y;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Info, NumberListsReadUpToTheFirstBadPiece) {
+    const std::vector<std::pair<std::string_view, std::vector<int>>> cases = {
+        {"0/-1/0/0/-1", {0, -1, 0, 0, -1}},
+        {"12", {12}},
+        {"", {}},
+        {"3/x/4", {3}},
+        {"5/", {5}},
+        {"/5", {}},
+        {"7/ 8", {7}},
+        {"99999999999/1", {}},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Info::GetStringToArray(text), expected) << text;
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// A survivor or, with bEnemy, a hostile human. It is listed by the manager on its side's list
+// while enabled.
+#include "core/EnumList.hpp"
+#include "units/UnitPlayer.hpp"
+
+class UnitNpc : public UnitPlayer {
+public:
+    UnitNpc() { Type = EnumList::UNITTYPE::Npc; }
+
+    bool bEnemy = false;
+
+    EnumList::NPCTYPE Side() const { return bEnemy ? EnumList::NPCTYPE::Enemy : EnumList::NPCTYPE::Human; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
