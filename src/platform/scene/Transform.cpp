@@ -218,6 +218,12 @@ Transform* Transform::Find(std::string_view name) const {
     return nullptr;
 }
 
+std::uint64_t Transform::version() const {
+    // Reading brings the world placement up to date, so the next change is sure to bump it again.
+    UpdateWorld();
+    return version_;
+}
+
 void Transform::Changed() {
     ++version_;
     dirty_ = true;

@@ -68,7 +68,7 @@ public:
     Transform* Find(std::string_view name) const;
 
     // Bumped whenever the world placement changes, also when an ancestor moves or it is reparented.
-    std::uint64_t version() const { return version_; }
+    std::uint64_t version() const;
 
 private:
     friend class GameObject;
