@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 #include "app/DataFolder.hpp"
+#include "app/GameRun.hpp"
 #include "platform/Log.hpp"
 
 #include <cstdio>
@@ -13,11 +14,11 @@ int main(int argc, char** argv) {
     rt::InitLogging(options.logLevel);
     try {
         const auto dataFolder = ResolveDataFolder(options.dataDir);
-        if (!options.headless) spdlog::info("no window backend yet: running headless");
         spdlog::info("data folder: {}", dataFolder.string());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kestrune: %s\n", e.what());
         return 1;
     }
-    return 0;
+    if (!options.headless) spdlog::info("no window backend yet: running headless");
+    return RunGame(options);
 }

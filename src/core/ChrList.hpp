@@ -5,10 +5,17 @@
 
 #include <vector>
 
+namespace rt {
+template <class T>
+class TypeDescription;
+}
+
 class UnitPlayer;
 
 class ChrList : public rt::Behaviour {
 public:
+    static void Describe(rt::TypeDescription<ChrList>& t);
+
     std::vector<rt::Ref<UnitPlayer>> sc_UnitPlayerList;
 
     // Hero n is shown and every other hero hidden; -1 hides them all.

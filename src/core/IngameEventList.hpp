@@ -6,7 +6,14 @@
 
 #include <vector>
 
+namespace rt {
+template <class T>
+class TypeDescription;
+}
+
 struct IngameEventList {
+    static void Describe(rt::TypeDescription<IngameEventList>& t);
+
     std::vector<float> HitTime{0.0f};
     std::vector<EnumList::EVENTLIST> EventList;
     std::vector<SoundEnums::SOUNDMENU> SoundList;

@@ -1,6 +1,7 @@
 #include "core/Loading.hpp"
 
 #include "core/Manager.hpp"
+#include "platform/content/TypeDescription.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/time/Time.hpp"
 
@@ -24,4 +25,8 @@ void Loading::Update() {
     if (!bUpdate) return;
     LoadingTime += rt::Time::deltaTime();
     if (LoadingTime > kLoadingSeconds) rt::SceneManager::LoadScene("1_Menu");
+}
+
+void Loading::Describe(rt::TypeDescription<Loading>& t) {
+    t.Field("go_Loading", &Loading::go_Loading);
 }

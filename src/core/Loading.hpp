@@ -4,11 +4,18 @@
 #include "platform/scene/Ref.hpp"
 
 namespace rt {
+template <class T>
+class TypeDescription;
+}
+
+namespace rt {
 class GameObject;
 }
 
 class Loading : public rt::Behaviour {
 public:
+    static void Describe(rt::TypeDescription<Loading>& t);
+
     float LoadingTime = 0.0f;  // seconds counted once the game is prepared
     bool bUpdate = false;      // preparation done
     rt::Ref<rt::GameObject> go_Loading;

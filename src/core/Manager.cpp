@@ -3,6 +3,7 @@
 #include "core/ChrList.hpp"
 #include "core/Info.hpp"
 #include "core/KeyReader.hpp"
+#include "platform/content/TypeDescription.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Transform.hpp"
@@ -368,4 +369,12 @@ std::optional<GachaPrize> Manager::GetGachaInfo(int num) const {
     const auto it = dic_GachaInfo.find(num);
     if (it == dic_GachaInfo.end()) return std::nullopt;
     return it->second;
+}
+
+void Manager::Describe(rt::TypeDescription<Manager>& t) {
+    t.Field("go_Camera", &Manager::go_Camera)
+        .Field("go_EffectCamera", &Manager::go_EffectCamera)
+        .Field("go_UiRoot_Play", &Manager::go_UiRoot_Play)
+        .Field("go_Ui", &Manager::go_Ui)
+        .Field("sc_ChrList", &Manager::sc_ChrList);
 }

@@ -17,6 +17,11 @@
 #include <string_view>
 #include <vector>
 
+namespace rt {
+template <class T>
+class TypeDescription;
+}
+
 class ChrList;
 class KeyReader;
 class UnitNpc;
@@ -37,6 +42,8 @@ struct GachaPrize {
 
 class Manager : public rt::Behaviour, public ManagerEnums {
 public:
+    static void Describe(rt::TypeDescription<Manager>& t);
+
     using MENU = EnumList::MENU;
     using NPCTYPE = EnumList::NPCTYPE;
     using BASEINFOTYPE = EnumList::BASEINFOTYPE;

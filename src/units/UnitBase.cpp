@@ -2,6 +2,7 @@
 
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
+#include "platform/content/TypeDescription.hpp"
 #include "platform/scene/Transform.hpp"
 
 void UnitBase::Start() { UnitPos = transform()->position(); }
@@ -25,4 +26,8 @@ std::array<float, 4> UnitBase::GetCollBoxSize() const {
 bool UnitBase::GetPlayerEnter(float x, float y) const {
     const float shownY = transform()->position().y;
     return x > UnitPos.x - Size.x && x < UnitPos.x + Size.x && y > shownY && y < shownY + Size.y;
+}
+
+void UnitBase::Describe(rt::TypeDescription<UnitBase>& t) {
+    t.Field("Type", &UnitBase::Type).Field("Size", &UnitBase::Size).Field("Hp", &UnitBase::Hp);
 }

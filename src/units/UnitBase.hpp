@@ -10,8 +10,15 @@
 
 #include <array>
 
+namespace rt {
+template <class T>
+class TypeDescription;
+}
+
 class UnitBase : public rt::Behaviour {
 public:
+    static void Describe(rt::TypeDescription<UnitBase>& t);
+
     EnumList::UNITTYPE Type = EnumList::UNITTYPE::Player;
     glm::vec2 Size{0.1f, 0.5f};  // body width and height
     int FloorNum = 0;

@@ -1,6 +1,7 @@
 #include "units/UnitNpc.hpp"
 
 #include "core/Manager.hpp"
+#include "platform/content/TypeDescription.hpp"
 #include "platform/scene/Transform.hpp"
 
 void UnitNpc::OnEnable() {
@@ -12,4 +13,9 @@ void UnitNpc::OnEnable() {
 
 void UnitNpc::OnDisable() {
     if (Manager* manager = Manager::Find()) manager->DelNpc(Side(), this);
+}
+
+void UnitNpc::Describe(rt::TypeDescription<UnitNpc>& t) {
+    t.Base<UnitPlayer>();
+    t.Field("bEnemy", &UnitNpc::bEnemy);
 }

@@ -4,8 +4,15 @@
 #include "core/EnumList.hpp"
 #include "units/UnitPlayer.hpp"
 
+namespace rt {
+template <class T>
+class TypeDescription;
+}
+
 class UnitNpc : public UnitPlayer {
 public:
+    static void Describe(rt::TypeDescription<UnitNpc>& t);
+
     UnitNpc() { Type = EnumList::UNITTYPE::Npc; }
 
     bool bEnemy = false;

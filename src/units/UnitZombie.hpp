@@ -3,8 +3,15 @@
 // enabled and leaves it when disabled.
 #include "units/UnitBase.hpp"
 
+namespace rt {
+template <class T>
+class TypeDescription;
+}
+
 class UnitZombie : public UnitBase {
 public:
+    static void Describe(rt::TypeDescription<UnitZombie>& t);
+
     UnitZombie() { Type = EnumList::UNITTYPE::Zombie; }
 
     float MoveSpeed = 1.0f;  // chase speed
