@@ -10,6 +10,8 @@
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
 
+#include "support/EnumPrint.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
