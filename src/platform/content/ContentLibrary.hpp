@@ -55,8 +55,8 @@ public:
     // linked, then the roots take their active flags in file order. Throws ContentError, leaving
     // the scene as it was.
     void BuildScene(Scene& scene, const std::string& name);
-    // Makes SceneManager::LoadScene build scenes from this library.
-    void UseForSceneLoads();
+    // Makes SceneManager::LoadScene build scenes through the library current at the time.
+    static void UseForSceneLoads();
 
     // Loads every scene, template and data asset under the root; throws the first ContentError.
     // Returns how many files were checked.

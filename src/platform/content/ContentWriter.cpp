@@ -6,6 +6,8 @@
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <typeinfo>
 
@@ -24,9 +26,9 @@ nlohmann::json ContentWriter::Write(const GameObject& root) const {
 }
 
 void ContentWriter::NameAll(const GameObject& object, WriteContext& ctx, int& objects, int& components) const {
-    ctx.Name(&object, "o" + std::to_string(objects++));
+    ctx.Name(&object, fmt::format("o{}", objects++));
     for (const auto& component : object.components())
-        if (!IsTransform(*component)) ctx.Name(component.get(), "c" + std::to_string(components++));
+        if (!IsTransform(*component)) ctx.Name(component.get(), fmt::format("c{}", components++));
     const Transform& transform = *object.transform();
     for (int i = 0; i < transform.childCount(); ++i) NameAll(*transform.GetChild(i)->gameObject(), ctx, objects, components);
 }

@@ -44,9 +44,6 @@ public:
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
                  RaycastHit* hit);
 
-    int colliderCount() const { return static_cast<int>(entries_.size()); }
-    int bodyCount() const { return world_.bodyCount(); }
-
 private:
     struct Entry {
         BoxCollider* collider;

@@ -86,7 +86,10 @@ TEST_P(ColliderRay, HitsWhatThePlayerWouldSee) {
     const bool found = rt::Physics::Raycast(c.origin, c.direction, c.maxDistance, c.mask, hit);
 
     ASSERT_EQ(found, c.expected.has_value());
-    EXPECT_EQ(rt::Physics::Raycast(c.origin, c.direction, c.maxDistance, c.mask), found);
+    rt::RaycastHit again;
+    EXPECT_EQ(rt::Physics::Raycast(rt::Ray{c.origin, c.direction}, c.maxDistance, c.mask, again), found);
+    EXPECT_EQ(again.collider, hit.collider);
+    EXPECT_EQ(again.point, hit.point);
     if (!found) {
         EXPECT_EQ(hit.point, glm::vec3(0.0f));
         EXPECT_EQ(hit.distance, 0.0f);

@@ -48,6 +48,7 @@ struct RayCase {
 
 void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
+// The object-level contracts live with the colliders; these are the edges of the geometry.
 class WorldRay : public ::testing::TestWithParam<RayCase> {};
 
 TEST_P(WorldRay, ReportsTheNearestEnteredBox) {
@@ -68,50 +69,26 @@ TEST_P(WorldRay, ReportsTheNearestEnteredBox) {
     }
 }
 
-const float kTilted = 3.0f - kHalfDiagonal + 0.6f;  // where y = 0.9 meets the upper-left face
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorldRay,
     ::testing::Values(
-        RayCase{"AlongPlusX", {{{5, 0, 0}}}, {0, 0, 0}, {1, 0, 0}, kFar, kAll,
-                Expected{0, {4.5f, 0, 0}, {-1, 0, 0}, 4.5f}},
-        RayCase{"AlongMinusXFromTheRight", {{{-5, 0.2f, 0}}}, {0, 0, 0}, {-1, 0, 0}, kFar, kAll,
-                Expected{0, {-4.5f, 0, 0}, {1, 0, 0}, 4.5f}},
-        RayCase{"DownOntoAFloor", {{{0, -1, 0}, {5, 0.5f, 0.5f}}}, {1, 2, 0}, {0, -1, 0}, 10, kAll,
-                Expected{0, {1, -0.5f, 0}, {0, 1, 0}, 2.5f}},
-        RayCase{"IntoTheScreen", {{{0, 0, 3}}}, {0.2f, 0.1f, -1}, {0, 0, 1}, 10, kAll,
-                Expected{0, {0.2f, 0.1f, 2.5f}, {0, 0, -1}, 3.5f}},
         RayCase{"Oblique", {{{3, 3, 0}, {0.5f, 0.5f, 0.5f}}}, {0, 0.5f, 0}, {1, 1, 0}, kFar, kAll,
                 Expected{0, {2.5f, 3.0f, 0}, {-1, 0, 0}, 2.5f * std::sqrt(2.0f)}},
-        RayCase{"Rotated45FaceNotCorner", {{{3, 0.3f, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 45}}}, {0, 0.9f, 0},
-                {1, 0, 0}, kFar, kAll,
-                Expected{0, {kTilted, 0.9f, 0}, {-kHalfDiagonal, kHalfDiagonal, 0}, kTilted}},
         RayCase{"Rotated45AboutUpAlongZ", {{{0, 0, 4}, {0.5f, 0.5f, 0.5f}, {0, 45, 0}}}, {0.2f, 0, 0},
                 {0, 0, 1}, kFar, kAll,
                 Expected{0, {0.2f, 0, 4.0f - kHalfDiagonal + 0.2f}, {kHalfDiagonal, 0, -kHalfDiagonal},
                          4.0f - kHalfDiagonal + 0.2f}},
-        RayCase{"OriginInsideSkipsToTheNextBox", {{{0, 0, 0}, {1, 1, 1}}, {{5, 0, 0}}}, {0.2f, 0, 0},
-                {1, 0, 0}, kFar, kAll, Expected{1, {4.5f, 0, 0}, {-1, 0, 0}, 4.3f}},
         RayCase{"OriginInsideOnlyBoxMisses", {{{0, 0, 0}, {1, 1, 1}}}, {0.2f, 0, 0}, {1, 0, 0}, kFar, kAll,
                 std::nullopt},
         RayCase{"OriginOnAFaceHeadingInHitsAtZero", {{{1, 0, 0}}}, {0.5f, 0, 0}, {1, 0, 0}, 1, kAll,
                 Expected{0, {0.5f, 0, 0}, {-1, 0, 0}, 0.0f}},
         RayCase{"OriginOnAFaceHeadingOutMisses", {{{1, 0, 0}}}, {1.5f, 0, 0}, {1, 0, 0}, 1, kAll, std::nullopt},
-        RayCase{"NearestFirstWhateverTheOrder", {{{8, 0, 0}}, {{3, 0, 0}}, {{5, 0, 0}}}, {0, 0, 0}, {1, 0, 0},
-                kFar, kAll, Expected{1, {2.5f, 0, 0}, {-1, 0, 0}, 2.5f}},
-        RayCase{"JustOutOfReach", {{{5, 0, 0}}}, {0, 0, 0}, {1, 0, 0}, 4.49f, kAll, std::nullopt},
         RayCase{"ReachEndingOnTheFace", {{{5, 0, 0}}}, {0, 0, 0}, {1, 0, 0}, 4.5f, kAll,
                 Expected{0, {4.5f, 0, 0}, {-1, 0, 0}, 4.5f}},
         RayCase{"EndlessRayFarAway", {{{0, 0, 2000}}}, {0, 0, 0}, {0, 0, 1}, kFar, kAll,
                 Expected{0, {0, 0, 1999.5f}, {0, 0, -1}, 1999.5f}},
         RayCase{"HeadingAway", {{{5, 0, 0}}}, {0, 0, 0}, {-1, 0, 0}, kFar, kAll, std::nullopt},
         RayCase{"PassingBeside", {{{5, 0, 0}}}, {0, 0.51f, 0}, {1, 0, 0}, kFar, kAll, std::nullopt},
-        RayCase{"MaskSkipsOtherLayers", {{{3, 0, 0}, {0.5f, 0.5f, 0.5f}, {}, 2}, {{6, 0, 0}, {0.5f, 0.5f, 0.5f}, {}, 9}},
-                {0, 0, 0}, {1, 0, 0}, kFar, 1u << 9, Expected{1, {5.5f, 0, 0}, {-1, 0, 0}, 5.5f}},
-        RayCase{"MaskOfOneLayerAloneHitsIt", {{{3, 0, 0}, {0.5f, 0.5f, 0.5f}, {}, 2}}, {0, 0, 0}, {1, 0, 0}, kFar,
-                1u << 2, Expected{0, {2.5f, 0, 0}, {-1, 0, 0}, 2.5f}},
-        RayCase{"MaskWithoutTheLayerMisses", {{{3, 0, 0}, {0.5f, 0.5f, 0.5f}, {}, 2}}, {0, 0, 0}, {1, 0, 0}, kFar,
-                ~(1u << 2), std::nullopt},
         RayCase{"TopLayer", {{{3, 0, 0}, {0.5f, 0.5f, 0.5f}, {}, 31}}, {0, 0, 0}, {1, 0, 0}, kFar, 1u << 31,
                 Expected{0, {2.5f, 0, 0}, {-1, 0, 0}, 2.5f}}),
     [](const auto& info) { return std::string(info.param.name); });
