@@ -23,7 +23,6 @@ class TypeDescription;
 }
 
 class ChrList;
-class KeyReader;
 class UnitNpc;
 class UnitPlayer;
 class UnitZombie;
@@ -153,9 +152,6 @@ public:
     // Entry num, or none when the table has no such entry.
     std::optional<GachaPrize> GetGachaInfo(int num) const;
 
-    // ---- keys
-    void SetKeyReader(const KeyReader* keys) { keys_ = keys; }
-
 protected:
     void Awake() override;
     void Start() override;
@@ -180,5 +176,4 @@ private:
     void RunEventStep(EnumList::EVENTLIST step);
 
     std::array<int, EnumMembers<BASEINFOTYPE>().size()> baseInfo_{};
-    const KeyReader* keys_ = nullptr;
 };
