@@ -17,11 +17,6 @@
 #include <string_view>
 #include <vector>
 
-namespace rt {
-template <class T>
-class TypeDescription;
-}
-
 class ChrList;
 class UnitNpc;
 class UnitPlayer;
@@ -30,6 +25,8 @@ class UnitZombie;
 namespace rt {
 class GameObject;
 class Transform;
+template <class T>
+class TypeDescription;
 }  // namespace rt
 
 // One prize of the gacha table: an inventory type and an item number of that type.
