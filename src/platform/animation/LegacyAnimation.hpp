@@ -21,8 +21,9 @@ public:
     // clip, clips, playAutomatically
     static void Describe(TypeDescription<LegacyAnimation>& t);
 
+    // After the game's behaviours, like the animator.
+    static constexpr int kExecutionOrder = 10000;
     int ExecutionOrder() const override { return kExecutionOrder; }
-    static constexpr int kExecutionOrder = 10000;  // after the game's behaviours, like the animator
 
     // The clip played on enable when playAutomatically is set; also one of the clips.
     std::shared_ptr<AnimationClip> clip;
