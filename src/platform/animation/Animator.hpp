@@ -3,6 +3,7 @@
 // layer weights, and the events of the clips that play. Time moves with the scaled frame time,
 // only while the object is active and the animator enabled; deactivating rewinds it to the
 // controller's starting states and weights.
+#include "platform/animation/AnimationOrder.hpp"
 #include "platform/animation/AnimatorController.hpp"
 #include "platform/animation/AnimatorStateInfo.hpp"
 #include "platform/animation/ClipPlayhead.hpp"
@@ -20,9 +21,7 @@ public:
     // controller
     static void Describe(TypeDescription<Animator>& t);
 
-    // After the game's behaviours, so a state they start moves in the same frame.
-    static constexpr int kExecutionOrder = 10000;
-    int ExecutionOrder() const override { return kExecutionOrder; }
+    int ExecutionOrder() const override { return kAnimationExecutionOrder; }
 
     // Installs a controller (plain or override): every layer goes to its starting state and weight.
     void SetController(std::shared_ptr<const RuntimeAnimatorController> controller);

@@ -2,6 +2,7 @@
 // The plain clip player of props and panels (doors, spawn holes, map panels): clips by name, one
 // playing at a time. A clip that does not loop stops playing after its length and holds its last
 // pose. Its clips' events reach the receivers on the object like an animator's do.
+#include "platform/animation/AnimationOrder.hpp"
 #include "platform/animation/AnimatorStateInfo.hpp"
 #include "platform/animation/ClipPlayhead.hpp"
 #include "platform/scene/Behaviour.hpp"
@@ -21,9 +22,7 @@ public:
     // clip, clips, playAutomatically
     static void Describe(TypeDescription<LegacyAnimation>& t);
 
-    // After the game's behaviours, like the animator.
-    static constexpr int kExecutionOrder = 10000;
-    int ExecutionOrder() const override { return kExecutionOrder; }
+    int ExecutionOrder() const override { return kAnimationExecutionOrder; }
 
     // The clip played on enable when playAutomatically is set; also one of the clips.
     std::shared_ptr<AnimationClip> clip;

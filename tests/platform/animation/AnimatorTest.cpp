@@ -289,6 +289,20 @@ TEST_F(AnimatorTest, PlayAtNormalizedTime) {
     EXPECT_FLOAT_EQ(Current().normalizedTime, 0.75f) << "a loop wraps the start";
 }
 
+TEST_F(AnimatorTest, StateStartedInAnUpdateMovesInThatFrame) {
+    class Director : public rt::Behaviour {
+    public:
+        explicit Director(rt::Animator& animator) : animator_(animator) {}
+        void Update() override { animator_.Play("run", 0, 0.0f); }
+
+    private:
+        rt::Animator& animator_;
+    };
+    go->AddComponent<Director>(*animator);  // added after the animator
+    Frames(1);
+    EXPECT_FLOAT_EQ(Current().normalizedTime, 0.125f);
+}
+
 TEST_F(AnimatorTest, UnknownStatesAreRefusedWithAWarning) {
     WarningLog warnings;
     animator->Play("nope");
