@@ -1,0 +1,114 @@
+#include "platform/scene/BehaviourRunner.hpp"
+
+#include "platform/scene/Behaviour.hpp"
+
+#include <algorithm>
+
+namespace rt {
+
+bool BehaviourRunner::Before(const Entry& a, const Entry& b) {
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+}
+
+void BehaviourRunner::Register(Behaviour& behaviour) {
+    behaviour.order_ = behaviour.ExecutionOrder();
+    behaviour.sequenceNumber_ = ++nextSequence_;
+    behaviour.registered_ = true;
+    added_.push_back({behaviour.order_, behaviour.sequenceNumber_, &behaviour});
+}
+
+void BehaviourRunner::Unregister(Behaviour& behaviour) {
+    if (!behaviour.registered_) return;
+    behaviour.registered_ = false;
+    auto pending = std::find_if(added_.begin(), added_.end(), [&](const Entry& e) { return e.behaviour == &behaviour; });
+    if (pending != added_.end()) {
+        added_.erase(pending);
+        return;
+    }
+    const Entry key{behaviour.order_, behaviour.sequenceNumber_, nullptr};
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), key, Before);
+    if (it != entries_.end() && it->behaviour == &behaviour) {
+        it->behaviour = nullptr;
+        hasHoles_ = true;
+    }
+}
+
+void BehaviourRunner::QueueStart(Behaviour& behaviour) {
+    if (behaviour.startQueued_) return;
+    behaviour.startQueued_ = true;
+    startQueue_.emplace_back(&behaviour);
+}
+
+void BehaviourRunner::Merge() {
+    if (iterating_ > 0) return;
+    if (hasHoles_) {
+        std::erase_if(entries_, [](const Entry& e) { return e.behaviour == nullptr; });
+        hasHoles_ = false;
+    }
+    if (added_.empty()) return;
+    std::stable_sort(added_.begin(), added_.end(), Before);
+    const auto middle = static_cast<std::ptrdiff_t>(entries_.size());
+    entries_.insert(entries_.end(), added_.begin(), added_.end());
+    std::inplace_merge(entries_.begin(), entries_.begin() + middle, entries_.end(), Before);
+    added_.clear();
+}
+
+void BehaviourRunner::RunStarts() {
+    // Starts may add and enable more behaviours; those start in this same phase.
+    while (!startQueue_.empty()) {
+        std::vector<Ref<Behaviour>> batch;
+        batch.swap(startQueue_);
+        std::erase_if(batch, [](const Ref<Behaviour>& r) { return !r; });
+        std::stable_sort(batch.begin(), batch.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+            return Before({a->order_, a->sequenceNumber_, nullptr}, {b->order_, b->sequenceNumber_, nullptr});
+        });
+        for (const auto& ref : batch) {
+            Behaviour* b = ref.get();
+            if (!b) continue;
+            b->startQueued_ = false;
+            if (b->started_ || !b->isActiveAndEnabled()) continue;
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+void BehaviourRunner::RunPhase(void (*call)(Behaviour&)) {
+    Merge();
+    ++iterating_;
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = entries_[i].behaviour;
+        if (b && b->started_ && b->isActiveAndEnabled()) call(*b);
+    }
+    --iterating_;
+}
+
+void BehaviourRunner::RunFixedUpdate() {
+    RunPhase([](Behaviour& b) { b.FixedUpdate(); });
+}
+
+void BehaviourRunner::RunUpdate() {
+    RunPhase([](Behaviour& b) { b.Update(); });
+}
+
+void BehaviourRunner::RunLateUpdate() {
+    RunPhase([](Behaviour& b) { b.LateUpdate(); });
+}
+
+std::vector<Ref<Behaviour>> BehaviourRunner::Snapshot() {
+    Merge();
+    std::vector<Ref<Behaviour>> all;
+    all.reserve(entries_.size() + added_.size());
+    for (const Entry& e : entries_)
+        if (e.behaviour) all.emplace_back(e.behaviour);
+    for (const Entry& e : added_) all.emplace_back(e.behaviour);
+    return all;
+}
+
+int BehaviourRunner::count() const {
+    const auto live = std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.behaviour; });
+    return static_cast<int>(live + added_.size());
+}
+
+}  // namespace rt

@@ -1,0 +1,24 @@
+#include "platform/scene/Scene.hpp"
+
+#include "platform/scene/GameObject.hpp"
+
+namespace rt {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() = default;
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> roots;
+    roots.reserve(roots_.size());
+    for (const auto& root : roots_) roots.push_back(root.get());
+    return roots;
+}
+
+bool Scene::Visit(const std::function<bool(GameObject&)>& visitor, bool includeInactive) const {
+    for (const auto& root : roots_)
+        if (!root->VisitHierarchy(visitor, includeInactive)) return false;
+    return true;
+}
+
+}  // namespace rt

@@ -1,0 +1,17 @@
+#include "platform/scene/SceneManager.hpp"
+
+#include "platform/time/Engine.hpp"
+
+namespace rt {
+
+void SceneManager::LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
+
+Scene& SceneManager::GetActiveScene() { return Engine::Current().activeScene(); }
+
+Scene& SceneManager::GetPersistentScene() { return Engine::Current().persistentScene(); }
+
+void SceneManager::SetSceneLoader(Loader loader) { Engine::Current().SetSceneLoader(std::move(loader)); }
+
+void SceneManager::AddSceneLoadedHook(LoadedHook hook) { Engine::Current().AddSceneLoadedHook(std::move(hook)); }
+
+}  // namespace rt

@@ -1,0 +1,256 @@
+#include "platform/scene/Transform.hpp"
+
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Lifecycle.hpp"
+#include "platform/scene/Scene.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace rt {
+
+namespace {
+
+glm::quat EulerToQuat(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+float Wrap360(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d < 0.0f) d += 360.0f;
+    return d >= 360.0f ? 0.0f : d;
+}
+
+// Inverse of EulerToQuat: rotation matrix R = Ry * Rx * Rz.
+glm::vec3 QuatToEuler(const glm::quat& q) {
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));  // m[column][row]
+    const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
+    const float x = std::asin(sx);
+    float y, z;
+    if (std::abs(sx) < 0.99999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    const glm::vec3 d = glm::degrees(glm::vec3(x, y, z));
+    return {Wrap360(d.x), Wrap360(d.y), Wrap360(d.z)};
+}
+
+float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+
+}  // namespace
+
+Transform::Transform() = default;
+Transform::~Transform() = default;
+
+void Transform::SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Changed();
+}
+
+void Transform::SetLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    Changed();
+}
+
+void Transform::SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Changed();
+}
+
+glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+
+void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    localPosition_ = p;
+    localRotation_ = glm::normalize(q);
+    Changed();
+}
+
+glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+
+void Transform::SetPosition(const glm::vec3& p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+glm::quat Transform::rotation() const {
+    UpdateWorld();
+    return worldRotation_;
+}
+
+void Transform::SetRotation(const glm::quat& q) {
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
+
+glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+
+glm::vec3 Transform::lossyScale() const {
+    UpdateWorld();
+    return lossyScale_;
+}
+
+void Transform::Rotate(const glm::vec3& degrees) { SetLocalRotation(localRotation_ * EulerToQuat(degrees)); }
+
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+    UpdateWorld();
+    return localToWorld_;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(v, 0.0f));
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(this)) {
+        spdlog::error("SetParent: '{}' cannot become a child of its own descendant '{}'", name(), parent->name());
+        return;
+    }
+    const glm::vec3 worldPosition = position();
+    const glm::quat worldRotation = rotation();
+    const glm::vec3 worldScale = lossyScale();
+
+    Reattach(parent);
+
+    if (worldPositionStays) {
+        localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+        localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRotation) : worldRotation;
+        const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+        localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)};
+    }
+    Changed();
+    Lifecycle::RefreshActive({gameObject()});
+}
+
+void Transform::Reattach(Transform* parent) {
+    GameObject& go = *gameObject();
+    std::unique_ptr<GameObject> self = go.DetachFromOwner();
+    parent_ = parent;
+    if (parent) {
+        go.SetSceneRecursive(parent->gameObject()->scene());
+        parent->children_.push_back(std::move(self));
+    } else {
+        go.scene()->roots_.push_back(std::move(self));
+    }
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount())
+        throw std::out_of_range("Transform '" + name() + "' has no child " + std::to_string(index));
+    return children_[index]->transform();
+}
+
+namespace {
+template <class Owners>
+int IndexIn(const Owners& owners, const GameObject* go) {
+    for (size_t i = 0; i < owners.size(); ++i)
+        if (owners[i].get() == go) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
+int Transform::GetSiblingIndex() const {
+    const auto& owners = parent_ ? parent_->children_ : gameObject()->scene()->roots_;
+    return IndexIn(owners, gameObject());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& owners = parent_ ? parent_->children_ : gameObject()->scene()->roots_;
+    const int from = IndexIn(owners, gameObject());
+    const int to = std::clamp(index, 0, static_cast<int>(owners.size()) - 1);
+    if (from == to) return;
+    auto self = std::move(owners[from]);
+    owners.erase(owners.begin() + from);
+    owners.insert(owners.begin() + to, std::move(self));
+}
+
+void Transform::SetAsLastSibling() {
+    const auto& owners = parent_ ? parent_->children_ : gameObject()->scene()->roots_;
+    SetSiblingIndex(static_cast<int>(owners.size()) - 1);
+}
+
+Transform* Transform::Find(std::string_view name) const {
+    for (const auto& child : children_)
+        if (child->name() == name) return child->transform();
+    return nullptr;
+}
+
+std::uint64_t Transform::version() const {
+    // Reading brings the world placement up to date, so the next change is sure to bump it again.
+    UpdateWorld();
+    return version_;
+}
+
+void Transform::Changed() {
+    ++version_;
+    dirty_ = true;
+    for (const auto& child : children_) child->transform()->Invalidate();
+}
+
+// A dirty transform's descendants are dirty too, so the walk stops there.
+void Transform::Invalidate() {
+    if (dirty_) return;
+    Changed();
+}
+
+void Transform::UpdateWorld() const {
+    if (!dirty_) return;
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    if (parent_) {
+        parent_->UpdateWorld();
+        localToWorld_ = parent_->localToWorld_ * local;
+        worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+        lossyScale_ = parent_->lossyScale_ * localScale_;
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    dirty_ = false;
+}
+
+}  // namespace rt
