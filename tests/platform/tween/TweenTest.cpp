@@ -217,6 +217,38 @@ TEST_F(TweenTest, ALoopedStepTakesAllItsLoopsInASequence) {
     EXPECT_EQ(lines.back(), "sound at 33");
 }
 
+TEST_F(TweenTest, ALoopingSequenceRewindsAndReplaysItsCallbacks) {
+    Journal journal;
+    rt::TweenSequence sequence = rt::Tweens::Sequence();
+    sequence.AppendCallback([&] { journal.Add("tick"); })
+        .Append(rt::Tweens::MoveLocal(transform, {8, 0, 0}, 0.25f).SetEase(rt::Ease::Linear))
+        .AppendCallback([&] { journal.Add("tock"); });
+    sequence.SetLoops(2, rt::LoopType::Restart);
+    Begin();
+    Play(0.375);
+    EXPECT_NEAR(transform->localPosition().x, 4.0f, kTolerance);
+    Play(0.125);
+    EXPECT_EQ(journal.Take(), (Lines{"tick", "tock", "tick", "tock"}));
+    EXPECT_FALSE(sequence.active());
+}
+
+TEST_F(TweenTest, ASequenceKilledByItsOwnCallbackCallsNothingMore) {
+    Journal journal;
+    rt::TweenSequence outer = rt::Tweens::Sequence();
+    rt::TweenSequence inner = rt::Tweens::Sequence();
+    inner.AppendCallback([&] {
+        journal.Add("first");
+        outer.Kill();
+    });
+    inner.AppendCallback([&] { journal.Add("second"); });
+    outer.Append(inner).AppendCallback([&] { journal.Add("after"); });
+    outer.OnComplete([&] { journal.Add("done"); });
+    Begin();
+    Play(0.25);
+    EXPECT_EQ(journal.Take(), Lines{"first"});
+    EXPECT_FALSE(inner.active());
+}
+
 TEST_F(TweenTest, TweensDieSilentlyWithTheirTarget) {
     rt::GameObject* label = rt::GameObject::Create("Label");
     int calls = 0;
