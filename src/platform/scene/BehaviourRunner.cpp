@@ -1,5 +1,6 @@
 #include "platform/scene/BehaviourRunner.hpp"
 
+#include "platform/ScopedCount.hpp"
 #include "platform/scene/Behaviour.hpp"
 
 #include <algorithm>
@@ -75,13 +76,12 @@ void BehaviourRunner::RunStarts() {
 
 void BehaviourRunner::RunPhase(void (*call)(Behaviour&)) {
     Merge();
-    ++iterating_;
+    ScopedCount depth(iterating_);
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = entries_[i].behaviour;
         if (b && b->started_ && b->isActiveAndEnabled()) call(*b);
     }
-    --iterating_;
 }
 
 void BehaviourRunner::RunFixedUpdate() {

@@ -29,7 +29,6 @@ public:
     Co& operator=(const Co&) = delete;
     ~Co();
 
-    bool valid() const { return static_cast<bool>(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
 
 private:

@@ -42,8 +42,6 @@ Engine& Engine::Current() {
     return *current;
 }
 
-Engine* Engine::CurrentOrNull() { return current; }
-
 void Engine::Step(double realSeconds) {
     if (quit_) return;
     if (inFrame_) throw std::logic_error("Engine::Step called from inside a frame");

@@ -38,7 +38,6 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Current();  // throws std::logic_error when there is none
-    static Engine* CurrentOrNull();
 
     // One frame of the given real duration.
     void Step(double realSeconds);

@@ -20,14 +20,11 @@ void FrameClock::BeginFrame(double realSeconds) {
 }
 
 bool FrameClock::NextFixedStep() {
-    if (fixedTime_ + fixedDeltaTime_ > time_ + kEpsilon) return false;
-    fixedTime_ += fixedDeltaTime_;
-    ++fixedStepCount_;
+    if (fixedTime_ + kFixedDeltaTime > time_ + kEpsilon) return false;
+    fixedTime_ += kFixedDeltaTime;
     inFixedTimeStep_ = true;
     return true;
 }
-
-void FrameClock::SetFixedDeltaTime(double seconds) { fixedDeltaTime_ = std::max(seconds, 0.0001); }
 
 void FrameClock::SetTimeScale(double scale) { timeScale_ = std::clamp(scale, 0.0, 100.0); }
 

@@ -7,7 +7,7 @@ namespace rt {
 class FrameClock {
 public:
     static constexpr double kMaxDeltaTime = 1.0 / 3.0;
-    static constexpr double kDefaultFixedDeltaTime = 0.02;
+    static constexpr double kFixedDeltaTime = 0.02;
 
     // Advances by one frame of the given real duration (capped for game time).
     void BeginFrame(double realSeconds);
@@ -15,10 +15,9 @@ public:
     bool NextFixedStep();
     void EndFixedStep() { inFixedTimeStep_ = false; }
 
-    double deltaTime() const { return inFixedTimeStep_ ? fixedDeltaTime_ : deltaTime_; }
+    double deltaTime() const { return inFixedTimeStep_ ? kFixedDeltaTime : deltaTime_; }
     double unscaledDeltaTime() const { return unscaledDeltaTime_; }
-    double fixedDeltaTime() const { return fixedDeltaTime_; }
-    void SetFixedDeltaTime(double seconds);
+    double fixedDeltaTime() const { return kFixedDeltaTime; }
     double timeScale() const { return timeScale_; }
     void SetTimeScale(double scale);
     // Game time; inside a fixed step, the time of that step.
@@ -28,20 +27,17 @@ public:
     double unscaledTime() const { return unscaledTime_; }
     double realtimeSinceStartup() const { return realtime_; }
     std::uint64_t frameCount() const { return frameCount_; }
-    std::uint64_t fixedStepCount() const { return fixedStepCount_; }
     bool inFixedTimeStep() const { return inFixedTimeStep_; }
 
 private:
     double deltaTime_ = 0.0;
     double unscaledDeltaTime_ = 0.0;
-    double fixedDeltaTime_ = kDefaultFixedDeltaTime;
     double timeScale_ = 1.0;
     double time_ = 0.0;
     double fixedTime_ = 0.0;
     double unscaledTime_ = 0.0;
     double realtime_ = 0.0;
     std::uint64_t frameCount_ = 0;
-    std::uint64_t fixedStepCount_ = 0;
     bool inFixedTimeStep_ = false;
 };
 

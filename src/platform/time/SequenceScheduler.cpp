@@ -1,5 +1,6 @@
 #include "platform/time/SequenceScheduler.hpp"
 
+#include "platform/ScopedCount.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/FrameClock.hpp"
@@ -125,13 +126,12 @@ bool SequenceScheduler::IsDue(const Sequence& seq) const {
 
 template <class Due>
 void SequenceScheduler::ResumeWhere(Due due) {
-    ++passDepth_;
+    ScopedCount depth(passDepth_);
     const size_t count = sequences_.size();
     for (size_t i = 0; i < count; ++i) {
         auto seq = sequences_[i];
         if (!seq->ended && !seq->executing && due(*seq)) Resume(seq);
     }
-    --passDepth_;
 }
 
 void SequenceScheduler::ResumeFrameWaits() {

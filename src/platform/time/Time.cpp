@@ -14,6 +14,7 @@ float Time::fixedDeltaTime() { return static_cast<float>(Clock().fixedDeltaTime(
 float Time::timeScale() { return static_cast<float>(Clock().timeScale()); }
 void Time::SetTimeScale(float scale) { Engine::Current().clock().SetTimeScale(scale); }
 float Time::time() { return static_cast<float>(Clock().time()); }
+float Time::fixedTime() { return static_cast<float>(Clock().fixedTime()); }
 float Time::unscaledTime() { return static_cast<float>(Clock().unscaledTime()); }
 float Time::realtimeSinceStartup() { return static_cast<float>(Clock().realtimeSinceStartup()); }
 std::uint64_t Time::frameCount() { return Clock().frameCount(); }

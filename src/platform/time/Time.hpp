@@ -13,6 +13,7 @@ public:
     static float timeScale();
     static void SetTimeScale(float scale);
     static float time();
+    static float fixedTime();
     static float unscaledTime();
     static float realtimeSinceStartup();
     static std::uint64_t frameCount();

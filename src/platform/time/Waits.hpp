@@ -5,12 +5,12 @@ namespace rt {
 
 // Game time: stretches with the time scale, frozen while it is 0.
 struct WaitForSeconds {
-    float seconds;
+    double seconds;
 };
 
 // Real time since start-up, whatever the time scale.
 struct WaitForSecondsRealtime {
-    float seconds;
+    double seconds;
 };
 
 // Resumes in the next frame's sequence phase.

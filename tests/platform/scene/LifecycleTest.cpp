@@ -16,8 +16,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class LifecycleTest : public ::testing::Test {
 protected:
+    Journal journal;  // outlives the engine, whose teardown still writes to it
     rt::Engine engine;
-    Journal journal;
 
     Recorder* AddRecorder(rt::GameObject* go, const std::string& label, int order = 0) {
         return go->AddComponent<Recorder>(journal, label, order);

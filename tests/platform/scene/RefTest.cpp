@@ -21,8 +21,8 @@ void ExpectEmpty(const rt::Ref<T>& ref) {
 
 class RefTest : public ::testing::Test {
 protected:
+    Journal journal;  // outlives the engine, whose teardown still writes to it
     rt::Engine engine;
-    Journal journal;
     rt::GameObject* parent = rt::GameObject::Create("Parent");
     rt::GameObject* child = rt::GameObject::Create("Child");
     Recorder* recorder = child->AddComponent<Recorder>(journal, "Child");

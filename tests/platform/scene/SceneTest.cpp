@@ -17,8 +17,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class SceneTest : public ::testing::Test {
 protected:
+    Journal journal;  // outlives the engine, whose teardown still writes to it
     rt::Engine engine;
-    Journal journal;
 };
 
 TEST_F(SceneTest, LoadSceneAtFrameEndDisablesThenDestroysTheOldSceneThenWakesTheNewOne) {

@@ -41,8 +41,8 @@ private:
 };
 
 TEST(Frame, PhasesRunInTheContractOrder) {
-    rt::Engine engine;
     Journal journal;
+    rt::Engine engine;
     for (auto phase : {rt::FramePhase::Input, rt::FramePhase::PhysicsSync, rt::FramePhase::Tweens,
                        rt::FramePhase::Render}) {
         static const char* names[] = {"Input", "PhysicsSync", "Tweens", "Render"};
@@ -149,6 +149,28 @@ TEST(Frame, StepInsideAFrameIsRefusedAndNoEngineIsAnError) {
         EXPECT_FALSE(engine.inFrame());
     }
     EXPECT_THROW(rt::Time::deltaTime(), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Frame, AThrowingUpdateLeavesTheLoopUsable) {
+    rt::Engine engine;
+    struct Thrower : rt::Behaviour {
+        void Update() override { throw std::runtime_error("bad frame"); }
+    };
+    struct Counter : rt::Behaviour {
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    auto* thrower = rt::GameObject::Create("T")->AddComponent<Thrower>();
+    EXPECT_THROW(engine.Step(0.02), std::runtime_error);
+    thrower->SetEnabled(false);
+    auto* counter = rt::GameObject::Create("C")->AddComponent<Counter>();  // joins at the next merge
+    engine.Step(0.02);
+    engine.Step(0.02);
+    EXPECT_EQ(counter->updates, 2);
 }
 
 }  // namespace

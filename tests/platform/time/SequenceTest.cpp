@@ -62,11 +62,11 @@ rt::Co Ticker(int& ticks, int& live) {
 
 class SequenceTest : public ::testing::Test {
 protected:
+    Journal journal;  // outlives the engine, whose teardown still writes to it
+    int live = 0;
     rt::Engine engine;
-    Journal journal;
     rt::GameObject* go = rt::GameObject::Create("Host");
     Host* host = go->AddComponent<Host>();
-    int live = 0;
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Step(kFrame);
