@@ -1,0 +1,93 @@
+#include "platform/content/ContentTypes.hpp"
+
+#include "platform/content/ContentError.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Broken {
+    const char* kind;
+    const char* file;  // under the broken content root
+    const char* location;
+    const char* problem;  // the start of the message
+};
+
+class ContentErrorTest : public content_test::ContentFixture {
+protected:
+    ContentErrorTest() : ContentFixture("broken-content") {}
+
+    // Loads the file the way the game would meet it.
+    void Load(const std::string& file) {
+        auto strip = [&](const std::string& suffix) { return file.substr(0, file.size() - suffix.size()); };
+        if (file.ends_with(".prefab.json"))
+            library.LoadTemplate(strip(".prefab.json"));
+        else if (file.ends_with(".scene.json"))
+            library.BuildScene(rt::SceneManager::GetActiveScene(), strip(".scene.json").substr(std::string("Scenes/").size()));
+        else
+            library.Load<content_test::Table>(strip(".asset.json"));
+    }
+};
+
+TEST_F(ContentErrorTest, EachKindOfBrokenContentNamesFileLocationAndExpectation) {
+    const Broken cases[] = {
+        {"unknown component type", "Prefab/UnknownComponent.prefab.json", "/components/1/component",
+         "unknown component type 'Nope'"},
+        {"unknown field", "Prefab/UnknownField.prefab.json", "/components/0/Hpp", "unknown field 'Hpp' of Probe"},
+        {"wrong type", "Prefab/WrongType.prefab.json", "/children/0/components/0/Speed",
+         "expected a number, got a string"},
+        {"dangling local reference", "Prefab/Dangling.prefab.json", "/components/0/Target",
+         "dangling local reference 'ghost'"},
+        {"reference to the wrong kind", "Scenes/WrongKind.scene.json", "/objects/2/components/0/Peer",
+         "expected a reference to a Probe, object 'plain' has none"},
+        {"missing data asset", "Prefab/MissingAsset.prefab.json", "/components/0/Info",
+         "missing resource: no data asset 'Info/Nowhere'"},
+        {"missing template", "Prefab/MissingTemplate.prefab.json", "/children/1/prefab",
+         "missing resource: no template 'Prefab/Nowhere'"},
+        {"template inside itself", "Prefab/ContainsItself.prefab.json", "/children/0/prefab",
+         "template 'Prefab/ContainsItself' contains itself"},
+        {"unknown enumeration member", "Info/BadEnum.asset.json", "/Kind",
+         "expected a Kind name (Player, Zombie, Npc) or number, got 'Zombi'"},
+        {"unparsable JSON", "Prefab/Unparsable.prefab.json", "line 3, column 31", "unparsable JSON: syntax error"},
+    };
+    for (const Broken& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string file = content_test::FixtureRoot("broken-content") + "/" + c.file;
+        try {
+            Load(c.file);
+            ADD_FAILURE() << "loaded";
+        } catch (const rt::ContentError& e) {
+            EXPECT_EQ(e.file(), file);
+            EXPECT_EQ(e.location(), c.location);
+            EXPECT_TRUE(e.problem().starts_with(c.problem)) << e.problem();
+            EXPECT_EQ(std::string(e.what()), file + ": " + e.location() + ": " + e.problem());
+        }
+    }
+}
+
+TEST_F(ContentErrorTest, BrokenSceneLeavesNothingBehind) {
+    rt::Scene& scene = rt::SceneManager::GetActiveScene();
+    EXPECT_THROW(library.BuildScene(scene, "WrongKind"), rt::ContentError);
+    EXPECT_THROW(library.BuildScene(scene, "Nowhere"), rt::ContentError);
+    EXPECT_EQ(scene.rootCount(), 0);
+}
+
+TEST_F(ContentErrorTest, BrokenTemplateStaysBrokenOnTheNextLoad) {
+    EXPECT_THROW(library.LoadTemplate("Prefab/Dangling"), rt::ContentError);
+    EXPECT_THROW(library.LoadTemplate("Prefab/Dangling"), rt::ContentError);
+}
+
+TEST_F(ContentErrorTest, CheckingTheWholeFolderReportsTheFirstBrokenFile) {
+    try {
+        library.CheckAll();
+        ADD_FAILURE() << "broken content passed";
+    } catch (const rt::ContentError& e) {
+        EXPECT_EQ(e.file(), content_test::FixtureRoot("broken-content") + "/Info/BadEnum.asset.json");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "platform/content/ContentTypes.hpp"
+
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneManager.hpp"
+
+#include <gtest/gtest.h>
+
+using content_test::Calls;
+using content_test::Marker;
+using content_test::Probe;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class SceneLoadTest : public content_test::ContentFixture {
+protected:
+    SceneLoadTest() { rt::ContentLibrary::UseForSceneLoads(); }
+
+    static rt::GameObject* Below(const char* root, const char* child) {
+        rt::GameObject* parent = rt::GameObject::Find(root);
+        rt::Transform* found = parent ? parent->transform()->Find(child) : nullptr;
+        return found ? found->gameObject() : nullptr;
+    }
+};
+
+TEST_F(SceneLoadTest, LoadSceneBuildsTheFileAtTheEndOfTheFrame) {
+    rt::SceneManager::LoadScene("Overrides");
+    EXPECT_EQ(rt::SceneManager::GetActiveScene().name(), "");
+    engine.Step(kFrame);
+    ASSERT_EQ(rt::SceneManager::GetActiveScene().name(), "Overrides");
+    EXPECT_EQ(rt::SceneManager::GetActiveScene().rootCount(), 4);
+
+    // Woken in file order, every field already filled.
+    ASSERT_GE(Calls().size(), 2u);
+    EXPECT_EQ(Calls()[0], "Manager.Awake(1)");
+    EXPECT_EQ(Calls()[1], "Manager.OnEnable(1)");
+}
+
+TEST_F(SceneLoadTest, SceneReachesIntoInstancesAndOverridesApply) {
+    rt::SceneManager::LoadScene("Overrides");
+    engine.Step(kFrame);
+    rt::GameObject* manager = rt::GameObject::Find("Manager");
+    rt::GameObject* left = rt::GameObject::Find("Left");
+    rt::GameObject* right = rt::GameObject::Find("Right");
+    rt::GameObject* leftChild = Below("Left", "Child");
+    rt::GameObject* rightChild = Below("Right", "RightChild");
+    ASSERT_TRUE(manager && left && right && leftChild && rightChild);
+
+    auto* boss = manager->GetComponent<Probe>();
+    EXPECT_EQ(boss->Target.get(), leftChild);
+    EXPECT_EQ(boss->Peer.get(), rightChild->GetComponent<Probe>());
+    ASSERT_TRUE(boss->Spawn);
+    EXPECT_EQ(boss->Spawn->path(), "Prefab/Inactive");
+
+    EXPECT_NEAR(left->transform()->position().x, -5.0f, 1e-6f);
+    EXPECT_EQ(left->GetComponent<Probe>()->Target.get(), leftChild);
+    // Right: a field override on the root, a disabled peer with a new value, a renamed child with
+    // an added component; the template's own links still point inside the instance.
+    EXPECT_EQ(right->GetComponent<Probe>()->Target.get(), manager);
+    EXPECT_EQ(right->GetComponent<Probe>()->Peer.get(), rightChild->GetComponent<Probe>());
+    EXPECT_EQ(rightChild->GetComponent<Probe>()->Hp, 60);
+    EXPECT_FALSE(rightChild->GetComponent<Probe>()->enabled());
+    EXPECT_NE(rightChild->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(leftChild->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(rt::GameObject::Find("Variant"), nullptr);  // placed inactive
+}
+
+TEST_F(SceneLoadTest, LoadingAnotherSceneReplacesTheObjects) {
+    rt::SceneManager::LoadScene("Overrides");
+    engine.Step(kFrame);
+    rt::Ref<rt::GameObject> manager(rt::GameObject::Find("Manager"));
+    ASSERT_TRUE(manager);
+    rt::SceneManager::LoadScene("Overrides");
+    engine.Step(kFrame);
+    EXPECT_FALSE(manager);
+    EXPECT_NE(rt::GameObject::Find("Manager"), nullptr);
+    EXPECT_EQ(rt::SceneManager::GetActiveScene().rootCount(), 4);
+}
+
+}  // namespace
