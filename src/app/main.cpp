@@ -1,5 +1,4 @@
 #include "app/CommandLine.hpp"
-#include "app/DataFolder.hpp"
 #include "app/GameRun.hpp"
 #include "platform/Log.hpp"
 #include "platform/files/DataFolder.hpp"
@@ -13,10 +12,9 @@ int main(int argc, char** argv) {
     if (const int* code = std::get_if<int>(&parsed)) return *code;
     const Options& options = std::get<Options>(parsed);
     rt::InitLogging(options.logLevel);
+    rt::DataFolder::Set(options.dataDir);
     try {
-        const auto dataFolder = ResolveDataFolder(options.dataDir);
-        rt::DataFolder::Set(dataFolder);
-        spdlog::info("data folder: {}", dataFolder.string());
+        spdlog::info("data folder: {}", rt::DataFolder::Path().string());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kestrune: %s\n", e.what());
         return 1;
