@@ -6,15 +6,18 @@
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/store/Settings.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/time/Random.hpp"
 #include "platform/time/Time.hpp"
+#include "presentation/LanguageSetting.hpp"
 
 #include <spdlog/spdlog.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <random>
 #include <thread>
 
@@ -44,6 +47,16 @@ void StepFrames(rt::Engine& engine, const Options& options) {
     }
 }
 
+// The player's language choice, when the settings make one; settings that cannot be read leave
+// the choice to the game.
+void ApplyLanguageSetting() {
+    try {
+        LanguageSetting::SetOverride(LanguageSetting::FromSettings(rt::Settings::FromDataFolder()));
+    } catch (const std::exception& e) {
+        spdlog::warn("settings: {}; the game chooses the language", e.what());
+    }
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -53,6 +66,7 @@ int RunGame(const Options& options) {
                  options.frames ? std::to_string(options.frames) : std::string("endless"), seed);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    ApplyLanguageSetting();
     try {
         rt::Engine engine;
         rt::TypeRegistry registry;
