@@ -5,6 +5,8 @@
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/TypeRegistry.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/ScriptedInput.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/store/Settings.hpp"
 #include "platform/time/Engine.hpp"
@@ -59,7 +61,7 @@ void ApplyLanguageSetting() {
 
 }  // namespace
 
-int RunGame(const Options& options) {
+int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
     const std::uint32_t seed = ChooseSeed(options);
     rt::Random::Seed(seed);
     spdlog::info("headless run: {} s per frame, {} frames, seed {}", options.frameTime,
@@ -74,6 +76,12 @@ int RunGame(const Options& options) {
         rt::ContentLibrary library(registry, options.contentDir);
         spdlog::info("content checked: {} files", library.CheckAll());
         library.UseForSceneLoads();
+
+        rt::Input input;
+        engine.AddHook(rt::FramePhase::Input, [&input, &script, &engine] {
+            input.BeginFrame();
+            if (script) script->Play(input, engine.clock().realtimeSinceStartup());
+        });
         if (options.stage) {
             auto* run = rt::GameObject::Create("StageRun");
             rt::DontDestroyOnLoad(run);

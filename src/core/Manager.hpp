@@ -17,14 +17,8 @@
 #include <string_view>
 #include <vector>
 
-namespace rt {
-template <class T>
-class TypeDescription;
-}
-
 class ChrList;
 struct Entity_Language;
-class KeyReader;
 class UnitNpc;
 class UnitPlayer;
 class UnitZombie;
@@ -32,6 +26,8 @@ class UnitZombie;
 namespace rt {
 class GameObject;
 class Transform;
+template <class T>
+class TypeDescription;
 }  // namespace rt
 
 // One prize of the gacha table: an inventory type and an item number of that type.
@@ -155,9 +151,6 @@ public:
     // Entry num, or none when the table has no such entry.
     std::optional<GachaPrize> GetGachaInfo(int num) const;
 
-    // ---- keys
-    void SetKeyReader(const KeyReader* keys) { keys_ = keys; }
-
 protected:
     void Awake() override;
     void Start() override;
@@ -182,5 +175,4 @@ private:
     void RunEventStep(EnumList::EVENTLIST step);
 
     std::array<int, EnumMembers<BASEINFOTYPE>().size()> baseInfo_{};
-    const KeyReader* keys_ = nullptr;
 };
