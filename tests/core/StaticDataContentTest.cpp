@@ -127,7 +127,7 @@ TEST_F(StaticData, ItemRecordLookUpsOutsideTheTablesGiveNone) {
 
 TEST_F(StaticData, EventListsHaveAStepForEveryDelayAndBlastsAShakeForEveryGap) {
     int lists = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(library.root() / "Info")) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KESTRUNE_CONTENT_DIR) / "Info")) {
         const std::string file = entry.path().filename().string();
         const std::string path = "Info/" + file.substr(0, file.find('.'));
         if (file.starts_with("Event_")) {
