@@ -53,7 +53,9 @@ void StepFrames(rt::Engine& engine, const Options& options) {
 // the choice to the game.
 void ApplyLanguageSetting() {
     try {
-        LanguageSetting::SetOverride(LanguageSetting::FromSettings(rt::Settings::FromDataFolder()));
+        const auto languageNum = LanguageSetting::FromSettings(rt::Settings::FromDataFolder());
+        if (languageNum) spdlog::info("settings: the game starts in language {}", *languageNum);
+        LanguageSetting::SetOverride(languageNum);
     } catch (const std::exception& e) {
         spdlog::warn("settings: {}; the game chooses the language", e.what());
     }
