@@ -8,15 +8,18 @@
 #include "platform/input/Input.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/store/Settings.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/time/Random.hpp"
 #include "platform/time/Time.hpp"
+#include "presentation/LanguageSetting.hpp"
 
 #include <spdlog/spdlog.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <random>
 #include <thread>
 
@@ -46,6 +49,18 @@ void StepFrames(rt::Engine& engine, const Options& options) {
     }
 }
 
+// The player's language choice, when the settings make one; settings that cannot be read leave
+// the choice to the game.
+void ApplyLanguageSetting() {
+    try {
+        const auto languageNum = LanguageSetting::FromSettings(rt::Settings::FromDataFolder());
+        if (languageNum) spdlog::info("settings: the game starts in language {}", *languageNum);
+        LanguageSetting::SetOverride(languageNum);
+    } catch (const std::exception& e) {
+        spdlog::warn("settings: {}; the game chooses the language", e.what());
+    }
+}
+
 }  // namespace
 
 int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
@@ -55,6 +70,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
                  options.frames ? std::to_string(options.frames) : std::string("endless"), seed);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    ApplyLanguageSetting();
     try {
         rt::Engine engine;
         rt::TypeRegistry registry;

@@ -6,6 +6,7 @@
 #include "platform/animation/AnimationTypes.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "presentation/PresentationTypes.hpp"
 #include "units/UnitTypes.hpp"
 #include "world/WorldTypes.hpp"
 
@@ -32,4 +33,5 @@ void RegisterGameTypes(rt::TypeRegistry& registry) {
     RegisterUnitTypes(registry);
     RegisterWorldTypes(registry);
     RegisterMetaTypes(registry);
+    RegisterPresentationTypes(registry);
 }

@@ -4,6 +4,7 @@
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/time/Time.hpp"
+#include "presentation/LanguageSetting.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -16,7 +17,7 @@ void Loading::Start() { Init(); }
 void Loading::Init() {
     Manager* manager = Manager::Instance();
     manager->ModeChange(EnumList::MENU::Loading);
-    manager->Text_LanguageNum = 2;
+    manager->Text_LanguageNum = LanguageSetting::StartLanguageNum();
     bUpdate = true;
     spdlog::info("loading screen: start-up done");
 }
