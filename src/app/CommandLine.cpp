@@ -34,6 +34,7 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error, critical or off");
     app.add_option("--stage", o.stage, "Start straight into stage N after loading")
         ->check(kWholeNumber);
+    app.add_option("--content-dir", o.contentDir, "Content folder (scenes, templates, data assets)");
     app.add_option("--input", o.inputScript, "Play timed presses from FILE (README: Scripted input)");
     try {
         app.parse(argc, argv);

@@ -1,5 +1,5 @@
 #include "app/CommandLine.hpp"
-#include "app/DataFolder.hpp"
+#include "app/GameRun.hpp"
 #include "platform/Log.hpp"
 #include "platform/files/DataFolder.hpp"
 #include "platform/input/ScriptedInput.hpp"
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     if (const int* code = std::get_if<int>(&parsed)) return *code;
     const Options& options = std::get<Options>(parsed);
     rt::InitLogging(options.logLevel);
-    std::optional<rt::ScriptedInput> script;  // checked now; played by the frame loop's input step
+    std::optional<rt::ScriptedInput> script;  // checked before the run starts
     try {
         if (!options.inputScript.empty()) {
             script = rt::ScriptedInput::Load(options.inputScript);
@@ -24,14 +24,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrune: %s\n", e.what());
         return 2;
     }
+    rt::DataFolder::Set(options.dataDir);
     try {
-        const auto dataFolder = ResolveDataFolder(options.dataDir);
-        rt::DataFolder::Set(dataFolder);
-        if (!options.headless) spdlog::info("no window backend yet: running headless");
-        spdlog::info("data folder: {}", dataFolder.string());
+        spdlog::info("data folder: {}", rt::DataFolder::Path().string());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kestrune: %s\n", e.what());
         return 1;
     }
-    return 0;
+    if (!options.headless) spdlog::info("no window backend yet: running headless");
+    return RunGame(options, script);
 }

@@ -84,7 +84,7 @@ TEST(CommandLine, UnusableDataFolderIsOneLineAndNonZero) {
     std::ofstream(file) << "not a folder";
     const auto run = RunKestrune({"--headless", "--frames", "1", "--data-dir", file.string()}, dir.path());
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.err.find("kestrune: cannot use data folder"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("kestrune: cannot create the data folder"), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 

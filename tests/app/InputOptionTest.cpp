@@ -26,7 +26,7 @@ TEST(InputOption, ScriptIsCheckedBeforeTheRun) {
          "kestrune: cannot read input script '" + (dir.path() / "none.input").string() + "'\n"},
     };
     for (const Case& c : cases) {
-        const auto run = RunKestrune({"--headless", "--input", c.script, "--data-dir", dataDir}, dir.path());
+        const auto run = RunKestrune({"--headless", "--frames", "1", "--input", c.script, "--data-dir", dataDir}, dir.path());
         EXPECT_EQ(run.exitCode, c.exitCode) << c.script;
         if (c.exitCode == 0)
             EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
