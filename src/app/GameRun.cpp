@@ -4,6 +4,7 @@
 #include "core/GameTypes.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
+#include "platform/content/Resources.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/ScriptedInput.hpp"
@@ -12,6 +13,9 @@
 #include "platform/time/Engine.hpp"
 #include "platform/time/Random.hpp"
 #include "platform/time/Time.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "platform/ui/controls/Controls.hpp"
+#include "platform/ui/icons/IconAtlas.hpp"
 #include "presentation/LanguageSetting.hpp"
 
 #include <spdlog/spdlog.h>
@@ -84,6 +88,11 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
             input.BeginFrame();
             if (script) script->Play(input, engine.clock().realtimeSinceStartup());
         });
+        // Both read the frame's input, so they come after the hook that feeds it.
+        rt::ui::UiSystem ui(engine);
+        if (auto icons = rt::Resources::Load<rt::ui::IconAtlas>("UI/Icons")) icons->AddTo(ui.icons());
+        const auto controlMap = rt::Resources::Load<rt::ui::ControlMap>("Input/Controls");
+        rt::ui::Controls controls(engine, controlMap ? *controlMap : rt::ui::ControlMap{});
         if (options.stage) {
             auto* run = rt::GameObject::Create("StageRun");
             rt::DontDestroyOnLoad(run);
