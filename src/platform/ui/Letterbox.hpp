@@ -20,7 +20,6 @@ public:
 
     // A minimised window (0 x 0) keeps the scale finite.
     void SetWindowSize(int width, int height);
-    glm::vec2 windowSize() const { return window_; }
 
     // Window pixels per UI unit.
     float scale() const { return scale_; }

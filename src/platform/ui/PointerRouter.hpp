@@ -27,8 +27,6 @@ public:
     static constexpr float kDragThreshold = 10.0f;
 
     void Process(Input& input, UiSystem& ui);
-    // Forgets every press without delivering anything (scene loads).
-    void Clear() { presses_.clear(); }
     int activePresses() const { return static_cast<int>(presses_.size()); }
 
 private:

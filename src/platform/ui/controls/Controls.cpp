@@ -89,11 +89,4 @@ bool Controls::Up(std::string_view control) const {
     return s && s->up;
 }
 
-std::vector<std::string> Controls::names() const {
-    std::vector<std::string> out;
-    for (const auto& [name, state] : states_) out.push_back(name);
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 }  // namespace rt::ui

@@ -33,7 +33,6 @@ public:
     bool Down(std::string_view control) const;
     bool Held(std::string_view control) const;
     bool Up(std::string_view control) const;
-    std::vector<std::string> names() const;
 
 private:
     struct State {

@@ -30,13 +30,4 @@ FontFace* FontLibrary::Default() {
     return nullptr;
 }
 
-FontFace* FontLibrary::Find(std::string_view name) {
-    if (auto it = named_.find(name); it != named_.end()) return it->second.get();
-    return Default();
-}
-
-void FontLibrary::Add(std::string name, const FontSource& source) {
-    named_[std::move(name)] = std::make_unique<FontFace>(source.file, source.faceIndex);
-}
-
 }  // namespace rt::ui

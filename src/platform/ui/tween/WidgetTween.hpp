@@ -38,7 +38,6 @@ public:
     void Play(bool forward);
     // Back to the start of the current direction (factor 0 forward, 1 in reverse), shown at once.
     void ResetToBeginning();
-    void Toggle() { Play(direction_ < 0.0f); }
 
     float factor() const { return factor_; }
     bool playing() const { return playing_; }

@@ -23,9 +23,8 @@ public:
 
     bool isEnabled() const { return isEnabled_; }
     void SetIsEnabled(bool enabled);
-    const Color& defaultColor() const { return defaultColor_; }
     void SetDefaultColor(const Color& color);
-    const std::string& normalSprite() const { return normalSprite_; }
+    // The sprite name shown at rest (the game swaps item pictures this way).
     void SetNormalSprite(std::string name);
     bool pressed() const { return presses_ > 0; }
     // Enabled as a behaviour and as a button: only then it catches and delivers presses.

@@ -18,7 +18,6 @@ constexpr int kLargestPixels = 400;
 void Label::Describe(TypeDescription<Label>& t) {
     t.Base<Widget>()
         .Field("text", &Label::text)
-        .Field("font", &Label::font)
         .Field("fontSize", &Label::fontSize)
         .Field("alignment", &Label::alignment)
         .Field("overflow", &Label::overflow)
@@ -42,7 +41,7 @@ TextBlock Label::Build(FontFace& face, GlyphAtlas& atlas, const std::u32string& 
 
 void Label::Layout(DrawContext& ctx) {
     Widget::Layout(ctx);
-    FontFace* face = ctx.fonts.Find(font);
+    FontFace* face = ctx.fonts.Default();
     const int pixelSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * ctx.windowScale)), 1,
                                      kLargestPixels);
     const Inputs inputs{text,  face,          pixelSize, static_cast<int>(std::lround(outlineWidth * ctx.windowScale)),

@@ -22,7 +22,6 @@ public:
     static void Describe(TypeDescription<Label>& t);
 
     std::string text;
-    std::string font;  // a face added to the font library; empty for the default one
     int fontSize = 24;
     TextAlignment alignment = TextAlignment::Center;
     Overflow overflow = Overflow::Resize;

@@ -16,7 +16,6 @@ public:
     float value() const { return value_; }
     // Clamped to 0..1.
     void SetValue(float value);
-    Sprite* foreground() const { return foreground_.get(); }
 
 protected:
     void Awake() override { Show(); }

@@ -37,7 +37,6 @@ public:
     // Moves the content (the panel object) and shifts the clip window back.
     void MoveRelative(glm::vec2 delta);
 
-    bool dragging() const { return dragging_; }
     glm::vec2 velocity() const { return velocity_; }
     bool settled() const;
     // The move that would bring the content back inside the limits (zero when it is).
