@@ -1,30 +1,36 @@
+#include "app/CommandLine.hpp"
+#include "app/GameRun.hpp"
 #include "platform/Log.hpp"
 #include "platform/files/DataFolder.hpp"
-
-#include <CLI/CLI.hpp>
+#include "platform/input/ScriptedInput.hpp"
 
 #include <cstdio>
-#include <string>
+#include <exception>
+#include <optional>
+#include <variant>
 
 int main(int argc, char** argv) {
-    CLI::App app{"Kestrune"};
-    std::string logLevel = "info";
-    app.add_option("--log-level", logLevel, "trace, debug, info, warn, error, critical or off");
-    std::string dataDir;
-    app.add_option("--data-dir", dataDir,
-                   "folder for saves, preferences and settings (default $XDG_DATA_HOME/kestrune)");
+    auto parsed = ParseCommandLine(argc, argv);
+    if (const int* code = std::get_if<int>(&parsed)) return *code;
+    const Options& options = std::get<Options>(parsed);
+    rt::InitLogging(options.logLevel);
+    std::optional<rt::ScriptedInput> script;  // checked before the run starts
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
-    }
-    auto level = rt::ParseLogLevel(logLevel);
-    if (!level) {
-        std::fprintf(stderr, "kestrune: unknown log level '%s'\n", logLevel.c_str());
+        if (!options.inputScript.empty()) {
+            script = rt::ScriptedInput::Load(options.inputScript);
+            spdlog::info("input script {}: {} events", options.inputScript, script->eventCount());
+        }
+    } catch (const rt::InputScriptError& e) {
+        std::fprintf(stderr, "kestrune: %s\n", e.what());
         return 2;
     }
-    rt::InitLogging(*level);
-    if (!dataDir.empty()) rt::DataFolder::Set(dataDir);
-    spdlog::info("Kestrune: the game loop is not built yet");
-    return 0;
+    rt::DataFolder::Set(options.dataDir);
+    try {
+        spdlog::info("data folder: {}", rt::DataFolder::Path().string());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kestrune: %s\n", e.what());
+        return 1;
+    }
+    if (!options.headless) spdlog::info("no window backend yet: running headless");
+    return RunGame(options, script);
 }

@@ -9,18 +9,19 @@
 namespace rt::codec {
 
 std::int64_t ReadInteger(const nlohmann::json& value, ReadContext& ctx, std::int64_t min, std::int64_t max) {
-    const std::string range = "an integer from " + std::to_string(min) + " to " + std::to_string(max);
+    auto outOfRange = [&] {
+        ctx.Fail("expected an integer from " + std::to_string(min) + " to " + std::to_string(max) + ", got " + value.dump());
+    };
     if (!value.is_number()) ctx.Expected("an integer", value);
     if (value.is_number_float()) {
         const double d = value.get<double>();
         if (std::trunc(d) != d) ctx.Fail("expected an integer, got " + value.dump());
-        if (d < static_cast<double>(min) || d > static_cast<double>(max)) ctx.Fail("expected " + range + ", got " + value.dump());
+        if (d < static_cast<double>(min) || d > static_cast<double>(max)) outOfRange();
         return static_cast<std::int64_t>(d);
     }
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(max))
-        ctx.Fail("expected " + range + ", got " + value.dump());
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) outOfRange();
     const std::int64_t v = value.get<std::int64_t>();
-    if (v < min || v > max) ctx.Fail("expected " + range + ", got " + value.dump());
+    if (v < min || v > max) outOfRange();
     return v;
 }
 

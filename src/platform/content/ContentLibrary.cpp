@@ -96,7 +96,12 @@ std::shared_ptr<void> ContentLibrary::LoadAsset(const AssetType& type, const std
 }
 
 std::shared_ptr<void> ContentLibrary::RequireAsset(const AssetType& type, const std::string& path, const ReadContext& ctx) {
-    const LoadedAsset* asset = Asset(path);
+    std::string loop;
+    for (const ReadContext::AssetLink* link = ctx.assetChain(); link; link = link->outer) {
+        loop = link->path + " -> " + loop;
+        if (link->path == path) ctx.Fail("data assets refer to each other in a loop: " + loop + path);
+    }
+    const LoadedAsset* asset = Asset(path, ctx.assetChain());
     if (!asset) ctx.Fail("missing resource: no data asset '" + path + "' (" + FileOf(path, kAssetSuffix).string() + ")");
     if (asset->type != &type)
         ctx.Fail("expected a " + type.name() + " asset, '" + path + "' is a " + asset->type->name());
@@ -170,12 +175,14 @@ std::shared_ptr<const Document> ContentLibrary::Parse(const std::filesystem::pat
     return document;
 }
 
-const ContentLibrary::LoadedAsset* ContentLibrary::Asset(const std::string& path) {
+const ContentLibrary::LoadedAsset* ContentLibrary::Asset(const std::string& path, const ReadContext::AssetLink* outer) {
     if (auto it = assets_.find(path); it != assets_.end()) return &it->second;
     const std::filesystem::path file = FileOf(path, kAssetSuffix);
     if (!std::filesystem::is_regular_file(file)) return nullptr;
     const std::shared_ptr<const Document> document = Parse(file);
     ReadContext ctx(registry_, this, document->file);
+    const ReadContext::AssetLink link{path, outer};
+    ctx.SetAssetChain(&link);
     const nlohmann::json& root = document->root;
     if (!root.is_object()) ctx.Expected("a data-asset object", root);
     auto typeName = root.find("asset");
@@ -187,7 +194,7 @@ const ContentLibrary::LoadedAsset* ContentLibrary::Asset(const std::string& path
         type = registry_.FindAsset(typeName->get<std::string>());
         if (!type) ctx.Fail("unknown data-asset type '" + typeName->get<std::string>() + "'");
     }
-    // Cached before its fields are read, so assets may refer to each other.
+    // Cached before its fields are read: a template checked on the way may name this asset again.
     LoadedAsset& loaded = assets_.emplace(path, LoadedAsset{type, type->Make()}).first->second;
     assetPaths_.emplace(loaded.record.get(), path);
     try {
@@ -204,7 +211,7 @@ const Blueprint& ContentLibrary::SceneBlueprint(const std::string& path) {
     if (auto it = scenes_.find(path); it != scenes_.end()) return *it->second;
     const std::filesystem::path file = FileOf(path, kSceneSuffix);
     if (!std::filesystem::is_regular_file(file))
-        throw ContentError(file.string(), "", "missing resource: there is no scene '" + path + "'");
+        throw ContentError(file.string(), "", "missing resource: no such scene");
     BlueprintCompiler compiler(registry_, *this, Parse(file));
     auto blueprint = std::make_shared<const Blueprint>(compiler.CompileScene());
     return *scenes_.emplace(path, std::move(blueprint)).first->second;

@@ -5,6 +5,7 @@
 #include "platform/content/AssetType.hpp"
 #include "platform/content/Document.hpp"
 #include "platform/content/Prefab.hpp"
+#include "platform/content/ReadContext.hpp"
 #include "platform/content/TypeRegistry.hpp"
 
 #include <filesystem>
@@ -16,7 +17,6 @@
 namespace rt {
 
 class Blueprint;
-class ReadContext;
 class Scene;
 
 class ContentLibrary {
@@ -31,7 +31,6 @@ public:
     static ContentLibrary* Current();
 
     const TypeRegistry& registry() const { return registry_; }
-    const std::filesystem::path& root() const { return root_; }
 
     // Null when there is no such file or it holds another type (logged); broken content throws
     // ContentError.
@@ -73,8 +72,9 @@ private:
 
     std::filesystem::path FileOf(const std::string& path, const char* suffix) const;
     std::shared_ptr<const Document> Parse(const std::filesystem::path& file) const;
-    // Any data asset at that path, loaded once; null when there is no file.
-    const LoadedAsset* Asset(const std::string& path);
+    // Any data asset at that path, loaded once; null when there is no file. `outer` lists the
+    // assets whose fields asked for it.
+    const LoadedAsset* Asset(const std::string& path, const ReadContext::AssetLink* outer = nullptr);
     const Blueprint& SceneBlueprint(const std::string& path);
     std::nullptr_t NotAnAsset(const std::string& path) const;
 

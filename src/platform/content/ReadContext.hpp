@@ -29,6 +29,15 @@ public:
     // Moves to another value, keeping the buffers (one context serves a whole instance).
     void Reset(std::string_view file, std::string_view pointer);
 
+    // The data assets whose fields are being read, innermost first: records that hold each other
+    // in a loop would never be freed, so a path met again here is refused.
+    struct AssetLink {
+        const std::string& path;
+        const AssetLink* outer;
+    };
+    const AssetLink* assetChain() const { return assetChain_; }
+    void SetAssetChain(const AssetLink* chain) { assetChain_ = chain; }
+
     // The objects and components local ids refer to; null where a file has none (data assets).
     const LocalScope* scope() const { return scope_; }
     void SetScope(const LocalScope* scope) { scope_ = scope; }
@@ -72,6 +81,7 @@ private:
     std::string_view file_;
     std::string pointer_;
     const LocalScope* scope_ = nullptr;
+    const AssetLink* assetChain_ = nullptr;
 };
 
 }  // namespace rt

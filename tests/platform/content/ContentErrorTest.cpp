@@ -15,6 +15,7 @@ struct Broken {
     const char* file;  // under the broken content root
     const char* location;
     const char* problem;  // the start of the message
+    const char* reportedIn = nullptr;  // when the fault is in a file the loaded one names
 };
 
 class ContentErrorTest : public content_test::ContentFixture {
@@ -52,11 +53,15 @@ TEST_F(ContentErrorTest, EachKindOfBrokenContentNamesFileLocationAndExpectation)
          "template 'Prefab/ContainsItself' contains itself"},
         {"unknown enumeration member", "Info/BadEnum.asset.json", "/Kind",
          "expected a Kind name (Player, Zombie, Npc) or number, got 'Zombi'"},
+        {"duplicate local id", "Prefab/DuplicateId.prefab.json", "/children/1/id", "duplicate local id 'a'"},
+        {"unknown key", "Prefab/UnknownKey.prefab.json", "/childs", "unknown key 'childs' in an object"},
+        {"data assets in a loop", "Info/LoopA.asset.json", "/Next",
+         "data assets refer to each other in a loop: Info/LoopA -> Info/LoopB -> Info/LoopA", "Info/LoopB.asset.json"},
         {"unparsable JSON", "Prefab/Unparsable.prefab.json", "line 3, column 31", "unparsable JSON: syntax error"},
     };
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.kind);
-        const std::string file = content_test::FixtureRoot("broken-content") + "/" + c.file;
+        const std::string file = content_test::FixtureRoot("broken-content") + "/" + (c.reportedIn ? c.reportedIn : c.file);
         try {
             Load(c.file);
             ADD_FAILURE() << "loaded";
@@ -69,11 +74,13 @@ TEST_F(ContentErrorTest, EachKindOfBrokenContentNamesFileLocationAndExpectation)
     }
 }
 
-TEST_F(ContentErrorTest, BrokenSceneLeavesNothingBehind) {
-    rt::Scene& scene = rt::SceneManager::GetActiveScene();
-    EXPECT_THROW(library.BuildScene(scene, "WrongKind"), rt::ContentError);
-    EXPECT_THROW(library.BuildScene(scene, "Nowhere"), rt::ContentError);
-    EXPECT_EQ(scene.rootCount(), 0);
+TEST_F(ContentErrorTest, BrokenSceneStopsTheFrameAndLeavesNothingBehind) {
+    rt::ContentLibrary::UseForSceneLoads();
+    for (const char* name : {"WrongKind", "Nowhere"}) {
+        rt::SceneManager::LoadScene(name);
+        EXPECT_THROW(engine.Step(1.0 / 60.0), rt::ContentError) << name;
+        EXPECT_EQ(rt::SceneManager::GetActiveScene().rootCount(), 0) << name;
+    }
 }
 
 TEST_F(ContentErrorTest, BrokenTemplateStaysBrokenOnTheNextLoad) {

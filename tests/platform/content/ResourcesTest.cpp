@@ -19,9 +19,7 @@ TEST_F(ResourcesTest, APathGivesTheSameSharedRecordEveryTime) {
     EXPECT_EQ(rt::Resources::Load<Table>("Info/Table"), table);
     EXPECT_EQ(table->Hp, (std::vector<int>{10, 20}));
     EXPECT_EQ(table->kind, content_test::Kind::Zombie);
-    // Assets that name each other close the loop on the same records.
-    ASSERT_TRUE(table->Next);
-    EXPECT_EQ(table->Next->Next, table);
+    EXPECT_EQ(table->Next, rt::Resources::Load<Table>("Info/Table2"));
 
     auto linked = rt::Resources::Load<rt::Prefab>("Prefab/Linked");
     ASSERT_TRUE(linked);

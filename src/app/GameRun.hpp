@@ -1,0 +1,13 @@
+#pragma once
+// One run of the game: content checked and loaded, the loading scene opened, frames stepped.
+#include "app/CommandLine.hpp"
+
+#include <optional>
+
+namespace rt {
+class ScriptedInput;
+}
+
+// Returns the exit code. Broken content is reported in one line on stderr (exit code 3). The
+// script, when given, stands in for the keyboard.
+int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script);
