@@ -1,9 +1,9 @@
 #include "platform/render/FigureRenderer.hpp"
 
+#include "platform/animation/Animator.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/render/FigurePainter.hpp"
 #include "platform/render/PoseLibrary.hpp"
-#include "platform/render/PoseSource.hpp"
 #include "platform/render/RenderContext.hpp"
 #include "platform/render/Skeleton.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -29,18 +29,32 @@ void FigureRenderer::Describe(TypeDescription<FigureRenderer>& t) {
     t.Field("upperWeight", &FigureRenderer::upperWeight);
 }
 
+namespace {
+Pose PoseOf(FigureKind kind, const AnimatorPose& p, Prop carry) {
+    return PoseLibrary::Evaluate(kind, p.clip ? p.clip->name : std::string("idle0"), p.normalizedTime, carry);
+}
+
+// A layer's pose, mid cross-fade when it is fading from one state to the next.
+Pose LayerPose(FigureKind kind, const AnimatorLayerPose& layer, Prop carry) {
+    Pose now = PoseOf(kind, layer.current, carry);
+    if (!layer.fading) return now;
+    return Pose::Lerp(PoseOf(kind, *layer.fading, carry), now, layer.current.weight);
+}
+}  // namespace
+
 Pose FigureRenderer::CurrentPose(double time) const {
-    ClipPlay base{clip, normalizedTime, 1.0f};
-    ClipPlay upper{upperClip, upperTime, upperWeight};
-    if (const auto* source = GetComponentInParent<PoseSource>()) {
-        base = source->Playing(0).value_or(ClipPlay{"idle0", 0.0f, 1.0f});
-        upper = source->Playing(1).value_or(ClipPlay{});
-    } else if (loopSeconds > 0.0f) {
-        base.normalizedTime += static_cast<float>(std::fmod(time / loopSeconds, 1000.0));
+    if (const auto* animator = GetComponentInParent<Animator>()) {
+        auto base = animator->GetLayerPose(0);
+        Pose pose = base ? LayerPose(figure, *base, carry) : PoseLibrary::Evaluate(figure, "idle0", 0.0f, carry);
+        if (auto upper = animator->GetLayerPose(1); upper && upper->layerWeight > 0.0f)
+            pose = Pose::Overlay(pose, LayerPose(figure, *upper, carry), upper->layerWeight);
+        return pose;
     }
-    Pose pose = PoseLibrary::Evaluate(figure, base.clip, base.normalizedTime, carry);
-    if (!upper.clip.empty() && upper.weight > 0.0f)
-        pose = Pose::Overlay(pose, PoseLibrary::Evaluate(figure, upper.clip, upper.normalizedTime, carry), upper.weight);
+    float t = normalizedTime;
+    if (loopSeconds > 0.0f) t += static_cast<float>(std::fmod(time / loopSeconds, 1000.0));
+    Pose pose = PoseLibrary::Evaluate(figure, clip, t, carry);
+    if (!upperClip.empty() && upperWeight > 0.0f)
+        pose = Pose::Overlay(pose, PoseLibrary::Evaluate(figure, upperClip, upperTime, carry), upperWeight);
     return pose;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// A character drawn as an articulated figure, posed from its animator (a PoseSource on its
-// object or a parent): the clip on the base layer, with the upper-body layer laid over it at
-// its weight. Without an animator it holds the clip set here, which runs on its own when
-// loopSeconds is set (menu dummies, posters). The object's rotation is the facing: identity
+// A character drawn as an articulated figure, posed from its animator (on its object or a
+// parent): the clip on the base layer, blended through cross-fades, with the upper-body layer
+// laid over it at the layer's weight. Without an animator it holds the clip set here, which
+// runs on its own when loopSeconds is set (menu dummies, posters). The object's rotation is the facing: identity
 // faces +x, a half turn about y faces -x, a quarter turn faces into or out of the screen.
 #include "platform/render/FigureLook.hpp"
 #include "platform/render/Pose.hpp"

@@ -1,11 +1,12 @@
 // Poses for the clips the units play: every clip has one, and the ones a player reads at a
 // glance (running, lying dead, rising from the floor, aiming) have the shape they should.
+#include "platform/animation/Animator.hpp"
+#include "platform/animation/AnimatorController.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/ClipName.hpp"
 #include "platform/render/FigureRenderer.hpp"
 #include "platform/render/OffscreenBackend.hpp"
 #include "platform/render/PoseLibrary.hpp"
-#include "platform/render/PoseSource.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/Skeleton.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -109,11 +110,22 @@ TEST(Poses, UpperLayerAimsWhileTheLegsKeepRunning) {
     EXPECT_NEAR(half.shoulder[0], (run.shoulder[0] + aim.shoulder[0]) / 2, 1e-5f);
 }
 
-class ScriptedPose : public Component, public PoseSource {
-public:
-    std::optional<ClipPlay> base, upper;
-    std::optional<ClipPlay> Playing(int layer) const override { return layer == 0 ? base : upper; }
-};
+// An animator whose base layer holds the clips drawn here, one state per clip.
+std::shared_ptr<AnimatorController> Controller(std::initializer_list<std::pair<const char*, float>> clips) {
+    auto controller = std::make_shared<AnimatorController>();
+    AnimatorControllerLayer base;
+    base.name = "Base Layer";
+    for (const auto& [name, length] : clips) {
+        AnimatorState state;
+        state.name = name;
+        state.clip = std::make_shared<AnimationClip>();
+        state.clip->name = name;
+        state.clip->length = length;
+        base.states.push_back(state);
+    }
+    controller->layers = {base};
+    return controller;
+}
 
 // Columns of non-background pixels, to see where a figure reaches.
 std::pair<int, int> Extent(const Image& image, Rgba8 background) {
@@ -136,8 +148,9 @@ TEST(FigureRendererDraw, FacingAndTheAnimatorsClipShowInThePicture) {
     cam->orthographicSize = 1.0f;
     cam->backgroundColor = {0, 0, 0, 1};
     auto* unit = GameObject::Create("Hero");
-    auto* animator = unit->AddComponent<ScriptedPose>();
-    animator->base = ClipPlay{"idle_attack02", 0.5f, 1.0f};
+    auto* animator = unit->AddComponent<Animator>();
+    animator->SetController(Controller({{"idle_attack02", 10.0f}, {"death01", 0.5f}}));
+    animator->Play("idle_attack02", 0, 0.5f);
     auto* model = GameObject::Create("Model");
     model->transform()->SetParent(unit->transform(), false);
     model->AddComponent<FigureRenderer>();
@@ -152,11 +165,15 @@ TEST(FigureRendererDraw, FacingAndTheAnimatorsClipShowInThePicture) {
     EXPECT_GT(right.second - 160, 160 - right.first + 20);
     EXPECT_GT(160 - left.first, left.second - 160 + 20);
 
-    // The same figure lying dead is wider than it is standing.
-    animator->base = ClipPlay{"death01", 1.0f, 1.0f};
-    engine.Step(1.0 / 60);
+    // Cross-faded into its death, the same figure ends lying down, wider than it stood.
+    animator->CrossFade("death01", 0.5f, 0);
+    engine.Step(0.2);
+    auto fading = Extent(backend.image(), black);
+    engine.Step(1.0);
     auto lying = Extent(backend.image(), black);
     EXPECT_GT(lying.second - lying.first, 100);
+    // Mid cross-fade the figure is on its way down: narrower than lying, not yet there.
+    EXPECT_LT(fading.second - fading.first, lying.second - lying.first);
 }
 
 }  // namespace
