@@ -85,6 +85,10 @@ glm::mat3 CameraView::WorldPlaneToTarget() const {
     return glm::mat3(rowX_.x, rowY_.x, 0.0f, rowX_.y, rowY_.y, 0.0f, targetOffset_.x, targetOffset_.y, 1.0f);
 }
 
+CameraView::LookKey CameraView::lookKey() const {
+    return {rowX_, rowY_, forward(), glm::dot(forward(), position_), fogColor_, fogStart_, fogEnd_};
+}
+
 float CameraView::FogAmount(float depth) const {
     if (fogEnd_ <= fogStart_) return 0.0f;
     return std::clamp((depth - fogStart_) / (fogEnd_ - fogStart_), 0.0f, 1.0f);

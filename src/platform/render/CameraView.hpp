@@ -35,11 +35,6 @@ public:
     glm::mat3 WorldPlaneToTarget() const;
     // How many target pixels one world unit spans.
     float pixelsPerUnit() const { return pixelsPerUnit_; }
-    // The linear part of WorldToTarget, for caches: geometry drawn under the same key only
-    // moves by WorldToTarget(0).
-    const glm::vec3& targetRowX() const { return rowX_; }
-    const glm::vec3& targetRowY() const { return rowY_; }
-
     // The camera's rectangle: screen pixels (y up) and target pixels (y down).
     const Rect& screenRect() const { return screenRect_; }
     const Rect& targetRect() const { return targetRect_; }
@@ -47,8 +42,20 @@ public:
     float orthographicSize() const { return size_; }
     const glm::vec3& position() const { return position_; }
     glm::vec3 forward() const { return rotation_ * glm::vec3(0, 0, 1); }
+    glm::vec3 up() const { return rotation_ * glm::vec3(0, 1, 0); }
     float nearClip() const { return near_; }
     float farClip() const { return far_; }
+
+    // Everything that shapes how a still world looks through this camera apart from where the
+    // picture sits: geometry cached under an equal key is only moved by WorldToTarget(0).
+    struct LookKey {
+        glm::vec3 rowX, rowY, forward;
+        float depthOffset;
+        Color fogColor;
+        float fogStart, fogEnd;
+        friend bool operator==(const LookKey&, const LookKey&) = default;
+    };
+    LookKey lookKey() const;
 
     // The depth cue at a distance: 0 = none, 1 = all fog.
     float FogAmount(float depth) const;
