@@ -5,6 +5,7 @@
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/widgets/Button.hpp"
 #include "platform/ui/widgets/ScrollView.hpp"
+#include "platform/ui/widgets/UiRoot.hpp"
 
 #include <glm/geometric.hpp>
 
@@ -58,6 +59,13 @@ void PointerRouter::Process(Input& input, UiSystem& ui) {
     if (mouse.Up(0)) Up(id, mouse.position(), ui);
 }
 
+glm::vec2 PointerRouter::ToUi(const Press& press, glm::vec2 pixel) {
+    const UiRoot* root = press.root.get();
+    if (const auto placement = root ? UiSystem::Placement(*root) : std::nullopt)
+        return glm::vec2(placement->fromScreen * glm::vec3(pixel, 1.0f));
+    return UiSystem::letterbox().ScreenToUi(pixel);
+}
+
 PointerRouter::Press* PointerRouter::Find(PointerId id) {
     auto it = std::find_if(presses_.begin(), presses_.end(), [id](const Press& p) { return p.id == id; });
     return it == presses_.end() ? nullptr : &*it;
@@ -71,9 +79,12 @@ bool PointerRouter::HeldByOther(const GameObject* object, const Press* except) c
 void PointerRouter::Down(PointerId id, glm::vec2 pixel, UiSystem& ui) {
     if (Find(id)) return;
     GameObject* hit = ui.HitTest(pixel);
-    const glm::vec2 at = UiSystem::letterbox().ScreenToUi(pixel);
+    ScrollView* scroll = ui.ScrollViewAt(pixel, hit);
+    GameObject* inRoot = hit ? hit : scroll ? scroll->gameObject() : nullptr;
+    Press press{id, hit, scroll, inRoot ? inRoot->GetComponentInParent<UiRoot>() : nullptr};
+    press.start = press.last = ToUi(press, pixel);
     const bool first = hit && !HeldByOther(hit, nullptr);
-    presses_.push_back({id, hit, ui.ScrollViewAt(pixel, hit), at, at, false});
+    presses_.push_back(press);
     if (!hit) return;
     if (Button* button = hit->GetComponent<Button>()) button->PointerDown();
     if (first) SendPress(*hit, true);
@@ -82,7 +93,7 @@ void PointerRouter::Down(PointerId id, glm::vec2 pixel, UiSystem& ui) {
 void PointerRouter::Move(PointerId id, glm::vec2 pixel) {
     Press* press = Find(id);
     if (!press) return;
-    const glm::vec2 at = UiSystem::letterbox().ScreenToUi(pixel);
+    const glm::vec2 at = ToUi(*press, pixel);
     ScrollView* view = press->scroll.get();
     if (view && !press->dragging && glm::distance(at, press->start) > kDragThreshold) {
         press->dragging = true;

@@ -19,6 +19,7 @@ class Input;
 namespace rt::ui {
 
 class ScrollView;
+class UiRoot;
 class UiSystem;
 
 class PointerRouter {
@@ -39,6 +40,7 @@ private:
         PointerId id;
         Ref<GameObject> object;
         Ref<ScrollView> scroll;
+        Ref<UiRoot> root;       // whose units the positions are in
         glm::vec2 start{0.0f};  // UI units
         glm::vec2 last{0.0f};
         bool dragging = false;
@@ -48,6 +50,7 @@ private:
     void Move(PointerId id, glm::vec2 pixel);
     void Up(PointerId id, glm::vec2 pixel, UiSystem& ui);
     Press* Find(PointerId id);
+    static glm::vec2 ToUi(const Press& press, glm::vec2 pixel);
     bool HeldByOther(const GameObject* object, const Press* except) const;
 
     std::vector<Press> presses_;

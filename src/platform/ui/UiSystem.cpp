@@ -4,6 +4,8 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/time/Time.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/CameraView.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/ui/tween/WidgetTween.hpp"
@@ -13,6 +15,8 @@
 #include "platform/ui/widgets/ScrollView.hpp"
 #include "platform/ui/widgets/UiRoot.hpp"
 #include "platform/ui/widgets/Widget.hpp"
+
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 
@@ -25,6 +29,28 @@ UiSystem* current = nullptr;
 bool TakesPresses(const Widget& widget) {
     if (const Button* button = widget.GetComponent<Button>()) return button->delivers();
     return widget.hitTarget;
+}
+
+// Target pixels (y down) to screen pixels (y up).
+glm::mat3 TargetToScreen() {
+    return glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, -1, 0), glm::vec3(0, static_cast<float>(Screen::height()), 1));
+}
+
+RootPlacement Finish(glm::mat3 toTarget, float pixelsPerUnit, Rect screenArea) {
+    return {toTarget, glm::inverse(TargetToScreen() * toTarget), pixelsPerUnit, screenArea};
+}
+
+// The deepest enabled camera that draws the root's layer; `any` says whether there are cameras.
+const Camera* CameraShowing(const UiRoot& root, bool& any) {
+    const Camera* best = nullptr;
+    any = false;
+    for (const Camera* camera : FindObjectsOfType<Camera>()) {
+        if (!camera->enabled()) continue;
+        any = true;
+        if ((camera->cullingMask & (1 << root.gameObject()->layer())) && (!best || camera->depth >= best->depth))
+            best = camera;
+    }
+    return best;
 }
 
 }  // namespace
@@ -49,46 +75,68 @@ std::vector<UiRoot*> UiSystem::Roots() const {
     std::vector<UiRoot*> roots;
     for (UiRoot* root : FindObjectsOfType<UiRoot>())
         if (root->enabled()) roots.push_back(root);
-    std::stable_sort(roots.begin(), roots.end(), [](const UiRoot* a, const UiRoot* b) { return a->order < b->order; });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const UiRoot* a, const UiRoot* b) { return a->sortingOrder < b->sortingOrder; });
     return roots;
 }
 
 Letterbox UiSystem::letterbox() { return Letterbox(Screen::width(), Screen::height()); }
 
-std::vector<UiItem> UiSystem::Layout(UiRoot& root) {
+RootPlacement UiSystem::Placement(const UiRoot& root, const CameraView& view) {
+    const glm::mat4 m = root.transform()->localToWorldMatrix();
+    const glm::mat3 rootToWorld(glm::vec3(m[0].x, m[0].y, 0.0f), glm::vec3(m[1].x, m[1].y, 0.0f),
+                                glm::vec3(m[3].x, m[3].y, 1.0f));
+    return Finish(view.WorldPlaneToTarget() * rootToWorld, view.pixelsPerUnit() * glm::length(glm::vec2(m[0])),
+                  view.screenRect());
+}
+
+std::optional<RootPlacement> UiSystem::Placement(const UiRoot& root) {
+    bool anyCamera = false;
+    if (const Camera* camera = CameraShowing(root, anyCamera)) return Placement(root, CameraView(*camera, Screen::size()));
+    if (anyCamera) return std::nullopt;
+    const Letterbox box = letterbox();
+    const Rect screen = Letterbox::screen();
+    return Finish(box.UiToTarget(), box.scale(), {box.UiToScreen(screen.min), box.UiToScreen(screen.max)});
+}
+
+std::vector<UiItem> UiSystem::Layout(UiRoot& root, float pixelsPerUnit) {
     DrawList scratch;
-    DrawContext ctx{scratch, fonts_, atlas_, icons_, letterbox().scale()};
+    DrawContext ctx{scratch, fonts_, atlas_, icons_, pixelsPerUnit};
     return UiTree::Collect(root, ctx);
 }
 
-void UiSystem::Draw(DrawList& out) {
-    const Letterbox box = letterbox();
-    DrawContext ctx{out, fonts_, atlas_, icons_, box.scale()};
-    out.PushTransform(box.UiToTarget());
-    out.PushClipRect(Letterbox::screen());
-    for (UiRoot* root : Roots()) {
-        for (const UiItem& item : UiTree::Collect(*root, ctx)) {
-            if (item.alpha <= 0.0f || (item.clip && item.clip->empty())) continue;
-            if (item.clip) out.PushClipRect(*item.clip);
-            out.PushTransform(item.toRoot);
-            out.PushAlpha(item.alpha);
-            item.widget->Draw(ctx);
-            out.PopAlpha();
-            out.PopTransform();
-            if (item.clip) out.PopClipRect();
-        }
+void UiSystem::DrawRoot(UiRoot& root, DrawList& out, const RootPlacement& placement) {
+    DrawContext ctx{out, fonts_, atlas_, icons_, placement.pixelsPerUnit};
+    const float h = static_cast<float>(Screen::height());
+    const Rect& area = placement.screenArea;
+    out.PushClipRect({{area.min.x, h - area.max.y}, {area.max.x, h - area.min.y}});
+    out.PushTransform(placement.toTarget);
+    for (const UiItem& item : UiTree::Collect(root, ctx)) {
+        if (item.alpha <= 0.0f || (item.clip && item.clip->empty())) continue;
+        if (item.clip) out.PushClipRect(*item.clip);
+        out.PushTransform(item.toRoot);
+        out.PushAlpha(item.alpha);
+        item.widget->Draw(ctx);
+        out.PopAlpha();
+        out.PopTransform();
+        if (item.clip) out.PopClipRect();
     }
-    out.PopClipRect();
     out.PopTransform();
+    out.PopClipRect();
+}
+
+void UiSystem::Draw(DrawList& out) {
+    for (UiRoot* root : Roots())
+        if (const auto placement = Placement(*root)) DrawRoot(*root, out, *placement);
 }
 
 GameObject* UiSystem::HitTest(glm::vec2 screenPixel) {
-    const Letterbox box = letterbox();
-    if (!box.InsideScreen(screenPixel)) return nullptr;
-    const glm::vec2 p = box.ScreenToUi(screenPixel);
     const std::vector<UiRoot*> roots = Roots();
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
-        const std::vector<UiItem> items = Layout(**root);
+        const auto placement = Placement(**root);
+        if (!placement || !placement->screenArea.Contains(screenPixel)) continue;
+        const glm::vec2 p = glm::vec2(placement->fromScreen * glm::vec3(screenPixel, 1.0f));
+        const std::vector<UiItem> items = Layout(**root, placement->pixelsPerUnit);
         for (auto item = items.rbegin(); item != items.rend(); ++item)
             if (TakesPresses(*item->widget) && UiTree::Contains(*item, p)) return item->widget->gameObject();
     }
@@ -98,14 +146,15 @@ GameObject* UiSystem::HitTest(glm::vec2 screenPixel) {
 ScrollView* UiSystem::ScrollViewAt(glm::vec2 screenPixel, GameObject* hit) {
     if (hit)
         if (ScrollView* around = hit->GetComponentInParent<ScrollView>()) return around;
-    const glm::vec2 p = letterbox().ScreenToUi(screenPixel);
     for (auto it = scrollViews_.rbegin(); it != scrollViews_.rend(); ++it) {
         ScrollView* view = it->get();
         const Panel* panel = view ? view->panel() : nullptr;
         const UiRoot* root = view ? view->GetComponentInParent<UiRoot>() : nullptr;
-        if (!panel || !root) continue;
-        const glm::vec2 local = glm::vec2(glm::inverse(UiTree::ToRoot(*root->transform(), *view->transform())) *
-                                          glm::vec3(p, 1.0f));
+        const auto placement = root ? Placement(*root) : std::nullopt;
+        if (!panel || !placement) continue;
+        const glm::mat3 fromScreen =
+            glm::inverse(UiTree::ToRoot(*root->transform(), *view->transform())) * placement->fromScreen;
+        const glm::vec2 local = glm::vec2(fromScreen * glm::vec3(screenPixel, 1.0f));
         if (panel->localClip().Contains(local)) return view;
     }
     return nullptr;

@@ -8,6 +8,7 @@
 #include "platform/scene/Ref.hpp"
 #include "platform/ui/Letterbox.hpp"
 #include "platform/ui/PointerRouter.hpp"
+#include "platform/ui/RootPlacement.hpp"
 #include "platform/ui/UiTree.hpp"
 #include "platform/ui/icons/IconRegistry.hpp"
 #include "platform/ui/text/FontLibrary.hpp"
@@ -15,9 +16,11 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace rt {
+class CameraView;
 class DrawList;
 class Engine;
 class GameObject;
@@ -39,8 +42,14 @@ public:
 
     static UiSystem* Current();
 
-    // The virtual screen in the current render target.
+    // The virtual screen letterboxed into the current render target.
     static Letterbox letterbox();
+    // Through the given camera.
+    static RootPlacement Placement(const UiRoot& root, const CameraView& view);
+    // Through the camera that shows the root (the deepest whose culling mask holds its layer).
+    // Without any camera (tools, tests) roots sit letterboxed on the window; with cameras, a root
+    // none of them shows is nowhere (empty).
+    static std::optional<RootPlacement> Placement(const UiRoot& root);
     FontLibrary& fonts() { return fonts_; }
     GlyphAtlas& atlas() { return atlas_; }
     IconRegistry& icons() { return icons_; }
@@ -48,7 +57,10 @@ public:
 
     // Active, enabled roots in drawing order.
     std::vector<UiRoot*> Roots() const;
-    // The frame's UI, drawn over what `out` holds and clipped to the virtual screen.
+    // One root's widgets, laid out and drawn in order (a camera's drawing calls this).
+    void DrawRoot(UiRoot& root, DrawList& out, const RootPlacement& placement);
+    // Every root as its camera shows it, over what `out` holds (tools and tests that draw the UI
+    // without the render system).
     void Draw(DrawList& out);
 
     // The topmost object that takes presses at a screen pixel (from the bottom-left, y up): an
@@ -71,7 +83,7 @@ private:
     static void Add(std::vector<Ref<T>>& list, T* item);
     template <class T>
     static void Remove(std::vector<Ref<T>>& list, T* item);
-    std::vector<UiItem> Layout(UiRoot& root);
+    std::vector<UiItem> Layout(UiRoot& root, float pixelsPerUnit);
 
     Engine& engine_;
     std::vector<int> hooks_;

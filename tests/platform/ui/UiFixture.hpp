@@ -49,7 +49,7 @@ protected:
 
     static rt::GameObject* MakeRoot(const std::string& name, int order = 0) {
         rt::GameObject* go = rt::GameObject::Create(name);
-        go->AddComponent<rt::ui::UiRoot>()->order = order;
+        go->AddComponent<rt::ui::UiRoot>()->sortingOrder = order;
         return go;
     }
 
