@@ -6,6 +6,7 @@
 #include "platform/animation/AnimationTypes.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/render/RenderTypes.hpp"
 #include "platform/ui/UiTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "units/UnitTypes.hpp"
@@ -30,6 +31,7 @@ void RegisterGameTypes(rt::TypeRegistry& registry) {
     });
     registry.Component<rt::BoxCollider>("BoxCollider");
     rt::RegisterAnimationTypes(registry);
+    rt::RenderTypes::Register(registry);
     rt::ui::RegisterUiTypes(registry);
     RegisterCoreTypes(registry);
     RegisterUnitTypes(registry);

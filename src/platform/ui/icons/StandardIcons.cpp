@@ -49,11 +49,11 @@ void Star(IconPen& m, glm::vec2 center, float outer, float inner, const Color& c
 
 // A soft round light: opaque centre fading to nothing at the edge, as stacked discs.
 void Glow(IconPen& m, const Rect& r, const Color& c) {
-    constexpr int kLayers = 24;
+    constexpr int kLayers = 48;
     const glm::vec2 radii = r.size() * 0.5f;
     for (int i = 0; i < kLayers; ++i) {
         const float t = 1.0f - static_cast<float>(i) / kLayers;  // 1 at the rim
-        m.Ellipse(r.center(), radii * t, Fade(c, 0.09f));
+        m.Ellipse(r.center(), radii * t, Fade(c, 0.045f));
     }
 }
 
