@@ -5,6 +5,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/OffscreenBackend.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/render/UiProjection.hpp"
 #include "platform/scene/LayerMask.hpp"
 #include "platform/ui/widgets/Label.hpp"
 
@@ -25,7 +26,10 @@ protected:
         camera->clearFlags = rt::CameraClearFlags::SolidColor;
         camera->backgroundColor = {0, 0, 0, 1};
         root->SetLayer(uiLayer);
+        uiCamera = camera;
     }
+
+    rt::Camera* uiCamera = nullptr;
 
     rt::OffscreenBackend backend{{1000, 1000}};
     rt::RenderSystem render{engine, backend};
@@ -69,6 +73,24 @@ TEST_F(UiCameraTest, TheUiCameraDrawsItsRootsAndPressesGoThroughIt) {
         in.pointer().Release(0);
     });
     EXPECT_EQ(TakeLog(), (Log{"Go.press", "Go.release", "Go.click"}));
+}
+
+TEST_F(UiCameraTest, AMarkerPlacedOverAWorldPointIsPressedWhereThatPointShows) {
+    // A side-on stage camera drawing everything but the UI.
+    rt::GameObject* stageObject = rt::GameObject::Create("StageCamera");
+    stageObject->transform()->SetPosition({3, 2, -10});
+    auto* stage = stageObject->AddComponent<rt::Camera>();
+    stage->orthographicSize = 4;
+    stage->cullingMask = ~(1 << rt::LayerMask::NameToLayer("UI"));
+
+    rt::ui::Button* marker = MakeButton("HpBar", {0, 0}, 40, 40);
+    const glm::vec3 zombie{5.5f, 1.0f, 0.0f};
+    rt::UiProjection::Place(*marker->transform(), zombie, *stage, *uiCamera, true);
+
+    const glm::vec3 screen = stage->WorldToScreenPoint(zombie);
+    ASSERT_NE(ui.HitTest(glm::vec2(screen)), nullptr);
+    EXPECT_EQ(ui.HitTest(glm::vec2(screen))->name(), "HpBar");
+    EXPECT_EQ(ui.HitTest(glm::vec2(screen) + glm::vec2(40, 0)), nullptr) << "beside it";
 }
 
 }  // namespace
