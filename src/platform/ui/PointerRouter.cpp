@@ -71,9 +71,8 @@ PointerRouter::Press* PointerRouter::Find(PointerId id) {
     return it == presses_.end() ? nullptr : &*it;
 }
 
-bool PointerRouter::HeldByOther(const GameObject* object, const Press* except) const {
-    return std::any_of(presses_.begin(), presses_.end(),
-                       [&](const Press& p) { return &p != except && object && p.object == object; });
+bool PointerRouter::Held(const GameObject* object) const {
+    return object && std::any_of(presses_.begin(), presses_.end(), [object](const Press& p) { return p.object == object; });
 }
 
 void PointerRouter::Down(PointerId id, glm::vec2 pixel, UiSystem& ui) {
@@ -83,7 +82,7 @@ void PointerRouter::Down(PointerId id, glm::vec2 pixel, UiSystem& ui) {
     GameObject* inRoot = hit ? hit : scroll ? scroll->gameObject() : nullptr;
     Press press{id, hit, scroll, inRoot ? inRoot->GetComponentInParent<UiRoot>() : nullptr};
     press.start = press.last = ToUi(press, pixel);
-    const bool first = hit && !HeldByOther(hit, nullptr);
+    const bool first = hit && !Held(hit);
     presses_.push_back(press);
     if (!hit) return;
     if (Button* button = hit->GetComponent<Button>()) button->PointerDown();
@@ -114,7 +113,7 @@ void PointerRouter::Up(PointerId id, glm::vec2 pixel, UiSystem& ui) {
     GameObject* object = press.object.get();
     if (!object) return;
     if (Button* button = object->GetComponent<Button>()) button->PointerUp();
-    if (HeldByOther(object, nullptr)) return;
+    if (Held(object)) return;
     SendPress(*object, false);
     if (!press.dragging && ui.HitTest(pixel) == object) SendClick(*object);
 }

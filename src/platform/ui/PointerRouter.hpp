@@ -51,7 +51,8 @@ private:
     void Up(PointerId id, glm::vec2 pixel, UiSystem& ui);
     Press* Find(PointerId id);
     static glm::vec2 ToUi(const Press& press, glm::vec2 pixel);
-    bool HeldByOther(const GameObject* object, const Press* except) const;
+    // Whether a press still holds the object.
+    bool Held(const GameObject* object) const;
 
     std::vector<Press> presses_;
 };
