@@ -1,25 +1,24 @@
+#include "app/CommandLine.hpp"
+#include "app/GameRun.hpp"
 #include "platform/Log.hpp"
-
-#include <CLI/CLI.hpp>
+#include "platform/files/DataFolder.hpp"
 
 #include <cstdio>
-#include <string>
+#include <exception>
+#include <variant>
 
 int main(int argc, char** argv) {
-    CLI::App app{"Kestrune"};
-    std::string logLevel = "info";
-    app.add_option("--log-level", logLevel, "trace, debug, info, warn, error, critical or off");
+    auto parsed = ParseCommandLine(argc, argv);
+    if (const int* code = std::get_if<int>(&parsed)) return *code;
+    const Options& options = std::get<Options>(parsed);
+    rt::InitLogging(options.logLevel);
+    rt::DataFolder::Set(options.dataDir);
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        spdlog::info("data folder: {}", rt::DataFolder::Path().string());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kestrune: %s\n", e.what());
+        return 1;
     }
-    auto level = rt::ParseLogLevel(logLevel);
-    if (!level) {
-        std::fprintf(stderr, "kestrune: unknown log level '%s'\n", logLevel.c_str());
-        return 2;
-    }
-    rt::InitLogging(*level);
-    spdlog::info("Kestrune: the game loop is not built yet");
-    return 0;
+    if (!options.headless) spdlog::info("no window backend yet: running headless");
+    return RunGame(options);
 }

@@ -1,0 +1,69 @@
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/LayerMask.hpp"
+#include "platform/time/Engine.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+const int kBG = rt::LayerMask::NameToLayer("BG");
+const int kBGMask = rt::LayerMask::GetMask("BG");
+
+// A building of 10 floors of 30 boxes each: slabs, walls and crates, 300 in all.
+void BuildStage() {
+    for (int floor = 0; floor < 10; ++floor)
+        for (int i = 0; i < 30; ++i) {
+            rt::GameObject* go = rt::GameObject::Create("block");
+            go->SetLayer(kBG);
+            const bool slab = i % 3 == 0;
+            go->transform()->SetPosition({static_cast<float>(i) * 2.0f, floor * 4.0f + (slab ? 0.0f : 1.0f), 0.0f});
+            go->AddComponent<rt::BoxCollider>()->size =
+                slab ? glm::vec3(2.0f, 0.5f, 2.0f) : glm::vec3(0.6f, 1.0f + 0.2f * static_cast<float>(i % 4), 1.0f);
+        }
+}
+
+// Probes of 10 units as units cast them: half down to the floor, half sideways to the walls.
+int Probes() {
+    int hits = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const glm::vec3 origin(static_cast<float>(i % 60), static_cast<float>(i % 40) + 0.5f, 0.0f);
+        const glm::vec3 direction = i % 2 == 0 ? glm::vec3(0, -1, 0) : glm::vec3(i % 4 == 1 ? 1 : -1, 0, 0);
+        hits += rt::Physics::Raycast(origin, direction, 10.0f, kBGMask);
+    }
+    return hits;
+}
+
+void BM_Physics1000ProbesOn300Boxes(benchmark::State& state) {
+    rt::Engine engine;
+    BuildStage();
+    int hits = 0;
+    for (auto _ : state) hits = Probes();
+    state.counters["hits"] = hits;
+}
+BENCHMARK(BM_Physics1000ProbesOn300Boxes)->Unit(benchmark::kMicrosecond);
+
+// 50 units walking through the stage: each moves, then the next probe re-syncs their bodies.
+void BM_PhysicsResync50Movers(benchmark::State& state) {
+    rt::Engine engine;
+    BuildStage();
+    std::vector<rt::Transform*> movers;
+    for (int i = 0; i < 50; ++i) {
+        rt::GameObject* go = rt::GameObject::Create("zombie");
+        go->SetLayer(rt::LayerMask::NameToLayer("Zombie"));
+        go->AddComponent<rt::BoxCollider>()->size = {0.6f, 1.6f, 0.6f};
+        movers.push_back(go->transform());
+    }
+    float step = 0.0f;
+    for (auto _ : state) {
+        step += 0.01f;
+        for (int i = 0; i < 50; ++i) movers[i]->SetPosition({static_cast<float>(i) + step, (i % 10) * 4.0f + 1.0f, 0.0f});
+        benchmark::DoNotOptimize(rt::Physics::Raycast({0, 0.5f, 0}, {1, 0, 0}, 10.0f, kBGMask));
+    }
+}
+BENCHMARK(BM_PhysicsResync50Movers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "app/CommandLine.hpp"
+
+#include "platform/Log.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace {
+
+// CLI11's own range checks print their bounds in full floating point; say it plainly.
+const CLI::Validator kWholeNumber(
+    [](std::string& text) -> std::string {
+        int value = -1;
+        if (!CLI::detail::lexical_cast(text, value) || value < 0)
+            return "'" + text + "' is not a whole number of 0 or more";
+        return {};
+    },
+    "N>=0");
+
+}  // namespace
+
+std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
+    Options o;
+    std::string logLevel = "info";
+    CLI::App app{"Kestrune: a father fights through zombie-filled buildings.", "kestrune"};
+    app.add_flag("--headless", o.headless, "Run without a window (fixed frame time)");
+    app.add_option("--frames", o.frames, "Stop after N frames (0: run until the game quits)")
+        ->check(kWholeNumber);
+    app.add_option("--frame-time", o.frameTime, "Seconds per frame of a headless run")
+        ->check(CLI::Range(1e-4, 1.0));
+    app.add_option("--seed", o.seed, "Seed of the game's random numbers");
+    app.add_option("--data-dir", o.dataDir, "Folder for saves and settings");
+    app.add_option("--log-level", logLevel, "trace, debug, info, warn, error, critical or off");
+    app.add_option("--stage", o.stage, "Start straight into stage N after loading")
+        ->check(kWholeNumber);
+    app.add_option("--content-dir", o.contentDir, "Content folder (scenes, templates, data assets)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "kestrune: %s (see --help)\n", e.what());
+        return 2;
+    }
+    const auto level = rt::ParseLogLevel(logLevel);
+    if (!level) {
+        std::fprintf(stderr, "kestrune: unknown log level '%s' (see --help)\n", logLevel.c_str());
+        return 2;
+    }
+    o.logLevel = *level;
+    return o;
+}

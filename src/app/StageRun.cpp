@@ -1,0 +1,39 @@
+#include "app/StageRun.hpp"
+
+#include "core/Manager.hpp"
+#include "meta/Menu.hpp"
+#include "platform/scene/GameObject.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace {
+// Long enough to see the result, short enough for a test run.
+constexpr float kResultSeconds = 2.0f;
+}  // namespace
+
+void StageRun::Update() {
+    const Manager* manager = Manager::Find();
+    if (!manager || manager->GetMode() == lastMode_) return;
+    lastMode_ = manager->GetMode();
+    switch (lastMode_) {
+    case EnumList::MENU::Map:
+        if (Menu* menu = rt::FindObjectOfType<Menu>(); menu && !entered_) {
+            entered_ = true;
+            spdlog::info("--stage {}: entering it from the map", stage_);
+            menu->SetStage(stage_);
+            menu->btn_Start();
+        }
+        break;
+    case EnumList::MENU::StageComplete:
+    case EnumList::MENU::YouDie:
+        StartCoroutine(BackToMap());
+        break;
+    default:
+        break;
+    }
+}
+
+rt::Co StageRun::BackToMap() {
+    co_await rt::WaitForSecondsRealtime{kResultSeconds};
+    Manager::Instance()->btn_GoMenu();
+}

@@ -1,0 +1,5 @@
+#include "core/DontDestroyGameObject.hpp"
+
+#include "platform/scene/GameObject.hpp"
+
+void DontDestroyGameObject::Start() { rt::DontDestroyOnLoad(gameObject()); }

@@ -1,0 +1,33 @@
+#include "core/GameTypes.hpp"
+
+#include "core/CoreTypes.hpp"
+#include "core/GameEnums.hpp"
+#include "meta/MetaTypes.hpp"
+#include "platform/content/TypeRegistry.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "units/UnitTypes.hpp"
+#include "world/WorldTypes.hpp"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+template <GameEnum E, std::size_t... I>
+void RegisterEnum(rt::TypeRegistry& registry, std::string_view name, std::index_sequence<I...>) {
+    constexpr auto members = EnumMembers<E>();
+    registry.Enum<E>(std::string(name), {std::pair<std::string_view, E>{members[I].name, static_cast<E>(members[I].value)}...});
+}
+
+}  // namespace
+
+void RegisterGameTypes(rt::TypeRegistry& registry) {
+    ForEachGameEnum([&registry]<class E>(std::string_view name) {
+        RegisterEnum<E>(registry, name, std::make_index_sequence<EnumMembers<E>().size()>{});
+    });
+    registry.Component<rt::BoxCollider>("BoxCollider");
+    RegisterCoreTypes(registry);
+    RegisterUnitTypes(registry);
+    RegisterWorldTypes(registry);
+    RegisterMetaTypes(registry);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The loading screen: prepares the game at its first frame, then opens the map 1.5 s later.
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Ref.hpp"
+
+namespace rt {
+template <class T>
+class TypeDescription;
+}
+
+namespace rt {
+class GameObject;
+}
+
+class Loading : public rt::Behaviour {
+public:
+    static void Describe(rt::TypeDescription<Loading>& t);
+
+    float LoadingTime = 0.0f;  // seconds counted once the game is prepared
+    bool bUpdate = false;      // preparation done
+    rt::Ref<rt::GameObject> go_Loading;
+
+    // Its first frame must come before the manager's: the manager's first-frame work reads
+    // what the loading screen prepares.
+    int ExecutionOrder() const override { return -100; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Init();
+};

@@ -1,0 +1,380 @@
+#include "core/Manager.hpp"
+
+#include "core/ChrList.hpp"
+#include "core/Info.hpp"
+#include "core/KeyReader.hpp"
+#include "platform/content/TypeDescription.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/scene/Transform.hpp"
+#include "platform/time/Time.hpp"
+#include "units/UnitNpc.hpp"
+#include "units/UnitPlayer.hpp"
+#include "units/UnitZombie.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace {
+
+rt::Ref<Manager> instance;
+
+void SetActive(const rt::Ref<rt::GameObject>& go, bool state) {
+    if (go) go->SetActive(state);
+}
+
+void ShowEntry(const std::vector<rt::Ref<rt::GameObject>>& list, std::size_t i) {
+    if (i < list.size()) SetActive(list[i], true);
+}
+
+template <class T>
+void RemoveFirst(std::vector<rt::Ref<T>>& list, const T* item) {
+    const auto it = std::find_if(list.begin(), list.end(), [item](const rt::Ref<T>& r) { return r.get() == item; });
+    if (it != list.end()) list.erase(it);
+}
+
+glm::vec3 OnPlane(const glm::vec3& p) { return {p.x, p.y, 0.0f}; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- life cycle and modes
+
+Manager* Manager::Instance() {
+    if (Manager* found = Find()) return found;
+    return rt::GameObject::Create("0_Manager")->AddComponent<Manager>();
+}
+
+Manager* Manager::Find() {
+    if (!instance) instance = rt::FindObjectOfType<Manager>();
+    return instance.get();
+}
+
+void Manager::Awake() {
+    instance = this;
+    rt::DontDestroyOnLoad(gameObject());
+}
+
+void Manager::Start() { spdlog::info("manager: first frame"); }
+
+void Manager::Update() {
+    DeveloperKeys();
+    AddVideoTime += rt::Time::unscaledDeltaTime();
+    if (!bGamePlay) return;
+    // Truncation toward zero, as the block bookkeeping expects.
+    if (sc_Player) PlayerBlockNum = static_cast<int>(GetPlayerPosX() * 0.125f);
+    PlayTime += rt::Time::deltaTime();
+}
+
+void Manager::DeveloperKeys() {
+    if (!keys_) return;
+    if (keys_->GetKeyDown(GameKey::Z)) rt::Time::SetTimeScale(0.1f);
+    if (keys_->GetKeyDown(GameKey::X)) rt::Time::SetTimeScale(1.0f);
+    if (keys_->GetKeyUp(GameKey::Alpha0)) btn_GoMenu();
+    if (keys_->GetKeyUp(GameKey::Alpha9) && sc_Player) sc_Player->SetUnitPos(glm::vec3(0.0f));
+}
+
+void Manager::ModeChange(MENU menu) {
+    spdlog::info("mode {} -> {}", EnumName(Mode), EnumName(menu));
+    Mode = menu;
+    for (const auto& camera : go_Camera) SetActive(camera, false);
+    for (const auto& root : go_Ui) SetActive(root, false);
+    switch (menu) {
+    case MENU::GamePlay:
+        ShowEntry(go_Camera, 0);
+        ShowEntry(go_Camera, 1);
+        ShowEntry(go_Ui, 0);
+        break;
+    case MENU::StageComplete:
+    case MENU::YouDie:
+        ShowEntry(go_Camera, 0);
+        ShowEntry(go_Camera, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void Manager::Menu_Init() {
+    bGamePlay = false;
+    PlayerNum = 0;
+    sc_Player = nullptr;
+    if (sc_ChrList) {
+        if (!sc_ChrList->sc_UnitPlayerList.empty()) sc_Player = sc_ChrList->sc_UnitPlayerList.front();
+        sc_ChrList->NoPlayChr_Hide(-1);
+    }
+    if (!sc_Player) spdlog::error("Menu_Init: the hero list has no hero 0");
+    ModeChange(MENU::Map);
+    SetActive(go_UiRoot_Play, false);
+    BaseInfo_Init();
+    ZombieList_Init();
+    rt::Time::SetTimeScale(1.0f);
+    SetEffectCameraActive(true);
+}
+
+void Manager::GamePlay_Init(const glm::vec3& position) {
+    if (sc_Player) sc_Player->SetUnitPos(position);
+    if (sc_ChrList) sc_ChrList->NoPlayChr_Hide(PlayerNum);
+    ModeChange(MENU::GamePlay);
+    SetActive(go_UiRoot_Play, true);
+    BaseInfo_Init();
+    StartCoroutine(IE_GamePlay_Init());
+    ZombieList_Init();
+    NpcList_Init();
+    ObtainMoney = {0, 0};
+    ObtainCash = 0;
+}
+
+rt::Co Manager::IE_GamePlay_Init() {
+    // Play input starts a moment after the stage is set up.
+    co_await rt::WaitForSeconds{0.1f};
+    if (gameObject()->activeInHierarchy()) bGamePlay = true;
+}
+
+void Manager::BaseInfo_Init() {
+    // Stages 0-8 pay 1 per money icon, 9-18 pay 2, 19-28 pay 3, ...
+    StageMoneyValue = (GetCurrentStageNum() + 1) / 10 + 1;
+    PlayerBlockNum = 0;
+    PlayTime = 0.0f;
+}
+
+void Manager::ZombieList_Init() {
+    ZombieList.clear();
+    for (UnitZombie* zombie : rt::FindObjectsOfType<UnitZombie>()) ZombieList.emplace_back(zombie);
+}
+
+void Manager::NpcList_Init() {
+    bNpcActive = false;
+    sc_NpcList.clear();
+    sc_NpcEnemyList.clear();
+    for (UnitNpc* npc : rt::FindObjectsOfType<UnitNpc>()) NpcList(npc->Side()).emplace_back(npc);
+}
+
+void Manager::GameStart(float delay) { StartCoroutine(IE_GameStart(delay)); }
+
+rt::Co Manager::IE_GameStart(float delay) {
+    co_await rt::WaitForSecondsRealtime{delay};
+    if (gameObject()->activeInHierarchy()) bGamePlay = true;
+}
+
+void Manager::StageComplete() {
+    for (const auto& zombie : ZombieList)
+        if (zombie) zombie->MoveSpeed *= 0.7f;
+    ModeChange(MENU::StageComplete);
+    // Winning the newest stage unlocks the next one; replaying an older one changes nothing.
+    const int stage = GetCurrentStageNum();
+    if (GetBaseInfo(BASEINFOTYPE::Max_0_Stage) == stage) SetBaseInfo(BASEINFOTYPE::Max_0_Stage, stage + 1);
+}
+
+void Manager::YouDie() { ModeChange(MENU::YouDie); }
+
+void Manager::btn_GoMenu() { rt::SceneManager::LoadScene("1_Menu"); }
+
+bool Manager::GetAllStageLv() {
+    bAllStageLv = GetBaseInfo(BASEINFOTYPE::AllStageLv) == 1;
+    return bAllStageLv;
+}
+
+void Manager::SetEffectCameraActive(bool state) {
+    for (const auto& camera : go_EffectCamera) SetActive(camera, state);
+}
+
+// ---------------------------------------------------------------- progress
+
+int Manager::GetBaseInfo(BASEINFOTYPE type) const { return baseInfo_.at(static_cast<std::size_t>(ToInt(type))); }
+
+void Manager::SetBaseInfo(BASEINFOTYPE type, int value) { baseInfo_.at(static_cast<std::size_t>(ToInt(type))) = value; }
+
+// ---------------------------------------------------------------- timing
+
+rt::Co Manager::WaitForSecondsIgnoreTimeScale(float time) {
+    const float end = rt::Time::realtimeSinceStartup() + time;
+    while (rt::Time::realtimeSinceStartup() < end) co_await rt::WaitForEndOfFrame{};
+}
+
+void Manager::GameObjectActive(rt::GameObject* obj, bool state, float delay) {
+    StartCoroutine(IE_GameObjectActive(obj, state, delay));
+}
+
+rt::Co Manager::IE_GameObjectActive(rt::Ref<rt::GameObject> obj, bool state, float delay) {
+    co_await rt::WaitForSecondsRealtime{delay};
+    if (gameObject()->activeInHierarchy() && obj) obj->SetActive(state);
+}
+
+void Manager::TrailMove(rt::Transform* tm, const glm::vec3& target, float delay) {
+    StartCoroutine(IE_TrailMove(tm, target, delay));
+}
+
+rt::Co Manager::IE_TrailMove(rt::Ref<rt::Transform> tm, glm::vec3 target, float delay) {
+    co_await rt::WaitForSeconds{delay};
+    if (gameObject()->activeInHierarchy() && tm) tm->SetPosition(target);
+}
+
+void Manager::OnStopCoroutine(const rt::CoHandle& seq) {
+    if (seq) StopCoroutine(seq);
+}
+
+void Manager::StartTimeScale(rt::Co sequence) {
+    OnStopTimeScale();
+    co_TimeScale = StartCoroutine(std::move(sequence));
+}
+
+void Manager::OnDeleyTimeScale(float delay, float scale) { StartTimeScale(IE_DeleyTimeScale(delay, scale)); }
+
+rt::Co Manager::IE_DeleyTimeScale(float delay, float scale) {
+    co_await rt::WaitForSecondsRealtime{delay};
+    if (gameObject()->activeInHierarchy()) rt::Time::SetTimeScale(scale);
+}
+
+void Manager::OnTimeScale(float step) { StartTimeScale(IE_TimeScale(step > 0.0f ? 1.0f : 0.0f, step, 0.1f)); }
+
+void Manager::OnStopTimeScale() { OnStopCoroutine(co_TimeScale); }
+
+rt::Co Manager::IE_TimeScale(float target, float step, float delay) {
+    co_await rt::WaitForSecondsRealtime{delay};
+    if (!gameObject()->activeInHierarchy()) co_return;
+    const float scale = rt::Time::timeScale();
+    if (target >= 1.0f) {
+        if (scale >= 1.0f) co_return;
+        rt::Time::SetTimeScale(std::min(scale + step, 1.0f));
+    } else {
+        if (scale <= 0.0f) co_return;
+        const float next = scale + step;
+        rt::Time::SetTimeScale(next <= 0.0f ? 0.0f : next);
+    }
+    // Each pass hands over to the next one, which becomes the current time-scale sequence.
+    co_TimeScale = StartCoroutine(IE_TimeScale(target, step, delay));
+}
+
+// ---------------------------------------------------------------- registries and queries
+
+void Manager::AddZombie(UnitZombie* zombie) {
+    if (!zombie) return;
+    const bool listed = std::any_of(ZombieList.begin(), ZombieList.end(),
+                                    [zombie](const rt::Ref<UnitZombie>& r) { return r.get() == zombie; });
+    if (!listed) ZombieList.emplace_back(zombie);
+}
+
+void Manager::DelZombie(UnitZombie* zombie) { RemoveFirst(ZombieList, zombie); }
+
+glm::vec3 Manager::GetZombiePos_Vector2(int i) const { return OnPlane(ZombieList.at(i)->transform()->position()); }
+
+std::array<float, 4> Manager::GetZombieCollBoxSize(int i) const { return ZombieList.at(i)->GetCollBoxSize(); }
+
+std::vector<rt::Ref<UnitNpc>>& Manager::NpcList(NPCTYPE type) {
+    return type == NPCTYPE::Enemy ? sc_NpcEnemyList : sc_NpcList;
+}
+
+const std::vector<rt::Ref<UnitNpc>>& Manager::NpcList(NPCTYPE type) const {
+    return type == NPCTYPE::Enemy ? sc_NpcEnemyList : sc_NpcList;
+}
+
+void Manager::AddNpc(NPCTYPE type, UnitNpc* npc) {
+    if (npc) NpcList(type).emplace_back(npc);
+}
+
+void Manager::DelNpc(NPCTYPE type, UnitNpc* npc) { RemoveFirst(NpcList(type), npc); }
+
+UnitNpc* Manager::GetNpc(NPCTYPE type, int i) const { return NpcList(type).at(i).get(); }
+
+int Manager::GetNpcFloorNum(NPCTYPE type, int i) const { return NpcList(type).at(i)->FloorNum; }
+
+int Manager::GetNpcBlockNum(NPCTYPE type, int i) const { return NpcList(type).at(i)->BlockNum; }
+
+float Manager::GetNpcPosX(NPCTYPE type, int i) const { return NpcList(type).at(i)->transform()->position().x; }
+
+glm::vec3 Manager::GetNpcPos_Vector2(NPCTYPE type, int i) const {
+    return OnPlane(NpcList(type).at(i)->transform()->position());
+}
+
+std::array<float, 4> Manager::GetCollBoxSize(NPCTYPE type, int i) const {
+    return NpcList(type).at(i)->GetCollBoxSize();
+}
+
+glm::vec3 Manager::GetPlayerPos() const { return sc_Player->transform()->position(); }
+
+glm::vec3 Manager::GetPlayerPos_Vector2() const { return OnPlane(GetPlayerPos()); }
+
+int Manager::GetPlayerFloorNum() const { return sc_Player->FloorNum; }
+
+int Manager::GetPlayerBlockNum() const { return sc_Player->BlockNum; }
+
+std::array<float, 4> Manager::GetPlayerCollBoxSize() const { return sc_Player->GetCollBoxSize(); }
+
+int Manager::GetPlayerHpMax() const { return sc_Player->Hp; }
+
+bool Manager::GetPlayerEnter(float x, float y) const { return sc_Player->GetPlayerEnter(x, y); }
+
+float Manager::GetZombieTarget(int floor) const { return GetPlayerFloorNum() == floor ? GetPlayerPosX() : -1.0f; }
+
+int Manager::GetBlockNum(int /*floor*/, float /*x*/) const { return 0; }
+
+// ---------------------------------------------------------------- stage events
+
+void Manager::OnIngameEvent(rt::GameObject* runGo, std::shared_ptr<IngameEventList> info, int showPlayNum) {
+    if (!info || !runGo || !runGo->activeInHierarchy()) return;
+    if (showPlayNum < 0 || showPlayNum >= static_cast<int>(info->HitTime.size())) return;
+    StartCoroutine(IE_OnEvent(runGo, std::move(info), showPlayNum));
+}
+
+rt::Co Manager::IE_OnEvent(rt::Ref<rt::GameObject> runGo, std::shared_ptr<IngameEventList> info, int showPlayNum) {
+    co_await rt::WaitForSeconds{info->HitTime[showPlayNum]};
+    // A step whose object went away drops the rest of the list with it.
+    if (!gameObject()->activeInHierarchy() || !runGo || !runGo->activeInHierarchy()) co_return;
+    if (showPlayNum >= static_cast<int>(info->EventList.size())) {
+        spdlog::error("'{}': event list has {} steps but {} delays; the rest is dropped", runGo->name(),
+                      info->EventList.size(), info->HitTime.size());
+        co_return;
+    }
+    RunEventStep(info->EventList[showPlayNum]);
+    OnIngameEvent(runGo.get(), std::move(info), showPlayNum + 1);
+}
+
+void Manager::RunEventStep(EnumList::EVENTLIST step) {
+    switch (step) {
+    case EnumList::EVENTLIST::StageComplete:
+        StageComplete();
+        break;
+    case EnumList::EVENTLIST::NpcOn:
+        bNpcActive = true;
+        break;
+    case EnumList::EVENTLIST::NpcOff:
+        bNpcActive = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void Manager::AddObtainMoney(BASEINFOTYPE type, int value) {
+    ObtainMoney[type == BASEINFOTYPE::Money_0 ? 0 : 1] += value;
+}
+
+int Manager::GetObtatinMoney(BASEINFOTYPE type) const { return ObtainMoney[type == BASEINFOTYPE::Money_0 ? 0 : 1]; }
+
+// ---------------------------------------------------------------- gacha table
+
+void Manager::GachaInfo_Init(std::string_view gachaText) {
+    dic_GachaInfo.clear();
+    const std::vector<int> codes = Info::GetStringToArray(gachaText);
+    for (int k = 0; k < static_cast<int>(codes.size()); ++k) {
+        const int code = codes[k];
+        // The tens give the inventory type (capped at 5), the rest the item number.
+        const int type = std::clamp(code / 10, 0, 5);
+        dic_GachaInfo[k] = {type, code - 10 * type};
+    }
+}
+
+std::optional<GachaPrize> Manager::GetGachaInfo(int num) const {
+    const auto it = dic_GachaInfo.find(num);
+    if (it == dic_GachaInfo.end()) return std::nullopt;
+    return it->second;
+}
+
+void Manager::Describe(rt::TypeDescription<Manager>& t) {
+    t.Field("go_Camera", &Manager::go_Camera)
+        .Field("go_EffectCamera", &Manager::go_EffectCamera)
+        .Field("go_UiRoot_Play", &Manager::go_UiRoot_Play)
+        .Field("go_Ui", &Manager::go_Ui)
+        .Field("sc_ChrList", &Manager::sc_ChrList);
+}

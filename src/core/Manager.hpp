@@ -1,0 +1,184 @@
+#pragma once
+// The one persistent hub of the game: the mode, the road from the loading screen through the map
+// into a stage and back, the registries of the stage's zombies and NPCs, in-game event lists and
+// the global time scale. Stage objects and screens reach everything through Manager::Instance().
+#include "core/EnumList.hpp"
+#include "core/IngameEventList.hpp"
+#include "core/ManagerEnums.hpp"
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Ref.hpp"
+
+#include <glm/vec3.hpp>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+template <class T>
+class TypeDescription;
+}
+
+class ChrList;
+class KeyReader;
+class UnitNpc;
+class UnitPlayer;
+class UnitZombie;
+
+namespace rt {
+class GameObject;
+class Transform;
+}  // namespace rt
+
+// One prize of the gacha table: an inventory type and an item number of that type.
+struct GachaPrize {
+    int invenType = 0;
+    int itemNum = 0;
+    bool operator==(const GachaPrize&) const = default;
+};
+
+class Manager : public rt::Behaviour, public ManagerEnums {
+public:
+    static void Describe(rt::TypeDescription<Manager>& t);
+
+    using MENU = EnumList::MENU;
+    using NPCTYPE = EnumList::NPCTYPE;
+    using BASEINFOTYPE = EnumList::BASEINFOTYPE;
+
+    // The manager of the loaded scenes; made on an object "0_Manager" when there is none.
+    static Manager* Instance();
+    // The manager when one exists, without ever making one (safe while scenes unload).
+    static Manager* Find();
+
+    // ---- designer-set
+    std::vector<rt::Ref<rt::GameObject>> go_Camera;        // 0 = stage camera, 1 = interface camera
+    std::vector<rt::Ref<rt::GameObject>> go_EffectCamera;  // switched together
+    rt::Ref<rt::GameObject> go_UiRoot_Play;                // root of the in-stage interface
+    std::vector<rt::Ref<rt::GameObject>> go_Ui;            // roots switched by the mode; 0 = HUD
+    rt::Ref<ChrList> sc_ChrList;
+
+    // ---- state
+    rt::Ref<UnitPlayer> sc_Player;
+    std::vector<rt::Ref<UnitNpc>> sc_NpcList;
+    std::vector<rt::Ref<UnitNpc>> sc_NpcEnemyList;
+    std::vector<rt::Ref<UnitZombie>> ZombieList;
+    int PlayerNum = 0;
+    int StageMoneyValue = 1;  // money per collected money icon in this stage
+    float PlayTime = 0.0f;    // game-time seconds since the stage began
+    int ObtainCash = 0;
+    int PlayerBlockNum = 0;
+    bool bGamePlay = false;
+    bool bNpcActive = false;
+    MENU Mode = MENU::Loading;
+    bool bAllStageLv = false;
+    std::map<int, GachaPrize> dic_GachaInfo;
+    int Text_LanguageNum = 0;  // the loading screen sets it
+    rt::CoHandle co_TimeScale;
+    std::array<int, 2> ObtainMoney{0, 0};
+    float AddVideoTime = 0.0f;  // real seconds since the last hand-over to the ad clocks
+
+    // ---- life cycle and modes
+    MENU GetMode() const { return Mode; }
+    void ModeChange(MENU menu);
+    void Menu_Init();
+    void GamePlay_Init(const glm::vec3& position);
+    void GameStart(float delay);
+    void GameStop() { bGamePlay = false; }
+    bool isGamePlay() const { return bGamePlay; }
+    void SetGamePlayActive(bool state) { bGamePlay = state; }
+    void StageComplete();
+    void YouDie();
+    void btn_GoMenu();
+    bool GetAllStageLv();
+    void SetEffectCameraActive(bool state);
+
+    // ---- progress: base information (kept in memory here until the progress store holds it)
+    int GetBaseInfo(BASEINFOTYPE type) const;
+    void SetBaseInfo(BASEINFOTYPE type, int value);
+    int GetCurrentStageNum() const { return GetBaseInfo(BASEINFOTYPE::Current_0_Stage); }
+    void SetCurrentStageNum(int stage) { SetBaseInfo(BASEINFOTYPE::Current_0_Stage, stage); }
+
+    // ---- timing
+    rt::Co WaitForSecondsIgnoreTimeScale(float time);
+    void GameObjectActive(rt::GameObject* obj, bool state, float delay);
+    void TrailMove(rt::Transform* tm, const glm::vec3& target, float delay);
+    void OnStopCoroutine(const rt::CoHandle& seq);
+    void OnDeleyTimeScale(float delay, float scale);
+    void OnTimeScale(float step);
+    void OnStopTimeScale();
+
+    // ---- unit registries and queries (indexes are below the matching count)
+    void AddZombie(UnitZombie* zombie);
+    void DelZombie(UnitZombie* zombie);
+    int GetZombieCount() const { return static_cast<int>(ZombieList.size()); }
+    glm::vec3 GetZombiePos_Vector2(int i) const;
+    std::array<float, 4> GetZombieCollBoxSize(int i) const;
+    void AddNpc(NPCTYPE type, UnitNpc* npc);
+    void DelNpc(NPCTYPE type, UnitNpc* npc);
+    UnitNpc* GetNpc(NPCTYPE type, int i) const;
+    int GetNpcCount(NPCTYPE type) const { return static_cast<int>(NpcList(type).size()); }
+    int GetNpcFloorNum(NPCTYPE type, int i) const;
+    int GetNpcBlockNum(NPCTYPE type, int i) const;
+    float GetNpcPosX(NPCTYPE type, int i) const;
+    glm::vec3 GetNpcPos_Vector2(NPCTYPE type, int i) const;
+    std::array<float, 4> GetCollBoxSize(NPCTYPE type, int i) const;
+    bool GetNpcActive() const { return bNpcActive; }
+    glm::vec3 GetPlayerPos() const;
+    float GetPlayerPosX() const { return GetPlayerPos().x; }
+    glm::vec3 GetPlayerPos_Vector2() const;
+    int GetPlayerFloorNum() const;
+    int GetPlayerBlockNum() const;
+    std::array<float, 4> GetPlayerCollBoxSize() const;
+    int GetPlayerHpMax() const;
+    bool GetPlayerEnter(float x, float y) const;
+    int GetPlayerNum() const { return 0; }
+    // The hero's x when he is on that floor, else -1.
+    float GetZombieTarget(int floor) const;
+    // Block of x on a floor. No stage has block bookkeeping yet, which is answered with 0.
+    int GetBlockNum(int floor, float x) const;
+
+    // ---- stage events
+    void OnIngameEvent(rt::GameObject* runGo, std::shared_ptr<IngameEventList> info, int showPlayNum);
+    void AddObtainMoney(BASEINFOTYPE type, int value);
+    int GetObtatinMoney(BASEINFOTYPE type) const;
+    void AddObtainCash(int value) { ObtainCash += value; }
+    int GetObtatinCash() const { return ObtainCash; }
+
+    // ---- gacha table
+    // Decodes the stored table: "/"-separated codes, code c at position k giving entry k.
+    void GachaInfo_Init(std::string_view gachaText);
+    // Entry num, or none when the table has no such entry.
+    std::optional<GachaPrize> GetGachaInfo(int num) const;
+
+    // ---- keys
+    void SetKeyReader(const KeyReader* keys) { keys_ = keys; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void BaseInfo_Init();
+    void ZombieList_Init();
+    void NpcList_Init();
+    void DeveloperKeys();
+    void StartTimeScale(rt::Co sequence);
+    std::vector<rt::Ref<UnitNpc>>& NpcList(NPCTYPE type);
+    const std::vector<rt::Ref<UnitNpc>>& NpcList(NPCTYPE type) const;
+
+    rt::Co IE_GameStart(float delay);
+    rt::Co IE_GamePlay_Init();
+    rt::Co IE_GameObjectActive(rt::Ref<rt::GameObject> obj, bool state, float delay);
+    rt::Co IE_TrailMove(rt::Ref<rt::Transform> tm, glm::vec3 target, float delay);
+    rt::Co IE_DeleyTimeScale(float delay, float scale);
+    rt::Co IE_TimeScale(float target, float step, float delay);
+    rt::Co IE_OnEvent(rt::Ref<rt::GameObject> runGo, std::shared_ptr<IngameEventList> info, int showPlayNum);
+    void RunEventStep(EnumList::EVENTLIST step);
+
+    std::array<int, EnumMembers<BASEINFOTYPE>().size()> baseInfo_{};
+    const KeyReader* keys_ = nullptr;
+};

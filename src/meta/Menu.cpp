@@ -1,0 +1,28 @@
+#include "meta/Menu.hpp"
+
+#include "core/Manager.hpp"
+#include "platform/scene/SceneManager.hpp"
+
+#include <string>
+
+void Menu::Start() {
+    Manager* manager = Manager::Instance();
+    manager->Menu_Init();
+    CurrentNum = manager->GetCurrentStageNum();
+}
+
+void Menu::SetStage(int stageNum) {
+    if (stageNum < 0) return;
+    CurrentNum = stageNum;
+    Manager::Instance()->SetCurrentStageNum(CurrentNum);
+}
+
+void Menu::btn_Start() {
+    Manager::Instance()->SetCurrentStageNum(CurrentNum);
+    rt::SceneManager::LoadScene("Stage_" + std::to_string(CurrentNum));
+}
+
+void Menu::SceneMove_Upgrade() {
+    Manager::Instance()->ModeChange(EnumList::MENU::Upgread);
+    rt::SceneManager::LoadScene("2_Upgread");
+}

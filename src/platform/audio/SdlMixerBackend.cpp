@@ -1,0 +1,143 @@
+#include "platform/audio/SdlMixerBackend.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace rt {
+
+namespace {
+
+constexpr int kMusicChannel = 0;
+constexpr int kEffectGroup = 1;
+constexpr int kBufferFrames = 1024;
+
+// SDL_mixer has one global device; a second backend would close it under the first.
+bool g_deviceOpen = false;
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
+    if (g_deviceOpen) {
+        error = "the sound device is already open";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // No format changes allowed: SDL converts for the hardware, the clips stay in one format.
+    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_AllocateChannels(1 + kEffectChannels);
+    // Channel 0 is the music's; effects pick only from their group.
+    Mix_GroupChannels(1, kEffectChannels, kEffectGroup);
+    g_deviceOpen = true;
+    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(frequency, format, channels));
+}
+
+SdlMixerBackend::SdlMixerBackend(int frequency, std::uint16_t format, int channels)
+    : frequency_(frequency), format_(format), channels_(channels) {}
+
+SdlMixerBackend::~SdlMixerBackend() {
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_deviceOpen = false;
+}
+
+Mix_Chunk* SdlMixerBackend::ChunkFor(const ClipPtr& clip) {
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk.get();
+    const auto samples = clip->Samples();
+    if (samples.empty()) return nullptr;
+
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kSampleRate, format_, static_cast<Uint8>(channels_),
+                          frequency_) < 0) {
+        spdlog::warn("audio: clip {} cannot be converted for the device: {}", clip->Name(), SDL_GetError());
+        return nullptr;
+    }
+    std::vector<std::uint8_t> pcm(samples.size_bytes() * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(pcm.data(), samples.data(), samples.size_bytes());
+    cvt.buf = pcm.data();
+    cvt.len = static_cast<int>(samples.size_bytes());
+    cvt.len_cvt = cvt.len;
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        spdlog::warn("audio: clip {} cannot be converted for the device: {}", clip->Name(), SDL_GetError());
+        return nullptr;
+    }
+    pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
+
+    Converted& entry = chunks_[clip.get()];
+    entry.clip = clip;
+    entry.pcm = std::move(pcm);
+    entry.chunk.reset(Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size())));
+    if (!entry.chunk) {
+        spdlog::warn("audio: clip {} cannot be loaded: {}", clip->Name(), Mix_GetError());
+        chunks_.erase(clip.get());
+        return nullptr;
+    }
+    return entry.chunk.get();
+}
+
+int SdlMixerBackend::FreeEffectChannel() {
+    const int free = Mix_GroupAvailable(kEffectGroup);
+    if (free >= 0) return free;
+    const int oldest = Mix_GroupOldest(kEffectGroup);
+    Mix_HaltChannel(oldest);
+    return oldest;
+}
+
+void SdlMixerBackend::PlayEffect(const ClipPtr& clip, float volume) {
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    const int channel = FreeEffectChannel();
+    Mix_Volume(channel, MixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, 0) < 0)
+        spdlog::warn("audio: effect {} did not play: {}", clip->Name(), Mix_GetError());
+}
+
+void SdlMixerBackend::PlayMusic(const ClipPtr& clip, float volume) {
+    Mix_HaltChannel(kMusicChannel);
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    Mix_Volume(kMusicChannel, MixerVolume(volume));
+    if (Mix_PlayChannel(kMusicChannel, chunk, -1) < 0)
+        spdlog::warn("audio: music {} did not play: {}", clip->Name(), Mix_GetError());
+}
+
+void SdlMixerBackend::SetMusicVolume(float volume) { Mix_Volume(kMusicChannel, MixerVolume(volume)); }
+
+void SdlMixerBackend::StopMusic() { Mix_HaltChannel(kMusicChannel); }
+
+int SdlMixerBackend::PlayingEffects() const {
+    int playing = 0;
+    for (int channel = 1; channel <= kEffectChannels; ++channel) playing += Mix_Playing(channel) ? 1 : 0;
+    return playing;
+}
+
+int SdlMixerBackend::Playing(const ClipPtr& clip) const {
+    const auto it = chunks_.find(clip.get());
+    if (it == chunks_.end()) return 0;
+    int playing = 0;
+    for (int channel = kMusicChannel; channel <= kEffectChannels; ++channel)
+        playing += Mix_Playing(channel) && Mix_GetChunk(channel) == it->second.chunk.get() ? 1 : 0;
+    return playing;
+}
+
+}  // namespace rt

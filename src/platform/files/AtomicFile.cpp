@@ -1,0 +1,149 @@
+#include "platform/files/AtomicFile.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace rt {
+namespace {
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// Owns the temporary file until it has been renamed into place; on any failure it is removed.
+class TempFile {
+public:
+    explicit TempFile(const std::filesystem::path& file)
+        : name_((FolderOf(file) / (AtomicFile::TempPrefix(file) + "XXXXXX")).string()) {
+        fd_ = mkostemp(name_.data(), O_CLOEXEC);
+        if (fd_ < 0) throw FileError(file, "cannot create a temporary file to replace", errno);
+    }
+    ~TempFile() {
+        if (fd_ >= 0) close(fd_);
+        if (!committed_) unlink(name_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    void Fill(std::string_view bytes, std::filesystem::perms mode) {
+        if (fchmod(fd_, static_cast<mode_t>(mode)) != 0) Fail("cannot set the mode of");
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written < 0) Fail("cannot write");
+            bytes.remove_prefix(static_cast<size_t>(written));
+        }
+        if (fsync(fd_) != 0) Fail("cannot flush");
+        const int fd = fd_;
+        fd_ = -1;
+        if (close(fd) != 0) Fail("cannot close");
+    }
+
+    void RenameOver(const std::filesystem::path& file) {
+        if (std::rename(name_.c_str(), file.c_str()) != 0)
+            throw FileError(file, "cannot rename the temporary file over", errno);
+        committed_ = true;
+    }
+
+private:
+    [[noreturn]] void Fail(const char* action) { throw FileError(name_, action, errno); }
+
+    std::string name_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+void RemoveStrayTemps(const std::filesystem::path& file) {
+    const std::string prefix = AtomicFile::TempPrefix(file);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(file), error))
+        if (entry.path().filename().string().starts_with(prefix))
+            std::filesystem::remove(entry.path(), error);
+}
+
+// Makes the rename itself durable.
+void SyncFolder(const std::filesystem::path& file) {
+    const auto folder = FolderOf(file);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw FileError(folder, "cannot open the folder to flush", errno);
+    const int result = fsync(fd);
+    const int reason = errno;
+    close(fd);
+    if (result != 0) throw FileError(folder, "cannot flush the folder", reason);
+}
+
+}  // namespace
+
+std::string AtomicFile::TempPrefix(const std::filesystem::path& file) {
+    // Appended piecewise: GCC 12 misreports "." + string as an overlapping copy (-Wrestrict).
+    std::string prefix(1, '.');
+    prefix += file.filename().string();
+    prefix += ".tmp.";
+    return prefix;
+}
+
+void AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes,
+                       std::filesystem::perms mode) {
+    RemoveStrayTemps(file);
+    TempFile temp(file);
+    temp.Fill(bytes, mode);
+    temp.RenameOver(file);
+    SyncFolder(file);
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return std::nullopt;
+    if (fd < 0) throw FileError(file, "cannot open", errno);
+    std::string content;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int reason = errno;
+            close(fd);
+            throw FileError(file, "cannot read", reason);
+        }
+        if (got == 0) break;
+        content.append(buffer, static_cast<size_t>(got));
+    }
+    close(fd);
+    return content;
+}
+
+bool AtomicFile::Exists(const std::filesystem::path& file) {
+    std::error_code error;
+    const bool exists = std::filesystem::is_regular_file(file, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        throw FileError(file, "cannot look up", error);
+    return exists;
+}
+
+std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".corrupt";
+    if (std::rename(file.c_str(), aside.c_str()) != 0)
+        throw FileError(file, "cannot keep aside", errno);
+    return aside;
+}
+
+void AtomicFile::Quarantine(const std::filesystem::path& file, std::string_view fault,
+                            std::string_view consequence) {
+    std::string aside;
+    try {
+        aside = "kept aside as '" + KeepAside(file).string() + "'";
+    } catch (const FileError& e) {
+        aside = std::string("not kept aside: ") + e.what();
+    }
+    spdlog::warn("'{}' is unreadable ({}); {}; {}", file.string(), fault, aside, consequence);
+}
+
+}  // namespace rt

@@ -1,0 +1,114 @@
+#include "platform/physics/PhysicsScene.hpp"
+
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
+#include "platform/time/Engine.hpp"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace rt {
+
+namespace {
+// Which engine has which scene. The entries do not own their scenes; a scene removes its entry
+// when it goes with its engine.
+std::vector<std::pair<const Engine*, std::weak_ptr<PhysicsScene>>>& Registry() {
+    static std::vector<std::pair<const Engine*, std::weak_ptr<PhysicsScene>>> registry;
+    return registry;
+}
+}  // namespace
+
+std::shared_ptr<PhysicsScene> PhysicsScene::Of(Engine& engine) {
+    for (const auto& [owner, weak] : Registry())
+        if (owner == &engine)
+            if (auto scene = weak.lock()) return scene;
+    auto scene = std::make_shared<PhysicsScene>(engine);
+    Registry().emplace_back(&engine, scene);
+    engine.AddHook(FramePhase::PhysicsSync, [scene] { scene->Sync(); });
+    return scene;
+}
+
+PhysicsScene* PhysicsScene::Find(const Engine& engine) {
+    for (const auto& [owner, weak] : Registry())
+        if (owner == &engine) return weak.lock().get();  // the engine's hook keeps it alive
+    return nullptr;
+}
+
+PhysicsScene::PhysicsScene(const Engine& engine) : engine_(&engine) {}
+
+PhysicsScene::~PhysicsScene() {
+    for (Entry& entry : entries_) entry.collider->slot_ = -1;
+    std::erase_if(Registry(), [this](const auto& item) { return item.first == engine_; });
+}
+
+void PhysicsScene::Enlist(BoxCollider& collider) {
+    if (collider.slot_ >= 0) return;
+    collider.slot_ = static_cast<int>(entries_.size());
+    collider.scene_ = weak_from_this();
+    entries_.push_back({&collider, collider.transform(), collider.gameObject(), std::nullopt});
+}
+
+void PhysicsScene::Delist(BoxCollider& collider) {
+    const int slot = collider.slot_;
+    if (slot < 0) return;
+    if (entries_[slot].body) world_.Remove(*entries_[slot].body);
+    if (slot != static_cast<int>(entries_.size()) - 1) {
+        entries_[slot] = std::move(entries_.back());
+        entries_[slot].collider->slot_ = slot;
+    }
+    entries_.pop_back();
+    collider.slot_ = -1;
+    collider.scene_.reset();
+}
+
+void PhysicsScene::Sync() {
+    for (Entry& entry : entries_) SyncEntry(entry);
+}
+
+OrientedBox PhysicsScene::Measure(Entry& entry) {
+    const BoxCollider& collider = *entry.collider;
+    OrientedBox box = collider.worldBox();  // cleans the transform, so later moves bump its counter
+    entry.version = entry.transform->version();
+    entry.center = collider.center;
+    entry.size = collider.size;
+    return box;
+}
+
+void PhysicsScene::SyncEntry(Entry& entry) {
+    const BoxCollider& collider = *entry.collider;
+    if (collider.isTrigger) {
+        if (entry.body) world_.Remove(*entry.body);
+        entry.body.reset();
+        return;
+    }
+    if (!entry.body) {
+        const OrientedBox box = Measure(entry);
+        entry.layer = entry.object->layer();
+        entry.body = world_.Add(box, entry.layer, entry.collider);
+        return;
+    }
+    if (entry.transform->version() != entry.version || collider.center != entry.center || collider.size != entry.size)
+        world_.Place(*entry.body, Measure(entry));
+    if (entry.object->layer() != entry.layer) {
+        entry.layer = entry.object->layer();
+        world_.SetLayer(*entry.body, entry.layer);
+    }
+}
+
+bool PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
+                           RaycastHit* hit) {
+    if (hit) *hit = RaycastHit{};
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !std::isfinite(length)) return false;
+    Sync();
+    const auto found = world_.Cast(origin, direction / length, maxDistance, static_cast<std::uint32_t>(layerMask));
+    if (!found) return false;
+    if (hit) *hit = RaycastHit{found->point, found->normal, found->distance, Ref<BoxCollider>(found->owner)};
+    return true;
+}
+
+}  // namespace rt

@@ -1,0 +1,53 @@
+#pragma once
+// Boxes in a Bullet collision world, queried by rays. The world is never stepped: it holds only
+// box shapes in a dynamic bounding-volume tree, and layers are its filter groups. Bullet finds
+// the candidate boxes; the hit itself is computed exactly against the oriented box, because
+// Bullet's convex ray cast is off by up to a centimetre near rotated edges.
+#include "platform/physics/OrientedBox.hpp"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace rt {
+
+class BoxCollider;
+
+class PhysicsWorld {
+public:
+    using BodyId = std::uint32_t;
+
+    struct Hit {
+        glm::vec3 point{0.0f};
+        glm::vec3 normal{0.0f};
+        float distance = 0.0f;
+        BodyId body = 0;
+        BoxCollider* owner = nullptr;
+    };
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // owner is the collider the body stands for; bare boxes pass null.
+    BodyId Add(const OrientedBox& box, int layer, BoxCollider* owner = nullptr);
+    void Place(BodyId body, const OrientedBox& box);
+    void SetLayer(BodyId body, int layer);
+    void Remove(BodyId body);
+    int bodyCount() const;
+
+    // Nearest box on a layer in layerMask that the ray enters within maxDistance (which may be
+    // infinite). direction must be unit length. A box holding the origin is passed through: a
+    // probe never sees the box it starts in. Equal distances go to the body added first.
+    std::optional<Hit> Cast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                            std::uint32_t layerMask);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt

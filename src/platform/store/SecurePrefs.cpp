@@ -1,0 +1,98 @@
+#include "platform/store/SecurePrefs.hpp"
+
+#include "platform/store/InstallKey.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <bit>
+#include <cstdint>
+
+namespace rt {
+namespace {
+
+std::string FourBytes(std::uint32_t bits) {
+    std::string bytes(4, '\0');
+    for (int k = 0; k < 4; ++k) bytes[k] = static_cast<char>((bits >> (8 * k)) & 0xFF);
+    return bytes;
+}
+
+std::optional<std::uint32_t> FromFourBytes(const std::optional<std::string>& bytes) {
+    if (!bytes || bytes->size() != 4) return std::nullopt;
+    std::uint32_t bits = 0;
+    for (int k = 0; k < 4; ++k) bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>((*bytes)[k])) << (8 * k);
+    return bits;
+}
+
+}  // namespace
+
+SecurePrefs::SecurePrefs(PrefsDatabase& db, const std::filesystem::path& keyFile) : db_(db) {
+    db_.Exec("CREATE TABLE IF NOT EXISTS secure_prefs (key TEXT PRIMARY KEY NOT NULL, sealed BLOB NOT NULL)");
+    const InstallKey::Loaded loaded = InstallKey::LoadOrMake(keyFile);
+    key_ = loaded.key;
+    if (!loaded.made) return;
+    SqlStatement count = db_.Prepare("SELECT count(*) FROM secure_prefs");
+    count.Step();
+    if (const auto stored = count.ColumnInt(0); stored > 0)
+        spdlog::warn("secure store: made a new key in '{}'; the {} values stored under the old key "
+                     "now read as absent",
+                     keyFile.string(), stored);
+}
+
+void SecurePrefs::Put(std::string_view key, Kind kind, std::string_view payload) {
+    std::string plain(1, static_cast<char>(kind));
+    plain.append(payload);
+    db_.Prepare("INSERT OR REPLACE INTO secure_prefs (key, sealed) VALUES (?1, ?2)")
+        .BindText(1, key)
+        .BindBlob(2, AesGcm::Seal(key_, key, plain))
+        .Run();
+    if (const auto it = reported_.find(key); it != reported_.end()) reported_.erase(it);
+}
+
+std::optional<std::string> SecurePrefs::Open(std::string_view key) const {
+    SqlStatement found = db_.Prepare("SELECT sealed FROM secure_prefs WHERE key = ?1");
+    found.BindText(1, key);
+    if (!found.Step()) return std::nullopt;
+    auto plain = AesGcm::Open(key_, key, found.ColumnBlob(0));
+    if (!plain || plain->empty()) {
+        // The key name is ours to log; the value, sealed or not, never is.
+        if (reported_.emplace(key).second)
+            spdlog::warn("secure store: the value of '{}' failed to authenticate and reads as absent", key);
+        return std::nullopt;
+    }
+    return plain;
+}
+
+std::optional<std::string> SecurePrefs::Payload(std::string_view key, Kind kind) const {
+    auto plain = Open(key);
+    if (!plain || plain->front() != static_cast<char>(kind)) return std::nullopt;
+    return plain->substr(1);
+}
+
+void SecurePrefs::SetInt(std::string_view key, int value) {
+    Put(key, Kind::Int, FourBytes(static_cast<std::uint32_t>(value)));
+}
+
+void SecurePrefs::SetFloat(std::string_view key, float value) {
+    Put(key, Kind::Float, FourBytes(std::bit_cast<std::uint32_t>(value)));
+}
+
+void SecurePrefs::SetString(std::string_view key, std::string_view value) { Put(key, Kind::Text, value); }
+
+int SecurePrefs::GetInt(std::string_view key, int fallback) const {
+    const auto bits = FromFourBytes(Payload(key, Kind::Int));
+    return bits ? static_cast<int>(*bits) : fallback;
+}
+
+float SecurePrefs::GetFloat(std::string_view key, float fallback) const {
+    const auto bits = FromFourBytes(Payload(key, Kind::Float));
+    return bits ? std::bit_cast<float>(*bits) : fallback;
+}
+
+std::string SecurePrefs::GetString(std::string_view key, std::string fallback) const {
+    auto payload = Payload(key, Kind::Text);
+    return payload ? std::move(*payload) : std::move(fallback);
+}
+
+bool SecurePrefs::HasKey(std::string_view key) const { return Open(key).has_value(); }
+
+}  // namespace rt

@@ -1,0 +1,25 @@
+#pragma once
+// A survivor or, with bEnemy, a hostile human. It is listed by the manager on its side's list
+// while enabled.
+#include "core/EnumList.hpp"
+#include "units/UnitPlayer.hpp"
+
+namespace rt {
+template <class T>
+class TypeDescription;
+}
+
+class UnitNpc : public UnitPlayer {
+public:
+    static void Describe(rt::TypeDescription<UnitNpc>& t);
+
+    UnitNpc() { Type = EnumList::UNITTYPE::Npc; }
+
+    bool bEnemy = false;
+
+    EnumList::NPCTYPE Side() const { return bEnemy ? EnumList::NPCTYPE::Enemy : EnumList::NPCTYPE::Human; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,12 @@
+#include "units/UnitTypes.hpp"
+
+#include "platform/content/TypeRegistry.hpp"
+#include "units/UnitNpc.hpp"
+#include "units/UnitPlayer.hpp"
+#include "units/UnitZombie.hpp"
+
+void RegisterUnitTypes(rt::TypeRegistry& registry) {
+    registry.Component<UnitPlayer>("UnitPlayer");
+    registry.Component<UnitZombie>("UnitZombie");
+    registry.Component<UnitNpc>("UnitNpc");
+}

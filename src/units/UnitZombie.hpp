@@ -1,0 +1,22 @@
+#pragma once
+// A zombie of the stage, as far as the manager's registry knows it: it joins the registry when
+// enabled and leaves it when disabled.
+#include "units/UnitBase.hpp"
+
+namespace rt {
+template <class T>
+class TypeDescription;
+}
+
+class UnitZombie : public UnitBase {
+public:
+    static void Describe(rt::TypeDescription<UnitZombie>& t);
+
+    UnitZombie() { Type = EnumList::UNITTYPE::Zombie; }
+
+    float MoveSpeed = 1.0f;  // chase speed
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

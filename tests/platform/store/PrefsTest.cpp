@@ -1,0 +1,28 @@
+#include "platform/store/Prefs.hpp"
+
+#include "platform/files/DataFolder.hpp"
+#include "platform/files/ScratchFolder.hpp"
+
+#include <gtest/gtest.h>
+
+TEST(Prefs, StoresLiveInTheDataFolderInUse) {
+    ScratchFolder first;
+    ScratchFolder second;
+    rt::DataFolder::Set(first.Path());
+    rt::Prefs::Plain().SetInt("PP_SOUNDEFFECT", 1);
+    rt::Prefs::Secure().SetInt("ExtStarCount", 2);
+    EXPECT_TRUE(std::filesystem::exists(first / "prefs.sqlite"));
+    EXPECT_TRUE(std::filesystem::exists(first / "secure.key"));
+
+    rt::Prefs::Close();
+    rt::DataFolder::Set(second.Path());
+    EXPECT_FALSE(rt::Prefs::Plain().HasKey("PP_SOUNDEFFECT"));
+    EXPECT_EQ(rt::Prefs::Secure().GetInt("ExtStarCount"), 0);
+
+    rt::Prefs::Close();
+    rt::DataFolder::Set(first.Path());
+    EXPECT_EQ(rt::Prefs::Plain().GetInt("PP_SOUNDEFFECT"), 1);
+    EXPECT_EQ(rt::Prefs::Secure().GetInt("ExtStarCount"), 2);
+    rt::Prefs::Close();
+    rt::DataFolder::Set({});
+}

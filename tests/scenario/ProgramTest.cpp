@@ -1,0 +1,90 @@
+// The real program, run headless on the real content.
+#include "support/Program.hpp"
+#include "support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Where each line appears in the log, in order; npos once one is missing.
+std::vector<std::size_t> Positions(const std::string& log, const std::vector<std::string>& lines) {
+    std::vector<std::size_t> at;
+    for (const auto& line : lines) at.push_back(log.find(line));
+    return at;
+}
+
+void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines) {
+    const auto at = Positions(log, lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_NE(at[i], std::string::npos) << "missing: " << lines[i] << "\n" << log;
+        if (i > 0) {
+            EXPECT_LT(at[i - 1], at[i]) << lines[i - 1] << " should come before " << lines[i] << "\n" << log;
+        }
+    }
+}
+
+TEST(Program, HeadlessRunLoadsThenOpensTheMap) {
+    TempDir dir;
+    const auto data = dir.path() / "data";
+    const auto run = RunKestrune({"--headless", "--frames", "900", "--data-dir", data.string()}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ExpectInOrder(run.err, {"Scene loaded: 0_Loading", "mode Loading -> Loading", "loading screen: start-up done",
+                            "manager: first frame", "Scene loaded: 1_Menu", "mode Loading -> Map",
+                            "run ended after 900 frames"});
+    EXPECT_EQ(run.err.find("GamePlay"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(data));
+}
+
+TEST(Program, WithoutHeadlessItSaysItRunsHeadlessAnyway) {
+    TempDir dir;
+    const auto run = RunKestrune({"--frames", "2", "--data-dir", dir.path().string()}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("no window backend yet: running headless"), std::string::npos) << run.err;
+}
+
+TEST(Program, StageOptionEntersTheStageFromTheMap) {
+    TempDir dir;
+    const auto run = RunKestrune({"--headless", "--frames", "200", "--stage", "0", "--data-dir", dir.path().string()},
+                                 dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ExpectInOrder(run.err, {"mode Loading -> Map", "Scene loaded: Stage_0", "mode Map -> GamePlay"});
+}
+
+TEST(Program, BrokenContentIsOneLineAndExitCodeThree) {
+    struct Case {
+        std::string name;
+        std::string sceneText;  // written as Scenes/0_Loading.scene.json
+        std::vector<std::string> extraArgs;
+        std::string mentions;
+    };
+    const std::vector<Case> cases = {
+        {"unknown component", R"({"objects": [{"name": "x", "components": [{"component": "Nope"}]}]})", {}, "Nope"},
+        {"bad field", R"({"objects": [{"name": "x", "components": [{"component": "Loading", "go_Loading": 3}]}]})",
+         {}, "/objects/0/components/0/go_Loading"},
+        {"unparsable", R"({"objects": [)", {}, "0_Loading.scene.json"},
+        {"stage with no scene", "", {"--stage", "7"}, "Stage_7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::vector<std::string> args = {"--headless", "--frames", "300", "--data-dir", (dir.path() / "data").string()};
+        if (!c.sceneText.empty()) {
+            std::filesystem::create_directories(dir.path() / "content" / "Scenes");
+            std::ofstream(dir.path() / "content" / "Scenes" / "0_Loading.scene.json") << c.sceneText;
+            args.insert(args.end(), {"--content-dir", (dir.path() / "content").string()});
+        }
+        args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
+        const auto run = RunKestrune(args, dir.path(), {{"XDG_DATA_HOME", dir.path().string()}});
+        EXPECT_EQ(run.exitCode, 3) << run.err;
+        const auto errorLine = run.err.find("kestrune: broken content: ");
+        ASSERT_NE(errorLine, std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n', errorLine), run.err.size() - 1) << "the error is the last line";
+        EXPECT_NE(run.err.find(c.mentions, errorLine), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The road of one stage, played headless on the real content: loading, map, stage, and back.
+#include "core/GameTypes.hpp"
+#include "core/KeyReader.hpp"
+#include "core/Manager.hpp"
+#include "meta/Menu.hpp"
+#include "platform/content/ContentLibrary.hpp"
+#include "platform/content/TypeRegistry.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/time/Engine.hpp"
+#include "platform/time/Time.hpp"
+#include "units/UnitPlayer.hpp"
+
+#include "support/EnumPrint.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+
+using MENU = EnumList::MENU;
+using NPCTYPE = EnumList::NPCTYPE;
+using BASEINFOTYPE = EnumList::BASEINFOTYPE;
+
+class StageFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameTypes(registry);
+        library.UseForSceneLoads();
+        engine.LoadSceneNow("0_Loading");
+        manager = Manager::Find();
+        ASSERT_NE(manager, nullptr);
+    }
+
+    std::string SceneName() { return engine.activeScene().name(); }
+
+    // Steps 1/60 s frames until `done` holds; false when it did not within the time given.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (done()) return true;
+            engine.Step(1.0 / 60.0);
+        }
+        return done();
+    }
+
+    void ToMap() { ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == MENU::Map; })); }
+
+    void EnterStage0() {
+        ToMap();
+        auto* menu = rt::FindObjectOfType<Menu>();
+        ASSERT_NE(menu, nullptr);
+        menu->SetStage(0);
+        menu->btn_Start();
+        ASSERT_TRUE(RunUntil([&] { return manager->isGamePlay(); }));
+        ASSERT_EQ(SceneName(), "Stage_0");
+    }
+
+    rt::Engine engine;
+    rt::TypeRegistry registry;
+    rt::ContentLibrary library{registry};
+    Manager* manager = nullptr;
+};
+
+TEST_F(StageFlow, LoadingOpensTheMapAfterOneAndAHalfSeconds) {
+    EXPECT_EQ(manager->GetMode(), MENU::Loading);
+    EXPECT_EQ(manager->Text_LanguageNum, 0);
+    ToMap();
+    EXPECT_EQ(SceneName(), "1_Menu");
+    EXPECT_NEAR(rt::Time::time(), 1.5, 0.05);
+    EXPECT_EQ(manager->Text_LanguageNum, 2);
+    EXPECT_EQ(Manager::Find(), manager) << "the manager survived the load";
+    for (const char* persistent : {"5_Sound", "1_ObjectPool", "1_HpBarList", "0_Manager"})
+        EXPECT_NE(rt::GameObject::Find(persistent), nullptr) << persistent;
+    EXPECT_FALSE(manager->sc_Player->gameObject()->activeSelf()) << "the hero waits hidden on the map";
+}
+
+TEST_F(StageFlow, EnteringTheStagePlacesTheHeroAndListsItsUnits) {
+    EnterStage0();
+    EXPECT_EQ(manager->GetMode(), MENU::GamePlay);
+    EXPECT_EQ(manager->GetCurrentStageNum(), 0);
+    EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(0.0f));
+    EXPECT_TRUE(manager->sc_Player->gameObject()->activeInHierarchy());
+    EXPECT_EQ(rt::GameObject::Find("PlayerStartPoint"), nullptr) << "the start point hid itself";
+    EXPECT_EQ(manager->GetZombieCount(), 2);
+    EXPECT_EQ(manager->GetNpcCount(NPCTYPE::Human), 1);
+    EXPECT_EQ(manager->GetNpcCount(NPCTYPE::Enemy), 0);
+    EXPECT_TRUE(manager->go_Camera[0]->activeSelf());
+    EXPECT_TRUE(manager->go_Ui[0]->activeSelf());
+    EXPECT_EQ(manager->GetZombieTarget(0), 0.0f);
+    EXPECT_EQ(manager->GetZombieTarget(1), -1.0f);
+}
+
+TEST_F(StageFlow, ReachingTheFinishWinsAndUnlocksTheNextStage) {
+    EnterStage0();
+    manager->sc_Player->SetUnitPos({20.0f, 0.0f, 0.0f});
+    engine.Step(1.0 / 60.0);
+    engine.Step(1.0 / 60.0);
+    EXPECT_EQ(manager->GetMode(), MENU::GamePlay) << "short of the finish";
+    manager->sc_Player->SetUnitPos({25.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == MENU::StageComplete; }, 0.1));
+    EXPECT_FALSE(manager->isGamePlay());
+    EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::Max_0_Stage), 1);
+
+    manager->btn_GoMenu();
+    ToMap();
+    EXPECT_EQ(SceneName(), "1_Menu");
+    EXPECT_EQ(manager->GetZombieCount(), 0) << "the stage's zombies left with it";
+    EXPECT_EQ(manager->GetNpcCount(NPCTYPE::Human), 0);
+    EXPECT_EQ(rt::Time::timeScale(), 1.0f);
+
+    // Winning stage 0 again leaves stage 1 as the newest one.
+    EnterStage0();
+    manager->sc_Player->SetUnitPos({25.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == MENU::StageComplete; }, 0.1));
+    EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::Max_0_Stage), 1);
+}
+
+TEST_F(StageFlow, DyingEndsTheStageAndLeadsBackToTheMap) {
+    EnterStage0();
+    manager->YouDie();
+    EXPECT_EQ(manager->GetMode(), MENU::YouDie);
+    EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::Max_0_Stage), 0);
+    manager->btn_GoMenu();
+    ToMap();
+    EXPECT_EQ(SceneName(), "1_Menu");
+    EXPECT_FALSE(manager->isGamePlay());
+}
+
+class DeveloperKeys : public KeyReader {
+public:
+    std::set<GameKey> up;
+    bool GetKeyDown(GameKey) const override { return false; }
+    bool GetKeyUp(GameKey key) const override { return up.count(key) > 0; }
+};
+
+TEST_F(StageFlow, UpgradeScreenAndBackWithTheDeveloperKey) {
+    ToMap();
+    rt::FindObjectOfType<Menu>()->SceneMove_Upgrade();
+    ASSERT_TRUE(RunUntil([&] { return SceneName() == "2_Upgread"; }));
+    EXPECT_EQ(manager->GetMode(), MENU::Upgread);
+    DeveloperKeys keys;
+    keys.up = {GameKey::Alpha0};
+    manager->SetKeyReader(&keys);
+    engine.Step(1.0 / 60.0);
+    manager->SetKeyReader(nullptr);
+    ToMap();
+    EXPECT_EQ(SceneName(), "1_Menu");
+}
+
+TEST_F(StageFlow, AllContentChecksClean) { EXPECT_GT(library.CheckAll(), 0); }
+
+}  // namespace
