@@ -5,6 +5,7 @@
 #include "meta/MetaTypes.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "presentation/PresentationTypes.hpp"
 #include "units/UnitTypes.hpp"
 #include "world/WorldTypes.hpp"
 
@@ -30,4 +31,5 @@ void RegisterGameTypes(rt::TypeRegistry& registry) {
     RegisterUnitTypes(registry);
     RegisterWorldTypes(registry);
     RegisterMetaTypes(registry);
+    RegisterPresentationTypes(registry);
 }

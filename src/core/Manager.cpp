@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
+#include "presentation/Entity_Language.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
@@ -376,5 +377,6 @@ void Manager::Describe(rt::TypeDescription<Manager>& t) {
         .Field("go_EffectCamera", &Manager::go_EffectCamera)
         .Field("go_UiRoot_Play", &Manager::go_UiRoot_Play)
         .Field("go_Ui", &Manager::go_Ui)
-        .Field("sc_ChrList", &Manager::sc_ChrList);
+        .Field("sc_ChrList", &Manager::sc_ChrList)
+        .Field("Text_Language", &Manager::Text_Language);
 }

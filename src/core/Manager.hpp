@@ -23,6 +23,7 @@ class TypeDescription;
 }
 
 class ChrList;
+struct Entity_Language;
 class KeyReader;
 class UnitNpc;
 class UnitPlayer;
@@ -59,6 +60,7 @@ public:
     rt::Ref<rt::GameObject> go_UiRoot_Play;                // root of the in-stage interface
     std::vector<rt::Ref<rt::GameObject>> go_Ui;            // roots switched by the mode; 0 = HUD
     rt::Ref<ChrList> sc_ChrList;
+    std::shared_ptr<Entity_Language> Text_Language;  // the text table
 
     // ---- state
     rt::Ref<UnitPlayer> sc_Player;
