@@ -40,14 +40,7 @@ csKey::Clocks csKey::LoadClocks() {
     return clocks;
 }
 
-void csKey::SaveClocks(const Clocks& clocks) {
-    std::string text;
-    for (int clock : clocks) {
-        if (!text.empty()) text += '/';
-        text += std::to_string(clock);
-    }
-    SetString(PP_VIDEO, text);
-}
+void csKey::SaveClocks(const Clocks& clocks) { SetString(PP_VIDEO, Info::GetArrayToString(clocks)); }
 
 void csKey::AddVideoTime(int seconds) {
     Clocks clocks = LoadClocks();
