@@ -2,6 +2,7 @@
 
 #include "app/StageRun.hpp"
 #include "core/GameTypes.hpp"
+#include "platform/audio/ClipLibrary.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/TypeRegistry.hpp"
@@ -14,6 +15,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <random>
 #include <thread>
@@ -58,6 +60,7 @@ int RunGame(const Options& options) {
         rt::TypeRegistry registry;
         RegisterGameTypes(registry);
         rt::ContentLibrary library(registry, options.contentDir);
+        rt::ClipLibrary::SetFolder(std::filesystem::path(options.contentDir) / "Audio");
         spdlog::info("content checked: {} files", library.CheckAll());
         library.UseForSceneLoads();
         if (options.stage) {

@@ -524,5 +524,6 @@ void Manager::Describe(rt::TypeDescription<Manager>& t) {
         .Field("go_UiRoot_Play", &Manager::go_UiRoot_Play)
         .Field("go_Ui", &Manager::go_Ui)
         .Field("sc_ChrList", &Manager::sc_ChrList)
+        .Field("sc_InGameInfo", &Manager::sc_InGameInfo)
         .Field("Text_Language", &Manager::Text_Language);
 }
