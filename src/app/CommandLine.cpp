@@ -35,6 +35,7 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     app.add_option("--stage", o.stage, "Start straight into stage N after loading")
         ->check(kWholeNumber);
     app.add_option("--content-dir", o.contentDir, "Content folder (scenes, templates, data assets)");
+    app.add_option("--input", o.inputScript, "Play timed presses from FILE (README: Scripted input)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

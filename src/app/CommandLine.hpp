@@ -16,6 +16,7 @@ struct Options {
     spdlog::level::level_enum logLevel = spdlog::level::info;
     std::optional<int> stage;         // start straight into this stage after loading
     std::string contentDir = KESTRUNE_CONTENT_DIR;
+    std::string inputScript;          // empty: no scripted input
 };
 
 // Either the options, or the exit code to leave with at once (help shown, or a bad argument

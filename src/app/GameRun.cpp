@@ -6,10 +6,14 @@
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/TypeRegistry.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/ScriptedInput.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/store/Settings.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/time/Random.hpp"
 #include "platform/time/Time.hpp"
+#include "presentation/LanguageSetting.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -17,6 +21,7 @@
 #include <csignal>
 #include <filesystem>
 #include <cstdio>
+#include <exception>
 #include <random>
 #include <thread>
 
@@ -46,15 +51,28 @@ void StepFrames(rt::Engine& engine, const Options& options) {
     }
 }
 
+// The player's language choice, when the settings make one; settings that cannot be read leave
+// the choice to the game.
+void ApplyLanguageSetting() {
+    try {
+        const auto languageNum = LanguageSetting::FromSettings(rt::Settings::FromDataFolder());
+        if (languageNum) spdlog::info("settings: the game starts in language {}", *languageNum);
+        LanguageSetting::SetOverride(languageNum);
+    } catch (const std::exception& e) {
+        spdlog::warn("settings: {}; the game chooses the language", e.what());
+    }
+}
+
 }  // namespace
 
-int RunGame(const Options& options) {
+int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
     const std::uint32_t seed = ChooseSeed(options);
     rt::Random::Seed(seed);
     spdlog::info("headless run: {} s per frame, {} frames, seed {}", options.frameTime,
                  options.frames ? std::to_string(options.frames) : std::string("endless"), seed);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    ApplyLanguageSetting();
     try {
         rt::Engine engine;
         rt::TypeRegistry registry;
@@ -63,6 +81,12 @@ int RunGame(const Options& options) {
         rt::ClipLibrary::SetFolder(std::filesystem::path(options.contentDir) / "Audio");
         spdlog::info("content checked: {} files", library.CheckAll());
         library.UseForSceneLoads();
+
+        rt::Input input;
+        engine.AddHook(rt::FramePhase::Input, [&input, &script, &engine] {
+            input.BeginFrame();
+            if (script) script->Play(input, engine.clock().realtimeSinceStartup());
+        });
         if (options.stage) {
             auto* run = rt::GameObject::Create("StageRun");
             rt::DontDestroyOnLoad(run);

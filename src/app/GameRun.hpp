@@ -2,5 +2,12 @@
 // One run of the game: content checked and loaded, the loading scene opened, frames stepped.
 #include "app/CommandLine.hpp"
 
-// Returns the exit code. Broken content is reported in one line on stderr (exit code 3).
-int RunGame(const Options& options);
+#include <optional>
+
+namespace rt {
+class ScriptedInput;
+}
+
+// Returns the exit code. Broken content is reported in one line on stderr (exit code 3). The
+// script, when given, stands in for the keyboard.
+int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script);

@@ -2,9 +2,11 @@
 #include "app/GameRun.hpp"
 #include "platform/Log.hpp"
 #include "platform/files/DataFolder.hpp"
+#include "platform/input/ScriptedInput.hpp"
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <variant>
 
 int main(int argc, char** argv) {
@@ -12,6 +14,16 @@ int main(int argc, char** argv) {
     if (const int* code = std::get_if<int>(&parsed)) return *code;
     const Options& options = std::get<Options>(parsed);
     rt::InitLogging(options.logLevel);
+    std::optional<rt::ScriptedInput> script;  // checked before the run starts
+    try {
+        if (!options.inputScript.empty()) {
+            script = rt::ScriptedInput::Load(options.inputScript);
+            spdlog::info("input script {}: {} events", options.inputScript, script->eventCount());
+        }
+    } catch (const rt::InputScriptError& e) {
+        std::fprintf(stderr, "kestrune: %s\n", e.what());
+        return 2;
+    }
     rt::DataFolder::Set(options.dataDir);
     try {
         spdlog::info("data folder: {}", rt::DataFolder::Path().string());
@@ -20,5 +32,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!options.headless) spdlog::info("no window backend yet: running headless");
-    return RunGame(options);
+    return RunGame(options, script);
 }

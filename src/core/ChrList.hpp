@@ -3,6 +3,9 @@
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 
+#include <glm/vec3.hpp>
+
+#include <span>
 #include <vector>
 
 namespace rt {
@@ -20,4 +23,12 @@ public:
 
     // Hero n is shown and every other hero hidden; -1 hides them all.
     void NoPlayChr_Hide(int n);
+    // Hero n is placed at pos, shown, and every other hero hidden.
+    void ShowChr(int n, const glm::vec3& pos);
+    void AllShow();
+    // Every hero is shown, hero i at positions[i] (heroes beyond the list stay where they are).
+    void AllShow(std::span<const glm::vec3> positions);
+
+private:
+    int Count() const { return static_cast<int>(sc_UnitPlayerList.size()); }
 };

@@ -3,6 +3,7 @@
 #include "core/CoreTypes.hpp"
 #include "core/GameEnums.hpp"
 #include "meta/MetaTypes.hpp"
+#include "platform/animation/AnimationTypes.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "presentation/PresentationTypes.hpp"
@@ -27,6 +28,7 @@ void RegisterGameTypes(rt::TypeRegistry& registry) {
         RegisterEnum<E>(registry, name, std::make_index_sequence<EnumMembers<E>().size()>{});
     });
     registry.Component<rt::BoxCollider>("BoxCollider");
+    rt::RegisterAnimationTypes(registry);
     RegisterCoreTypes(registry);
     RegisterUnitTypes(registry);
     RegisterWorldTypes(registry);

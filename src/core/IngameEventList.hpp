@@ -1,6 +1,7 @@
 #pragma once
 // An authored list of timed steps, run one after another by Manager::OnIngameEvent: step k waits
-// HitTime[k] seconds of game time, then does EventList[k] and plays SoundList[k] when there is one.
+// HitTime[k] seconds of game time, then does EventList[k]; SoundList[k], where the list is long
+// enough, is the sound of that step.
 #include "core/EnumList.hpp"
 #include "presentation/SoundEnums.hpp"
 

@@ -8,6 +8,7 @@
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/time/Time.hpp"
+#include "presentation/LanguageSetting.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -26,7 +27,7 @@ void Loading::Init() {
     manager->ModeChange(EnumList::MENU::Loading);
     csKey::SetInt(csKey::PP_SHIELD, 0);
     CreateDataFile();
-    manager->Text_LanguageNum = 2;
+    manager->Text_LanguageNum = LanguageSetting::StartLanguageNum();
     PrefsDefaults();
     manager->LoadInfo();
     bUpdate = true;

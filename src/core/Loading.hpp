@@ -5,13 +5,10 @@
 #include "platform/scene/Ref.hpp"
 
 namespace rt {
+class GameObject;
 template <class T>
 class TypeDescription;
-}
-
-namespace rt {
-class GameObject;
-}
+}  // namespace rt
 
 class Loading : public rt::Behaviour {
 public:

@@ -4,13 +4,13 @@
 #include "core/FileSaveLoad.hpp"
 #include "core/csKey.hpp"
 #include "core/Info.hpp"
-#include "core/KeyReader.hpp"
 #include "platform/content/TypeDescription.hpp"
-#include "presentation/Sound.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
+#include "presentation/Sound.hpp"
 #include "presentation/Entity_Language.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
@@ -79,11 +79,12 @@ void Manager::Update() {
 }
 
 void Manager::DeveloperKeys() {
-    if (!keys_) return;
-    if (keys_->GetKeyDown(GameKey::Z)) rt::Time::SetTimeScale(0.1f);
-    if (keys_->GetKeyDown(GameKey::X)) rt::Time::SetTimeScale(1.0f);
-    if (keys_->GetKeyUp(GameKey::Alpha0)) btn_GoMenu();
-    if (keys_->GetKeyUp(GameKey::Alpha9) && sc_Player) sc_Player->SetUnitPos(glm::vec3(0.0f));
+    using rt::Input;
+    using rt::KeyCode;
+    if (Input::GetKeyDown(KeyCode::Z)) rt::Time::SetTimeScale(0.1f);
+    if (Input::GetKeyDown(KeyCode::X)) rt::Time::SetTimeScale(1.0f);
+    if (Input::GetKeyUp(KeyCode::Alpha0)) btn_GoMenu();
+    if (Input::GetKeyUp(KeyCode::Alpha9) && sc_Player) sc_Player->SetUnitPos(glm::vec3(0.0f));
 }
 
 void Manager::ModeChange(MENU menu) {

@@ -19,14 +19,8 @@
 #include <string_view>
 #include <vector>
 
-namespace rt {
-template <class T>
-class TypeDescription;
-}
-
 class ChrList;
 struct Entity_Language;
-class KeyReader;
 class UnitNpc;
 class UnitPlayer;
 class UnitZombie;
@@ -34,6 +28,8 @@ class UnitZombie;
 namespace rt {
 class GameObject;
 class Transform;
+template <class T>
+class TypeDescription;
 }  // namespace rt
 
 // One prize of the gacha table: an inventory type and an item number of that type.
@@ -213,9 +209,6 @@ public:
     // Entry num, or none when the table has no such entry.
     std::optional<GachaPrize> GetGachaInfo(int num) const;
 
-    // ---- keys
-    void SetKeyReader(const KeyReader* keys) { keys_ = keys; }
-
 protected:
     void Awake() override;
     void Start() override;
@@ -239,5 +232,4 @@ private:
     rt::Co IE_OnEvent(rt::Ref<rt::GameObject> runGo, std::shared_ptr<IngameEventList> info, int showPlayNum);
     void RunEventStep(EnumList::EVENTLIST step);
 
-    const KeyReader* keys_ = nullptr;
 };

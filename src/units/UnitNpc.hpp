@@ -1,13 +1,7 @@
 #pragma once
 // A survivor or, with bEnemy, a hostile human. It is listed by the manager on its side's list
 // while enabled.
-#include "core/EnumList.hpp"
 #include "units/UnitPlayer.hpp"
-
-namespace rt {
-template <class T>
-class TypeDescription;
-}
 
 class UnitNpc : public UnitPlayer {
 public:

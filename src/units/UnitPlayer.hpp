@@ -3,11 +3,6 @@
 // come with the hero's own work.
 #include "units/UnitBase.hpp"
 
-namespace rt {
-template <class T>
-class TypeDescription;
-}
-
 class UnitPlayer : public UnitBase {
 public:
     static void Describe(rt::TypeDescription<UnitPlayer>& t);

@@ -3,11 +3,6 @@
 // enabled and leaves it when disabled.
 #include "units/UnitBase.hpp"
 
-namespace rt {
-template <class T>
-class TypeDescription;
-}
-
 class UnitZombie : public UnitBase {
 public:
     static void Describe(rt::TypeDescription<UnitZombie>& t);

@@ -1,7 +1,6 @@
 #include "core/Manager.hpp"
 
 #include "core/ChrList.hpp"
-#include "core/KeyReader.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/time/Engine.hpp"
@@ -11,12 +10,12 @@
 #include "units/UnitZombie.hpp"
 
 #include "support/EnumPrint.hpp"
+#include "support/ScriptedKeys.hpp"
 #include "support/TempDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -28,13 +27,6 @@ using BASEINFOTYPE = EnumList::BASEINFOTYPE;
 using EVENTLIST = EnumList::EVENTLIST;
 
 constexpr double kFrame = 1.0 / 60.0;
-
-class ScriptedKeys : public KeyReader {
-public:
-    std::set<GameKey> down, up;
-    bool GetKeyDown(GameKey key) const override { return down.count(key) > 0; }
-    bool GetKeyUp(GameKey key) const override { return up.count(key) > 0; }
-};
 
 // A manager with two cameras, two interface roots, an in-stage root and one hero, as the
 // loading scene has them.
@@ -474,28 +466,18 @@ TEST_F(ManagerTest, GachaTableDecodesTensAsTypeAndUnitsAsItem) {
 }
 
 TEST_F(ManagerTest, DeveloperKeys) {
-    ScriptedKeys keys;
-    manager->SetKeyReader(&keys);
     EnterStage({5.0f, 1.5f, 0.0f});
-
-    keys.down = {GameKey::Z};
-    Frames(1);
+    ScriptedKeys keys(engine, "0.5 tap Z\n1.0 tap X\n1.5 tap 9\n2.0 press 0\n2.2 release 0\n");
+    Seconds(0.6);
     EXPECT_FLOAT_EQ(rt::Time::timeScale(), 0.1f);
-    keys.down = {GameKey::X};
-    Frames(1);
+    Seconds(0.5);
     EXPECT_EQ(rt::Time::timeScale(), 1.0f);
-    keys.down.clear();
-
-    keys.up = {GameKey::Alpha9};
-    Frames(1);
-    keys.up.clear();
-    Frames(1);
-    EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(0.0f));
+    Seconds(0.5);
+    EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(0.0f)) << "9 puts the hero back at the origin";
     EXPECT_EQ(manager->GetPlayerFloorNum(), 0);
-    EXPECT_TRUE(loadedScenes.empty());
-
-    keys.up = {GameKey::Alpha0};
-    Frames(1);
+    Seconds(0.45);
+    EXPECT_TRUE(loadedScenes.empty()) << "0 acts when it is let go";
+    Seconds(0.2);
     EXPECT_EQ(loadedScenes, std::vector<std::string>{"1_Menu"});
 }
 

@@ -10,20 +10,13 @@
 
 namespace {
 
-// Where each line appears in the log, in order; npos once one is missing.
-std::vector<std::size_t> Positions(const std::string& log, const std::vector<std::string>& lines) {
-    std::vector<std::size_t> at;
-    for (const auto& line : lines) at.push_back(log.find(line));
-    return at;
-}
-
+// Each line is looked for after the one before it.
 void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines) {
-    const auto at = Positions(log, lines);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        ASSERT_NE(at[i], std::string::npos) << "missing: " << lines[i] << "\n" << log;
-        if (i > 0) {
-            EXPECT_LT(at[i - 1], at[i]) << lines[i - 1] << " should come before " << lines[i] << "\n" << log;
-        }
+    std::size_t from = 0;
+    for (const auto& line : lines) {
+        const std::size_t at = log.find(line, from);
+        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << log;
+        from = at + line.size();
     }
 }
 
@@ -52,6 +45,17 @@ TEST(Program, StageOptionEntersTheStageFromTheMap) {
                                  dir.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     ExpectInOrder(run.err, {"mode Loading -> Map", "Scene loaded: Stage_0", "mode Map -> GamePlay"});
+}
+
+TEST(Program, ScriptedDeveloperKeyLeavesTheStageForTheMap) {
+    TempDir dir;
+    const auto script = dir.path() / "back.input";
+    std::ofstream(script) << "4 tap 0   # the developer key back to the map\n";
+    const auto run = RunKestrune({"--headless", "--frames", "300", "--stage", "0", "--input", script.string(),
+                                  "--data-dir", dir.path().string()},
+                                 dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ExpectInOrder(run.err, {"Scene loaded: Stage_0", "mode Map -> GamePlay", "Scene loaded: 1_Menu", "mode GamePlay -> Map"});
 }
 
 TEST(Program, BrokenContentIsOneLineAndExitCodeThree) {

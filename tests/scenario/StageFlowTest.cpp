@@ -1,6 +1,5 @@
 // The road of one stage, played headless on the real content: loading, map, stage, and back.
 #include "core/GameTypes.hpp"
-#include "core/KeyReader.hpp"
 #include "core/Manager.hpp"
 #include "meta/Menu.hpp"
 #include "platform/content/ContentLibrary.hpp"
@@ -12,12 +11,12 @@
 #include "units/UnitPlayer.hpp"
 
 #include "support/EnumPrint.hpp"
+#include "support/ScriptedKeys.hpp"
 #include "support/TempDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 #include <string>
 
 namespace {
@@ -131,23 +130,12 @@ TEST_F(StageFlow, DyingEndsTheStageAndLeadsBackToTheMap) {
     EXPECT_FALSE(manager->isGamePlay());
 }
 
-class DeveloperKeys : public KeyReader {
-public:
-    std::set<GameKey> up;
-    bool GetKeyDown(GameKey) const override { return false; }
-    bool GetKeyUp(GameKey key) const override { return up.count(key) > 0; }
-};
-
 TEST_F(StageFlow, UpgradeScreenAndBackWithTheDeveloperKey) {
     ToMap();
     rt::FindObjectOfType<Menu>()->SceneMove_Upgrade();
     ASSERT_TRUE(RunUntil([&] { return SceneName() == "2_Upgread"; }));
     EXPECT_EQ(manager->GetMode(), MENU::Upgread);
-    DeveloperKeys keys;
-    keys.up = {GameKey::Alpha0};
-    manager->SetKeyReader(&keys);
-    engine.Step(1.0 / 60.0);
-    manager->SetKeyReader(nullptr);
+    ScriptedKeys keys(engine, "0 tap 0");
     ToMap();
     EXPECT_EQ(SceneName(), "1_Menu");
 }

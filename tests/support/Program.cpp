@@ -8,10 +8,20 @@
 
 namespace {
 
+// One shell word in single quotes (built by appending: GCC 12 misreports literal + string here).
 std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
+    std::string q(1, '\'');
+    for (char c : s) {
+        if (c == '\'') q.append("'\\''");
+        else q.push_back(c);
+    }
+    q.push_back('\'');
+    return q;
+}
+
+void AddWord(std::string& cmd, const std::string& word) {
+    cmd.push_back(' ');
+    cmd.append(Quote(word));
 }
 
 std::string Slurp(const std::filesystem::path& p) {
@@ -28,10 +38,11 @@ ProgramRun RunKestrune(const std::vector<std::string>& args, const std::filesyst
     const auto outFile = workDir / "stdout.txt";
     const auto errFile = workDir / "stderr.txt";
     std::string cmd = "env";
-    for (const auto& [name, value] : env) cmd += " " + Quote(name + "=" + value);
-    cmd += " " + Quote(KESTRUNE_BINARY);
-    for (const auto& a : args) cmd += " " + Quote(a);
-    cmd += " >" + Quote(outFile.string()) + " 2>" + Quote(errFile.string()) + " </dev/null";
+    for (const auto& [name, value] : env) AddWord(cmd, name + "=" + value);
+    AddWord(cmd, KESTRUNE_BINARY);
+    for (const auto& a : args) AddWord(cmd, a);
+    cmd.append(" >").append(Quote(outFile.string())).append(" 2>").append(Quote(errFile.string()));
+    cmd.append(" </dev/null");
     const int status = std::system(cmd.c_str());
     ProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

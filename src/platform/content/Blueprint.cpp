@@ -70,14 +70,14 @@ std::vector<GameObject*> Blueprint::Spawn(Scene& scene, const TypeRegistry& regi
     std::vector<GameObject*> made;
     made.reserve(objects.size());
     try {
-        for (const Object& spec : objects) {
-            GameObject* object = GameObject::Create(spec.name, scene, false);
-            object->SetTag(spec.tag);
-            object->SetLayer(spec.layer);
+        for (const Object& plan : objects) {
+            GameObject* object = GameObject::Create(plan.name, scene, false);
+            object->SetTag(plan.tag);
+            object->SetLayer(plan.layer);
             Transform* transform = object->transform();
-            if (spec.parent >= 0) transform->SetParent(made[static_cast<std::size_t>(spec.parent)]->transform(), false);
-            transform->SetLocalPositionAndRotation(spec.position, spec.rotation);
-            transform->SetLocalScale(spec.scale);
+            if (plan.parent >= 0) transform->SetParent(made[static_cast<std::size_t>(plan.parent)]->transform(), false);
+            transform->SetLocalPositionAndRotation(plan.position, plan.rotation);
+            transform->SetLocalScale(plan.scale);
             made.push_back(object);
         }
 

@@ -149,28 +149,28 @@ void BlueprintCompiler::Override(const Json& entry, int instanceScope, int insta
 }
 
 void BlueprintCompiler::Properties(const Json& entry, int object) {
-    Blueprint::Object& spec = blueprint_.objects[static_cast<std::size_t>(object)];
+    Blueprint::Object& plan = blueprint_.objects[static_cast<std::size_t>(object)];
     if (const Json* name = Member(entry, "name")) {
         Step step(ctx_, "name");
-        spec.name = ReadString(*name);
+        plan.name = ReadString(*name);
     }
     if (const Json* tag = Member(entry, "tag")) {
         Step step(ctx_, "tag");
-        spec.tag = ReadString(*tag);
+        plan.tag = ReadString(*tag);
     }
     if (const Json* layer = Member(entry, "layer")) {
         Step step(ctx_, "layer");
         if (layer->is_string()) {
-            spec.layer = LayerMask::NameToLayer(layer->get<std::string>());
-            if (spec.layer < 0) ctx_.Fail("expected a layer name or a number 0..31, got '" + layer->get<std::string>() + "'");
+            plan.layer = LayerMask::NameToLayer(layer->get<std::string>());
+            if (plan.layer < 0) ctx_.Fail("expected a layer name or a number 0..31, got '" + layer->get<std::string>() + "'");
         } else {
             if (!layer->is_number()) ctx_.Expected("a layer name or a number 0..31", *layer);
-            spec.layer = static_cast<int>(codec::ReadInteger(*layer, ctx_, 0, LayerMask::kLayerCount - 1));
+            plan.layer = static_cast<int>(codec::ReadInteger(*layer, ctx_, 0, LayerMask::kLayerCount - 1));
         }
     }
     if (const Json* active = Member(entry, "active")) {
         Step step(ctx_, "active");
-        Codec<bool>::Read(*active, spec.active, ctx_);
+        Codec<bool>::Read(*active, plan.active, ctx_);
     }
     if (const Json* placement = Member(entry, "transform")) {
         Step step(ctx_, "transform");
@@ -181,18 +181,18 @@ void BlueprintCompiler::Properties(const Json& entry, int object) {
 void BlueprintCompiler::Placement(const Json& value, int object) {
     if (!value.is_object()) ctx_.Expected("an object with position, rotation and scale", value);
     AllowOnly(value, {"position", "rotation", "scale"}, "a transform");
-    Blueprint::Object& spec = blueprint_.objects[static_cast<std::size_t>(object)];
+    Blueprint::Object& plan = blueprint_.objects[static_cast<std::size_t>(object)];
     if (const Json* position = Member(value, "position")) {
         Step step(ctx_, "position");
-        Codec<glm::vec3>::Read(*position, spec.position, ctx_);
+        Codec<glm::vec3>::Read(*position, plan.position, ctx_);
     }
     if (const Json* rotation = Member(value, "rotation")) {
         Step step(ctx_, "rotation");
-        Codec<glm::quat>::Read(*rotation, spec.rotation, ctx_);
+        Codec<glm::quat>::Read(*rotation, plan.rotation, ctx_);
     }
     if (const Json* scale = Member(value, "scale")) {
         Step step(ctx_, "scale");
-        Codec<glm::vec3>::Read(*scale, spec.scale, ctx_);
+        Codec<glm::vec3>::Read(*scale, plan.scale, ctx_);
     }
 }
 

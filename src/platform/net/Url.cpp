@@ -35,8 +35,11 @@ std::optional<int> ParsePort(std::string_view text, int defaultPort) {
 std::string TargetOf(std::string_view rest) {
     rest = rest.substr(0, rest.find('#'));
     if (rest.empty()) return "/";
-    if (rest.front() == '?') return "/" + std::string(rest);
-    return std::string(rest);
+    std::string target;
+    target.reserve(rest.size() + 1);
+    if (rest.front() == '?') target.push_back('/');  // a bare query still needs a path
+    target.append(rest);
+    return target;
 }
 
 }  // namespace

@@ -40,7 +40,6 @@ public:
     void Track(std::weak_ptr<SubscriptionState> state);
 
     void RunFrame();
-    int jobCount() const { return static_cast<int>(jobs_.size()); }
 
 private:
     struct Job {

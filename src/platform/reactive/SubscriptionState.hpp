@@ -12,7 +12,6 @@ class SubscriptionState {
 public:
     // Not disposed, and every object it was added to still alive.
     bool active() const;
-    bool disposed() const { return disposed_; }
     // Runs the teardowns once; later calls do nothing.
     void Dispose();
     // Runs at once when already disposed.

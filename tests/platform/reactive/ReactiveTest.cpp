@@ -180,6 +180,40 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LifetimeTest, NothingOfAnEndedChainRunsAndItsHandlersAreFreed) {
+    rt::Engine engine;
+    rt::GameObject* popup = rt::GameObject::Create("Popup");
+    rt::Reactive<int> money(0);
+    auto token = std::make_shared<int>(0);
+    int checks = 0, heard = 0;
+    money.AsObservable()
+        .Where([&checks, token](int) { return ++checks > 0; })
+        .Subscribe([&heard, token](int) { ++heard; })
+        .AddTo(popup);
+    ASSERT_EQ(token.use_count(), 3);
+
+    rt::DestroyImmediate(popup);
+    money.SetValue(1);  // before any frame: the predicate may read the dead popup
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(heard, 1);
+    engine.Step(kFrame);
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST(LifetimeTest, ASubscriptionEndedInsideItsChainHearsNothingMore) {
+    rt::Reactive<int> value(0);
+    rt::Subscription sub;
+    int heard = 0;
+    sub = value.AsObservable()
+              .Where([&](int v) {
+                  if (v == 1) sub.Dispose();
+                  return true;
+              })
+              .Subscribe([&](int) { ++heard; });
+    value.SetValue(1);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST(LifetimeTest, ASubscriptionAddedToNothingEndsAtOnce) {
     rt::Reactive<int> value(1);
     int heard = 0;
