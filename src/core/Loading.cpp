@@ -6,6 +6,7 @@
 #include "core/Manager.hpp"
 #include "core/csKey.hpp"
 #include "platform/content/TypeDescription.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/time/Time.hpp"
 #include "presentation/LanguageSetting.hpp"
@@ -68,6 +69,8 @@ void Loading::CreateDataFile() {
 }
 
 void Loading::Update() {
+    // A developer's way to start over with the preferences; the save files stay.
+    if (rt::Input::GetKeyDown(rt::KeyCode::Q)) csKey::DeleteAll();
     if (!bUpdate) return;
     LoadingTime += rt::Time::deltaTime();
     if (LoadingTime > kLoadingSeconds) rt::SceneManager::LoadScene("1_Menu");

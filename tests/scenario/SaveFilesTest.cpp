@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -27,11 +28,12 @@ constexpr int kFrames = 150;
 
 class SaveFilesRun : public ::testing::Test {
 protected:
-    ProgramRun Run() {
+    ProgramRun Run(const std::vector<std::string>& extra = {}) {
         rt::Prefs::Close();  // the program has the stores to itself
-        return RunKestrune({"--headless", "--frames", std::to_string(kFrames), "--seed", "4",
-                            "--data-dir", data.path().string()},
-                           work.path());
+        std::vector<std::string> args = {"--headless", "--frames", std::to_string(kFrames), "--seed", "4",
+                                         "--data-dir", data.path().string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunKestrune(args, work.path());
     }
     std::filesystem::path File(const std::string& name) const { return data.saves() / (name + ".dat"); }
     void Put(const std::string& name, const std::string& bytes) const {
@@ -151,6 +153,18 @@ TEST_F(SaveFilesRun, StartUpSetsThePreferenceKeys) {
     ASSERT_EQ(clocks.size(), 5u);
     EXPECT_GE(clocks[2], 1);
     EXPECT_EQ(clocks, (std::vector<int>{900 + clocks[2], 900 + clocks[2], clocks[2], clocks[2], clocks[2]}));
+}
+
+TEST_F(SaveFilesRun, QOnTheLoadingScreenEmptiesThePlainPreferencesButKeepsTheSaves) {
+    ASSERT_EQ(Run().exitCode, 0);
+    const std::string baseInfo = Bytes("BaseInfo");
+    const auto script = work.path() / "q.input";
+    std::ofstream(script) << "0.5 tap Q\n";
+    const ProgramRun run = Run({"--input", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (auto key : {csKey::REVIEWNUM, csKey::PP_SHIELD, csKey::PP_SOUNDBGM, csKey::STARNUM}) EXPECT_FALSE(csKey::HasKey(key)) << key;
+    EXPECT_EQ(Bytes("BaseInfo"), baseInfo);
+    EXPECT_EQ(Listing().size(), 79u);
 }
 
 }  // namespace
