@@ -3,6 +3,7 @@
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "platform/files/DataFolder.hpp"
 #include "platform/store/Prefs.hpp"
+#include "support/TestDataFolder.hpp"
 
 TempDataFolder::TempDataFolder() {
     rt::Prefs::Close();
@@ -12,5 +13,5 @@ TempDataFolder::TempDataFolder() {
 
 TempDataFolder::~TempDataFolder() {
     rt::Prefs::Close();
-    rt::DataFolder::Set({});
+    rt::DataFolder::Set(TestDataFolder::Path());
 }
