@@ -6,6 +6,7 @@
 #include "platform/animation/AnimationTypes.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/render/RenderTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "units/UnitTypes.hpp"
 #include "world/WorldTypes.hpp"
@@ -29,6 +30,7 @@ void RegisterGameTypes(rt::TypeRegistry& registry) {
     });
     registry.Component<rt::BoxCollider>("BoxCollider");
     rt::RegisterAnimationTypes(registry);
+    rt::RegisterRenderTypes(registry);
     RegisterCoreTypes(registry);
     RegisterUnitTypes(registry);
     RegisterWorldTypes(registry);

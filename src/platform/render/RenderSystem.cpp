@@ -78,7 +78,17 @@ void RenderSystem::DrawCamera(const Camera& camera, glm::vec2 size) {
     const FrameClock& clock = engine_.clock();
     RenderContext ctx{list_, view, clock.frameTime(), clock.unscaledTime()};
     for (const RenderQueue::Item& item : queue_.items()) item.drawable->Draw(ctx);
+    if (camera.vignette > 0.0f) Vignette(view.targetRect(), camera.vignette);
     list_.PopClipRect();
+}
+
+void RenderSystem::Vignette(const Rect& r, float strength) {
+    const Color dark{0, 0, 0, std::min(strength, 1.0f) * 0.6f}, clear{0, 0, 0, 0};
+    const float h = r.height() * 0.3f, w = r.width() * 0.18f;
+    list_.FillRectGradient({r.min, {r.max.x, r.min.y + h}}, dark, dark, clear, clear);
+    list_.FillRectGradient({{r.min.x, r.max.y - h}, r.max}, clear, clear, dark, dark);
+    list_.FillRectGradient({r.min, {r.min.x + w, r.max.y}}, dark, clear, clear, dark);
+    list_.FillRectGradient({{r.max.x - w, r.min.y}, r.max}, clear, dark, dark, clear);
 }
 
 void RenderSystem::Clear(const Camera& camera, const CameraView& view) {

@@ -41,6 +41,7 @@ private:
     void Gather();
     void DrawCamera(const Camera& camera, glm::vec2 size);
     void Clear(const Camera& camera, const CameraView& view);
+    void Vignette(const Rect& targetRect, float strength);
 
     Engine& engine_;
     RenderBackend& backend_;
