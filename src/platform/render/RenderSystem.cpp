@@ -40,8 +40,8 @@ void RenderSystem::RenderFrame() {
 
 void RenderSystem::BuildFrame(glm::vec2 size) {
     list_.Reset(size);
-    list_.FillRect({{0, 0}, size}, {0, 0, 0, 1});  // the bars around letterboxed cameras
     Gather();
+    if (!CoveredByAClear(size)) list_.FillRect({{0, 0}, size}, {0, 0, 0, 1});  // the bars around letterboxed cameras
     stage_.Collect(colliders_);
     for (const Camera* camera : cameras_) DrawCamera(*camera, size);
 }
@@ -59,6 +59,14 @@ void RenderSystem::Gather() {
         return true;
     });
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+bool RenderSystem::CoveredByAClear(glm::vec2 size) const {
+    for (const Camera* camera : cameras_) {
+        if (camera->clearFlags != CameraClearFlags::SolidColor && camera->clearFlags != CameraClearFlags::Skybox) continue;
+        if (CameraView(*camera, size).targetRect() == Rect{{0, 0}, glm::round(size)}) return true;
+    }
+    return false;
 }
 
 void RenderSystem::DrawCamera(const Camera& camera, glm::vec2 size) {
