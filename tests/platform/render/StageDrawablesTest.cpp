@@ -1,5 +1,7 @@
 // Decor meshes, pickups and particle bursts drawn offscreen: merged meshes keep their parts in
 // place, shapes turn with their objects, bursts restart when their object is enabled.
+#include "platform/animation/LegacyAnimation.hpp"
+#include "platform/render/BoxRenderer.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
@@ -104,6 +106,28 @@ TEST_F(StageDrawables, ShapesTurnWithTheirObjectAndUnknownShapesDrawNothing) {
     for (const char* known : {"star", "coin", "heart", "medkit", "key", "bomb", "mine", "gun", "ammo", "gem", "lock",
                               "alert", "arrow", "circle", "lamp"})
         EXPECT_TRUE(ShapePainter::Knows(known)) << known;
+}
+
+TEST_F(StageDrawables, DoorShowsItsOpeningClipAndStaysOpen) {
+    auto* door = GameObject::Create("LifeObj_Door01");
+    auto* box = door->AddComponent<BoxRenderer>();
+    box->size = {1.0f, 1.0f, 0.1f};
+    box->color = {1, 0, 0, 1};
+    auto* clips = door->AddComponent<LegacyAnimation>();
+    for (const char* name : {"idle01", "open01"}) {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = name;
+        clip->length = 0.5f;
+        clips->clips.push_back(clip);
+    }
+    clips->Play("idle01");
+    EXPECT_EQ(Frame().At(160 + 30, 90), (Rgba8{255, 0, 0, 255}));  // closed: the right half is door
+    clips->Play("open01");
+    Frame(0.3);
+    Frame(0.3);  // past the clip's end
+    const Image& open = Frame();
+    EXPECT_EQ(open.At(160 + 30, 90), kBack);                  // swung aside
+    EXPECT_NE(open.At(160 - 40, 90), kBack);                  // still there at its hinge
 }
 
 TEST_F(StageDrawables, BurstPlaysOnEnableAndEnds) {
