@@ -30,7 +30,7 @@ void RegisterGameTypes(rt::TypeRegistry& registry) {
     });
     registry.Component<rt::BoxCollider>("BoxCollider");
     rt::RegisterAnimationTypes(registry);
-    rt::RegisterRenderTypes(registry);
+    rt::RenderTypes::Register(registry);
     RegisterCoreTypes(registry);
     RegisterUnitTypes(registry);
     RegisterWorldTypes(registry);

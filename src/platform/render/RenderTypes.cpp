@@ -12,7 +12,7 @@
 
 namespace rt {
 
-void RegisterRenderTypes(TypeRegistry& registry) {
+void RenderTypes::Register(TypeRegistry& registry) {
     registry.Enum<CameraClearFlags>("CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
                                                          {"SolidColor", CameraClearFlags::SolidColor},
                                                          {"Depth", CameraClearFlags::Depth},

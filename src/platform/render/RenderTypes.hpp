@@ -6,6 +6,9 @@ namespace rt {
 
 class TypeRegistry;
 
-void RegisterRenderTypes(TypeRegistry& registry);
+class RenderTypes {
+public:
+    static void Register(TypeRegistry& registry);
+};
 
 }  // namespace rt
