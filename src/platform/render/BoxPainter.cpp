@@ -126,10 +126,10 @@ void Furniture(const Front& f) {
 }
 
 void Slab(const Front& f) {
-    f.list.FillRectGradient(f.r, f.Fill(1.05f), f.Fill(1.05f), f.Fill(0.8f), f.Fill(0.8f));
+    f.list.FillRectGradient(f.r, f.Fill(1.05f), f.Fill(1.05f), f.Fill(0.62f), f.Fill(0.62f));
     const float seam = f.U(2.0f);
     for (float x = std::floor(f.r.min.x / seam) * seam + seam; x < f.r.max.x; x += seam)
-        f.list.Line({x, f.r.min.y}, {x, f.r.max.y}, f.Fill(0.7f), std::max(1.0f, f.U(0.02f)));
+        f.list.Line({x, f.r.min.y}, {x, f.r.max.y}, f.Fill(0.6f), std::max(1.0f, f.U(0.02f)));
     f.Band(f.r.min.y, std::max(2.0f, f.U(0.08f)), f.Detail());
     f.Band(f.r.max.y - f.U(0.05f), f.U(0.05f), f.Fill(0.6f));
 }
@@ -176,16 +176,16 @@ void Water(const Front& f) {
 void Electric(const Front& f) {
     f.list.FillRect(f.r, f.Fill());
     const int tick = static_cast<int>(f.time * 12.0);
-    const int arcs = 3;
-    for (int a = 0; a < arcs; ++a) {
+    for (int a = 0; a < 3; ++a) {
         std::vector<glm::vec2> pts;
-        float step = f.U(0.18f);
+        const float step = f.U(0.16f);
         int k = 0;
-        for (float x = f.r.min.x; x <= f.r.max.x; x += step, ++k) {
-            float t = Hash(tick * 31 + a, k);
-            pts.push_back({x, f.r.min.y + f.r.height() * t});
-        }
-        if (pts.size() > 1) f.list.StrokePolyline(pts, f.Detail(0.9f), std::max(1.0f, f.U(0.025f)), false);
+        for (float x = f.r.min.x; x <= f.r.max.x + step * 0.5f; x += step, ++k)
+            pts.push_back({std::min(x, f.r.max.x), f.r.min.y + f.r.height() * Hash(tick * 31 + a, k)});
+        if (pts.size() < 2) continue;
+        // A soft glow under a bright core.
+        f.list.StrokePolyline(pts, f.shade(WithAlpha(f.style.outline, 0.35f)), std::max(3.0f, f.U(0.08f)), false);
+        f.list.StrokePolyline(pts, f.Detail(), std::max(1.5f, f.U(0.03f)), false);
     }
     f.list.StrokeRect(f.r, f.shade(f.style.outline), std::max(1.0f, f.stroke * 0.7f));
 }

@@ -2,6 +2,8 @@
 // A box drawn in a named style without needing a collider: decor, doors, windows, water and
 // electric areas. With fitCollider it takes the box of its object's BoxCollider (an area
 // collider of a water trigger, say) and the stage's own drawing of that collider gives way.
+// Props with a clip player (doors, boxes, locks) show its clips: "open01" swings the box aside
+// and leaves it open, "damage01" shakes it.
 #include "platform/Color.hpp"
 #include "platform/physics/OrientedBox.hpp"
 #include "platform/render/Renderer.hpp"

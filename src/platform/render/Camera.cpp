@@ -19,6 +19,7 @@ void Camera::Describe(TypeDescription<Camera>& t) {
     t.Field("fogColor", &Camera::fogColor);
     t.Field("fogStart", &Camera::fogStart);
     t.Field("fogEnd", &Camera::fogEnd);
+    t.Field("vignette", &Camera::vignette);
 }
 
 CameraView Camera::View() const { return CameraView(*this, Screen::size()); }

@@ -49,6 +49,8 @@ public:
     Color fogColor{0.1f, 0.12f, 0.18f, 1.0f};
     float fogStart = 0.0f;
     float fogEnd = 0.0f;
+    // Darkens the picture toward its edges, 0 (none) to 1.
+    float vignette = 0.0f;
 
     // Projections through the current Screen size.
     CameraView View() const;

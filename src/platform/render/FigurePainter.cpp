@@ -233,6 +233,14 @@ void FigurePainter::Features(float r) {
     }
 }
 
+void FigurePainter::MuzzleFlash(glm::vec2 tip, glm::vec2 along, float size) {
+    const float u = Px(1.0f) * size * pose_.flash;
+    const glm::vec2 c = tip + along * (0.07f * u);
+    list_.FillCircle(c, 0.16f * u, {1.0f, 0.8f, 0.3f, 0.25f});
+    list_.FillPolygon(Path::Star(c, 0.12f * u, 0.045f * u, 7), {kFlash.r, kFlash.g, kFlash.b, 0.95f});
+    list_.FillCircle(c, 0.035f * u, {1, 1, 1, 1});
+}
+
 void FigurePainter::HeldProp(float tone) {
     if (pose_.prop == Prop::None) return;
     const int i = 0;
@@ -250,21 +258,13 @@ void FigurePainter::HeldProp(float tone) {
     switch (pose_.prop) {
         case Prop::Pistol: {
             quad(hand - d * (0.02f * u) + n * (0.02f * u), 0.17f * u, 0.026f * u, Shade(kMetal, tone));
-            if (pose_.flash > 0.0f) {
-                glm::vec2 tip = hand + d * (0.17f * u) + n * (0.02f * u);
-                auto star = Path::Star(tip + d * (0.05f * u), 0.09f * u * pose_.flash, 0.035f * u * pose_.flash, 6);
-                list_.FillPolygon(star, {kFlash.r, kFlash.g, kFlash.b, 0.9f});
-            }
+            if (pose_.flash > 0.0f) MuzzleFlash(hand + d * (0.17f * u) + n * (0.02f * u), d, 1.0f);
             break;
         }
         case Prop::Rifle: {
             quad(hand - d * (0.14f * u) + n * (0.015f * u), 0.14f * u, 0.03f * u, Shade(kWood, tone));
             quad(hand + n * (0.02f * u), 0.3f * u, 0.024f * u, Shade(kMetal, tone));
-            if (pose_.flash > 0.0f) {
-                glm::vec2 tip = hand + d * (0.3f * u) + n * (0.02f * u);
-                auto star = Path::Star(tip + d * (0.06f * u), 0.11f * u * pose_.flash, 0.04f * u * pose_.flash, 6);
-                list_.FillPolygon(star, {kFlash.r, kFlash.g, kFlash.b, 0.9f});
-            }
+            if (pose_.flash > 0.0f) MuzzleFlash(hand + d * (0.3f * u) + n * (0.02f * u), d, 1.3f);
             break;
         }
         case Prop::Hammer: {

@@ -41,6 +41,7 @@ private:
     void Features(float r);
     // In the left hand (index 0), along the forearm.
     void HeldProp(float tone);
+    void MuzzleFlash(glm::vec2 tip, glm::vec2 along, float size);
 
     DrawList& list_;
     const CameraView& view_;

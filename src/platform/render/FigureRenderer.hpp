@@ -18,7 +18,7 @@ public:
 
     FigureKind figure = FigureKind::Hero;
     int variant = 0;       // survivor number, zombie template number
-    float height = 1.1f;   // world units, standing
+    float height = 1.0f;   // world units, standing (a unit's collider is as tall)
     Prop carry = Prop::None;
     std::string clip = "idle0";
     float normalizedTime = 0.0f;

@@ -40,8 +40,8 @@ void RenderSystem::RenderFrame() {
 
 void RenderSystem::BuildFrame(glm::vec2 size) {
     list_.Reset(size);
-    list_.FillRect({{0, 0}, size}, {0, 0, 0, 1});  // the bars around letterboxed cameras
     Gather();
+    if (!CoveredByAClear(size)) list_.FillRect({{0, 0}, size}, {0, 0, 0, 1});  // the bars around letterboxed cameras
     stage_.Collect(colliders_);
     for (const Camera* camera : cameras_) DrawCamera(*camera, size);
 }
@@ -61,6 +61,14 @@ void RenderSystem::Gather() {
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
+bool RenderSystem::CoveredByAClear(glm::vec2 size) const {
+    for (const Camera* camera : cameras_) {
+        if (camera->clearFlags != CameraClearFlags::SolidColor && camera->clearFlags != CameraClearFlags::Skybox) continue;
+        if (CameraView(*camera, size).targetRect() == Rect{{0, 0}, glm::round(size)}) return true;
+    }
+    return false;
+}
+
 void RenderSystem::DrawCamera(const Camera& camera, glm::vec2 size) {
     CameraView view(camera, size);
     if (view.targetRect().empty()) return;
@@ -78,7 +86,17 @@ void RenderSystem::DrawCamera(const Camera& camera, glm::vec2 size) {
     const FrameClock& clock = engine_.clock();
     RenderContext ctx{list_, view, clock.frameTime(), clock.unscaledTime()};
     for (const RenderQueue::Item& item : queue_.items()) item.drawable->Draw(ctx);
+    if (camera.vignette > 0.0f) Vignette(view.targetRect(), camera.vignette);
     list_.PopClipRect();
+}
+
+void RenderSystem::Vignette(const Rect& r, float strength) {
+    const Color dark{0, 0, 0, std::min(strength, 1.0f) * 0.6f}, clear{0, 0, 0, 0};
+    const float h = r.height() * 0.3f, w = r.width() * 0.18f;
+    list_.FillRectGradient({r.min, {r.max.x, r.min.y + h}}, dark, dark, clear, clear);
+    list_.FillRectGradient({{r.min.x, r.max.y - h}, r.max}, clear, clear, dark, dark);
+    list_.FillRectGradient({r.min, {r.min.x + w, r.max.y}}, dark, clear, clear, dark);
+    list_.FillRectGradient({{r.max.x - w, r.min.y}, r.max}, clear, dark, dark, clear);
 }
 
 void RenderSystem::Clear(const Camera& camera, const CameraView& view) {

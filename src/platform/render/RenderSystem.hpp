@@ -39,8 +39,11 @@ public:
 private:
     void BuildFrame(glm::vec2 size);
     void Gather();
+    // True when a camera that clears its rectangle fills the whole target: no bars to paint.
+    bool CoveredByAClear(glm::vec2 size) const;
     void DrawCamera(const Camera& camera, glm::vec2 size);
     void Clear(const Camera& camera, const CameraView& view);
+    void Vignette(const Rect& targetRect, float strength);
 
     Engine& engine_;
     RenderBackend& backend_;

@@ -1,6 +1,7 @@
 #pragma once
-// Registers the render components content may name: Camera, BoxRenderer, FigureRenderer,
-// ShapeRenderer, ParticleBurst, MeshFilter, MeshRenderer, and the Material data asset.
+// Registers the render types content may name: the components "Camera", "BoxRenderer",
+// "FigureRenderer", "ShapeRenderer", "ParticleBurst", "MeshFilter" and "MeshRenderer", the
+// data asset "Material", and the enumerations they use.
 namespace rt {
 
 class TypeRegistry;

@@ -16,7 +16,7 @@ bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
 
 SdlWindow::SdlWindow(const WindowSettings& settings, const std::string& title) : settings_(settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw WindowError(std::string("no display: ") + SDL_GetError());
+        throw WindowError(std::string("SDL video: ") + SDL_GetError());
     Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                settings.height, flags);

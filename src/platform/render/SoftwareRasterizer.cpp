@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 namespace rt {
 
@@ -14,12 +16,22 @@ constexpr int kSubBits = 8;
 constexpr std::int64_t kSub = 1 << kSubBits;
 // Vertices further out than this are clamped so the fixed-point sums cannot overflow.
 constexpr float kLimit = 1 << 20;
+// Lists smaller than this many triangles per band are drawn on the calling thread alone.
+constexpr std::size_t kTrianglesPerBand = 2000;
+constexpr int kMaxBands = 8;
 
-std::int64_t Fixed(float v) { return std::llround(std::clamp(v, -kLimit, kLimit) * static_cast<float>(kSub)); }
+std::int64_t Fixed(float v) {
+    float f = std::clamp(v, -kLimit, kLimit) * static_cast<float>(kSub);
+    return static_cast<std::int64_t>(f + (f >= 0.0f ? 0.5f : -0.5f));
+}
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
-    std::int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
+// floor(a / b) for b > 0: a floating-point guess made exact with integer checks (cheaper than
+// an integer division on every row of every triangle).
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    auto q = static_cast<std::int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
+    while (q * b > a) --q;
+    while ((q + 1) * b <= a) ++q;
+    return q;
 }
 
 std::uint8_t Mix(int src, int dst, int a) {  // a in 0..255
@@ -37,6 +49,45 @@ void Blend(Rgba8& dst, int r, int g, int b, int a) {
     dst.g = Mix(g, dst.g, a);
     dst.b = Mix(b, dst.b, a);
     dst.a = Mix(255, dst.a, a);
+}
+
+// A run of pixels in one colour.
+void FlatSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 c) {
+    if (c.a == 255) {
+        std::fill(row + lo, row + hi + 1, c);
+        return;
+    }
+    if (c.a == 0) return;
+    const int a = c.a, keep = 255 - a;
+    const int r = c.r * a + 128, g = c.g * a + 128, b = c.b * a + 128, al = 255 * a + 128;
+    auto mix = [keep](int src, int dst) {
+        int v = src + dst * keep;
+        return static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+    };
+    for (std::int64_t x = lo; x <= hi; ++x) {
+        Rgba8& d = row[x];
+        d = {mix(r, d.r), mix(g, d.g), mix(b, d.b), mix(al, d.a)};
+    }
+}
+
+// A run of pixels whose colour changes along it, stepped in 16.16 fixed point.
+void GradientSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, std::array<float, 4> start, std::array<float, 4> step,
+                  bool opaque) {
+    constexpr float kOne = 65536.0f;
+    int v[4], dv[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i] = static_cast<int>(std::clamp(start[i], 0.0f, 255.0f) * kOne + 0.5f * kOne);
+        dv[i] = static_cast<int>(step[i] * kOne);
+    }
+    auto byte = [](int f) { return std::clamp(f >> 16, 0, 255); };
+    for (std::int64_t x = lo; x <= hi; ++x) {
+        if (opaque)
+            row[x] = {static_cast<std::uint8_t>(byte(v[0])), static_cast<std::uint8_t>(byte(v[1])),
+                      static_cast<std::uint8_t>(byte(v[2])), 255};
+        else
+            Blend(row[x], byte(v[0]), byte(v[1]), byte(v[2]), byte(v[3]));
+        for (int i = 0; i < 4; ++i) v[i] += dv[i];
+    }
 }
 
 // One straight edge of a triangle as an integer half-plane test at pixel centres.
@@ -101,10 +152,25 @@ SoftwareRasterizer::PixelBox SoftwareRasterizer::ClipBox(const Rect& clip) const
 }
 
 void SoftwareRasterizer::Draw(const DrawList& list) {
+    // Horizontal bands of the image are drawn side by side; each keeps the list's order, so the
+    // picture is the same as drawn in one pass.
+    const int cores = threads_ > 0 ? threads_ : static_cast<int>(std::thread::hardware_concurrency());
+    const int bands = list.indices().size() < kTrianglesPerBand * 3 ? 1 : std::clamp(cores, 1, kMaxBands);
+    if (bands == 1) return DrawBand(list, 0, target_.height());
+    std::vector<std::jthread> workers;
+    for (int i = 0; i < bands; ++i) {
+        int y0 = target_.height() * i / bands, y1 = target_.height() * (i + 1) / bands;
+        workers.emplace_back([this, &list, y0, y1] { DrawBand(list, y0, y1); });
+    }
+}
+
+void SoftwareRasterizer::DrawBand(const DrawList& list, int y0, int y1) {
     const auto& v = list.vertices();
     const auto& idx = list.indices();
     for (const DrawCommand& cmd : list.commands()) {
         PixelBox box = ClipBox(cmd.clip);
+        box.y0 = std::max(box.y0, y0);
+        box.y1 = std::min(box.y1, y1);
         if (box.x0 >= box.x1 || box.y0 >= box.y1) continue;
         const Texture* texture = (cmd.texture && !cmd.texture->image().empty()) ? cmd.texture : nullptr;
         for (std::uint32_t i = cmd.firstIndex; i + 3 <= cmd.firstIndex + cmd.indexCount; i += 3)
@@ -114,6 +180,9 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
 
 void SoftwareRasterizer::DrawTriangle(const Vertex& a, const Vertex& b0, const Vertex& c0, const Texture* texture,
                                       const PixelBox& box) {
+    const float top = std::min({a.position.y, b0.position.y, c0.position.y});
+    const float bottom = std::max({a.position.y, b0.position.y, c0.position.y});
+    if (bottom < static_cast<float>(box.y0) || top > static_cast<float>(box.y1)) return;
     std::int64_t ax = Fixed(a.position.x), ay = Fixed(a.position.y);
     std::int64_t bx = Fixed(b0.position.x), by = Fixed(b0.position.y);
     std::int64_t cx = Fixed(c0.position.x), cy = Fixed(c0.position.y);
@@ -142,13 +211,16 @@ void SoftwareRasterizer::DrawTriangle(const Vertex& a, const Vertex& b0, const V
     if (std::abs(det) < 1e-12f) return;
     const float invDet = 1.0f / det;
     const bool flat = !texture && a.color == b->color && a.color == c->color;
-    auto plane = [&](auto get) { return MakePlane(get(a), get(*b), get(*c), p0, p1, p2, invDet); };
-    const Plane pr = plane([](const Vertex& v) { return float(v.color.r); });
-    const Plane pg = plane([](const Vertex& v) { return float(v.color.g); });
-    const Plane pb = plane([](const Vertex& v) { return float(v.color.b); });
-    const Plane pa = plane([](const Vertex& v) { return float(v.color.a); });
-    const Plane pu = plane([](const Vertex& v) { return v.uv.x; });
-    const Plane pv = plane([](const Vertex& v) { return v.uv.y; });
+    const bool opaque = a.color.a == 255 && b->color.a == 255 && c->color.a == 255;
+    auto plane = [&](bool needed, auto get) {
+        return needed ? MakePlane(get(a), get(*b), get(*c), p0, p1, p2, invDet) : Plane{0, 0, 0};
+    };
+    const Plane pr = plane(!flat, [](const Vertex& v) { return float(v.color.r); });
+    const Plane pg = plane(!flat, [](const Vertex& v) { return float(v.color.g); });
+    const Plane pb = plane(!flat, [](const Vertex& v) { return float(v.color.b); });
+    const Plane pa = plane(!flat, [](const Vertex& v) { return float(v.color.a); });
+    const Plane pu = plane(texture != nullptr, [](const Vertex& v) { return v.uv.x; });
+    const Plane pv = plane(texture != nullptr, [](const Vertex& v) { return v.uv.y; });
 
     for (int y = y0; y < y1; ++y) {
         std::int64_t lo = x0, hi = x1;
@@ -156,24 +228,23 @@ void SoftwareRasterizer::DrawTriangle(const Vertex& a, const Vertex& b0, const V
         if (lo > hi) continue;
         Rgba8* row = target_.Row(y);
         if (flat) {
-            for (std::int64_t x = lo; x <= hi; ++x) Blend(row[x], a.color.r, a.color.g, a.color.b, a.color.a);
+            FlatSpan(row, lo, hi, a.color);
             continue;
         }
         const float fx = static_cast<float>(lo) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+        if (!texture) {
+            GradientSpan(row, lo, hi, {pr.At(fx, fy, p0), pg.At(fx, fy, p0), pb.At(fx, fy, p0), pa.At(fx, fy, p0)},
+                         {pr.ddx, pg.ddx, pb.ddx, pa.ddx}, opaque);
+            continue;
+        }
         float r = pr.At(fx, fy, p0), g = pg.At(fx, fy, p0), bl = pb.At(fx, fy, p0), al = pa.At(fx, fy, p0);
         float u = pu.At(fx, fy, p0), v = pv.At(fx, fy, p0);
         for (std::int64_t x = lo; x <= hi; ++x) {
-            float sr = r, sg = g, sb = bl, sa = al;
-            if (texture) {
-                auto t = Sample(texture->image(), u, v);
-                constexpr float k = 1.0f / 255.0f;
-                sr *= t[0] * k;
-                sg *= t[1] * k;
-                sb *= t[2] * k;
-                sa *= t[3] * k;
-            }
+            auto t = Sample(texture->image(), u, v);
+            constexpr float k = 1.0f / 255.0f;
             auto clampByte = [](float f) { return static_cast<int>(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
-            Blend(row[x], clampByte(sr), clampByte(sg), clampByte(sb), clampByte(sa));
+            Blend(row[x], clampByte(r * t[0] * k), clampByte(g * t[1] * k), clampByte(bl * t[2] * k),
+                  clampByte(al * t[3] * k));
             r += pr.ddx;
             g += pg.ddx;
             bl += pb.ddx;

@@ -14,9 +14,6 @@
 namespace rt {
 
 namespace {
-// Two looks are kept per batch: the stage camera and one more that shares its layers.
-constexpr std::size_t kCachedLooks = 2;
-
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
 
 std::uint64_t Bits(const glm::vec3& v) {
@@ -36,10 +33,20 @@ void StageGeometry::Collect(const std::vector<BoxCollider*>& colliders) {
         Key key{c->gameObject()->layer(), static_cast<int>(std::floor(center.x / kChunkWidth)), style,
                 static_cast<int>(std::lround(center.z * 4.0f))};
         auto& batch = batches_[key];
-        if (!batch) batch = std::make_unique<Batch>(*style, rebuilds_);
+        if (!batch) batch = std::make_unique<Batch>(*style);
         batch->Add(*c);
     }
-    std::erase_if(batches_, [](auto& entry) { return !entry.second->Commit(); });
+    std::erase_if(batches_, [this](auto& entry) {
+        if (entry.second->Commit()) return false;
+        retiredPaints_ += entry.second->paints();
+        return true;
+    });
+}
+
+std::uint64_t StageGeometry::rebuilds() const {
+    std::uint64_t total = retiredPaints_;
+    for (const auto& [key, batch] : batches_) total += batch->paints();
+    return total;
 }
 
 void StageGeometry::Enqueue(int cullingMask, const CameraView& view, RenderQueue& queue) {
@@ -64,7 +71,7 @@ bool StageGeometry::Batch::Commit() {
     if (signature != signature_ || next_ != members_) {
         members_.swap(next_);
         signature_ = signature;
-        caches_.clear();
+        cache_.Invalidate();
         glm::vec3 sum(0.0f);
         for (const BoxCollider* c : members_) sum += c->worldBox().center;
         sortPoint_ = sum / static_cast<float>(members_.size());
@@ -74,17 +81,9 @@ bool StageGeometry::Batch::Commit() {
 }
 
 void StageGeometry::Batch::Draw(RenderContext& ctx) {
-    const CameraView::LookKey key = ctx.view.lookKey();
-    const glm::vec2 origin = ctx.view.WorldToTarget(glm::vec3(0.0f));
-    auto cache = std::find_if(caches_.begin(), caches_.end(), [&](const Cache& c) { return c.key == key; });
-    if (cache == caches_.end()) {
-        if (caches_.size() >= kCachedLooks) caches_.erase(caches_.begin());
-        caches_.push_back({key, DrawList::Unclipped()});
-        cache = caches_.end() - 1;
-        for (const BoxCollider* c : members_) BoxPainter::Paint(cache->list, ctx.view, origin, c->worldBox(), style_, 0.0);
-        ++rebuilds_;
-    }
-    ctx.list.Append(cache->list, origin);
+    cache_.Draw(ctx.list, ctx.view, [&](DrawList& list, glm::vec2 shift) {
+        for (const BoxCollider* c : members_) BoxPainter::Paint(list, ctx.view, shift, c->worldBox(), style_, 0.0);
+    });
 }
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 // unless its object has a BoxRenderer of its own. Boxes are batched by layer, 8-unit chunk,
 // style and depth slab: each batch is tessellated once into a cached draw list and only moved
 // while the camera pans, until one of its boxes changes.
+#include "platform/render/CachedGeometry.hpp"
 #include "platform/render/CameraView.hpp"
 #include "platform/render/Drawable.hpp"
 #include "platform/render/DrawList.hpp"
@@ -31,7 +32,7 @@ public:
 
     std::size_t batchCount() const { return batches_.size(); }
     // How many times a batch was tessellated since the start (a measure for tests and benches).
-    std::uint64_t rebuilds() const { return rebuilds_; }
+    std::uint64_t rebuilds() const;
 
 private:
     // layer, chunk, style, depth slab (quarter units)
@@ -39,32 +40,28 @@ private:
 
     class Batch final : public Drawable {
     public:
-        Batch(const BoxStyle& style, std::uint64_t& rebuilds) : style_(style), rebuilds_(rebuilds) {}
+        explicit Batch(const BoxStyle& style) : style_(style) {}
         void Begin() { next_.clear(); }
         void Add(const BoxCollider& collider) { next_.push_back(&collider); }
         // True when it has boxes this frame.
         bool Commit();
         glm::vec3 SortPoint() const override { return sortPoint_; }
         void Draw(RenderContext& ctx) override;
+        std::uint64_t paints() const { return cache_.paints(); }
 
     private:
-        struct Cache {
-            CameraView::LookKey key;
-            DrawList list;
-        };
         std::uint64_t Signature() const;
 
         const BoxStyle& style_;
-        std::uint64_t& rebuilds_;
         std::vector<const BoxCollider*> members_;
         std::vector<const BoxCollider*> next_;
         std::uint64_t signature_ = 0;
         glm::vec3 sortPoint_{0.0f};
-        std::vector<Cache> caches_;  // one per camera look, newest last
+        CachedGeometry cache_;
     };
 
     std::map<Key, std::unique_ptr<Batch>> batches_;
-    std::uint64_t rebuilds_ = 0;
+    std::uint64_t retiredPaints_ = 0;  // of batches that are gone
 };
 
 }  // namespace rt

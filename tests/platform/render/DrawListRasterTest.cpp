@@ -175,3 +175,24 @@ TEST(DrawListState, UnbalancedPopsThrowAndCommandsSplitByClip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoftwareRasterizerBands, ThreadedBandsDrawTheSamePictureAsOnePass) {
+    DrawList list({640, 360});
+    for (int i = 0; i < 400; ++i) {
+        glm::vec2 c(17.0f * (i % 37) + 3.3f, 9.7f * (i % 41) + 1.1f);
+        list.FillCircle(c, 6.0f + (i % 9), {0.2f + 0.002f * i, 0.5f, 0.9f - 0.002f * i, 0.6f});
+        list.StrokeRect({c - glm::vec2(8, 5), c + glm::vec2(9, 12)}, {1, 1, 1, 0.5f}, 1.5f);
+    }
+    ASSERT_GT(list.indices().size(), 2000u * 3);  // large enough to be split into bands
+    Image single(640, 360, kBack), banded(640, 360, kBack);
+    SoftwareRasterizer(single, 1).Draw(list);
+    SoftwareRasterizer(banded, 5).Draw(list);
+    int differing = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 640; ++x) differing += single.At(x, y) != banded.At(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
