@@ -330,8 +330,11 @@ void Manager::AddVideoTiem_Update() { AddVideoTime += rt::Time::unscaledDeltaTim
 // ---------------------------------------------------------------- timing
 
 rt::Co Manager::WaitForSecondsIgnoreTimeScale(float time) {
+    // Checked at the end of each frame, so even a wait of no time lasts into the frame's end.
     const float end = rt::Time::realtimeSinceStartup() + time;
-    while (rt::Time::realtimeSinceStartup() < end) co_await rt::WaitForEndOfFrame{};
+    do {
+        co_await rt::WaitForEndOfFrame{};
+    } while (rt::Time::realtimeSinceStartup() < end);
 }
 
 void Manager::GameObjectActive(rt::GameObject* obj, bool state, float delay) {

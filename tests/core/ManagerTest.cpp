@@ -236,6 +236,17 @@ TEST_F(ManagerTest, GameTimeWaitsFreezeAtScaleZeroWhileRealTimeWaitsRun) {
     EXPECT_EQ(mover->transform()->position(), glm::vec3(5.0f, 0.0f, 0.0f));
 }
 
+TEST_F(ManagerTest, ARealTimeWaitOfNoTimeEndsAtTheEndOfTheFrame) {
+    auto* waiter = Child("Waiter")->AddComponent<RealTimeWaiter>();
+    for (float seconds : {0.0f, -1.0f}) {
+        waiter->finishedAt = -1.0f;
+        waiter->Wait(seconds);
+        EXPECT_LT(waiter->finishedAt, 0.0f) << seconds << " s ended before the frame did";
+        Frames(1);
+        EXPECT_GE(waiter->finishedAt, 0.0f) << seconds;
+    }
+}
+
 TEST_F(ManagerTest, GameStartWaitsRealSeconds) {
     rt::Time::SetTimeScale(0.0f);
     manager->GameStart(0.5f);
