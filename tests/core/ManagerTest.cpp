@@ -187,10 +187,14 @@ TEST_F(ManagerTest, OnlyOneTimeScaleSequenceRuns) {
     Seconds(0.3);
     EXPECT_NEAR(rt::Time::timeScale(), 0.3f, 1e-6f);
 
-    manager->OnDeleyTimeScale(0.5f, 0.6f);
-    manager->OnTimeScale(0.2f);  // replaces the delayed change
-    Seconds(1.0);
-    EXPECT_EQ(rt::Time::timeScale(), 1.0f);
+    // A restore started at once must cancel the pending stop: the stop never happens.
+    rt::Time::SetTimeScale(1.0f);
+    manager->OnDeleyTimeScale(0.5f, 0.0f);
+    manager->OnTimeScale(1.0f);
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        ASSERT_EQ(rt::Time::timeScale(), 1.0f) << "the replaced sequence ran, frame " << frame;
+    }
 
     rt::Time::SetTimeScale(0.5f);
     manager->OnTimeScale(-0.1f);
