@@ -58,6 +58,13 @@ Manager* Manager::Find() {
 }
 
 void Manager::Awake() {
+    // The first manager stays the hub; a later one (a scene that brings its own) goes.
+    if (instance && instance.get() != this) {
+        spdlog::warn("a second manager on '{}' is removed; '{}' stays", gameObject()->name(), instance->gameObject()->name());
+        SetEnabled(false);
+        rt::Destroy(gameObject());
+        return;
+    }
     instance = this;
     rt::DontDestroyOnLoad(gameObject());
 }

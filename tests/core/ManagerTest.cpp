@@ -78,6 +78,15 @@ TEST_F(ManagerTest, InstanceFindsTheOneManagerAndKeepsItAcrossLoads) {
     EXPECT_EQ(manager->GetMode(), MENU::Loading);
 }
 
+TEST_F(ManagerTest, ASecondManagerIsRemovedAndTheFirstStays) {
+    auto* second = rt::GameObject::Create("Manager_Copy")->AddComponent<Manager>();
+    EXPECT_FALSE(second->enabled());
+    Frames(1);
+    EXPECT_EQ(Manager::Instance(), manager);
+    EXPECT_EQ(rt::FindObjectsOfType<Manager>(), std::vector<Manager*>{manager});
+    EXPECT_EQ(rt::GameObject::Find("Manager_Copy"), nullptr);
+}
+
 TEST_F(ManagerTest, ModeChangeSwitchesCamerasAndInterfaceRoots) {
     struct Case {
         MENU mode;
