@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Transform.hpp"
+#include "platform/services/Analytics.hpp"
 #include "platform/time/Time.hpp"
 #include "presentation/Entity_Language.hpp"
 #include "presentation/Sound.hpp"
@@ -189,7 +190,10 @@ void Manager::StageComplete() {
     ModeChange(MENU::StageComplete);
     // Winning the newest stage unlocks the next one; replaying an older one changes nothing.
     const int stage = GetCurrentStageNum();
-    if (GetBaseInfo(BASEINFOTYPE::Max_0_Stage) == stage) SetBaseInfo(BASEINFOTYPE::Max_0_Stage, stage + 1);
+    if (GetBaseInfo(BASEINFOTYPE::Max_0_Stage) == stage) {
+        rt::Analytics::CustomEvent("Stage UnLock ", {{"Stage", stage}});
+        SetBaseInfo(BASEINFOTYPE::Max_0_Stage, stage + 1);
+    }
     Save_BaseInfo();
 }
 

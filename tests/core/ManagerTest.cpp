@@ -1,8 +1,10 @@
 #include "core/Manager.hpp"
 
 #include "core/ChrList.hpp"
+#include "core/Loading.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/services/Analytics.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/time/Time.hpp"
 #include "units/UnitNpc.hpp"
@@ -14,8 +16,10 @@
 #include "support/TempDataFolder.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -425,6 +429,24 @@ TEST_F(ManagerTest, WinningTheNewestStageUnlocksTheNextOnly) {
         manager->StageComplete();
         EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::Max_0_Stage), c.expectedMax) << c.max << " " << c.current;
         EXPECT_EQ(manager->GetMode(), MENU::StageComplete);
+    }
+}
+
+TEST_F(ManagerTest, WinningTheNewestStageIsReportedAsAnUnlock) {
+    Child("Loading")->AddComponent<Loading>();  // start-up points the reports at the data folder
+    Frames(1);
+    for (const auto& [max, current] : std::vector<std::pair<int, int>>{{3, 3}, {5, 2}, {7, 7}}) {
+        manager->SetBaseInfo(BASEINFOTYPE::Max_0_Stage, max);
+        manager->SetCurrentStageNum(current);
+        manager->StageComplete();
+    }
+    std::ifstream in(data.path() / rt::Analytics::kFileName);
+    std::vector<nlohmann::json> events;
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(events.size(), 2u) << "only the newest stage unlocks";
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i]["event"], "Stage UnLock ");
+        EXPECT_EQ(events[i]["fields"], (nlohmann::json{{"Stage", i == 0 ? 3 : 7}}));
     }
 }
 
