@@ -20,6 +20,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -43,6 +44,12 @@ void RemoveFirst(std::vector<rt::Ref<T>>& list, const T* item) {
 }
 
 glm::vec3 OnPlane(const glm::vec3& p) { return {p.x, p.y, 0.0f}; }
+
+// The floating icons and the HUD's key button come later; until then a step says so once per kind.
+void IconNotShownYet(EnumList::EVENTLIST step) {
+    static std::set<EnumList::EVENTLIST> told;
+    if (told.insert(step).second) spdlog::debug("event step {}: its icon is not shown yet", EnumName(step));
+}
 
 }  // namespace
 
@@ -483,6 +490,7 @@ rt::Co Manager::IE_OnEvent(rt::Ref<rt::GameObject> runGo, std::shared_ptr<Ingame
         co_return;
     }
     RunEventStep(info->EventList[showPlayNum]);
+    if (showPlayNum < static_cast<int>(info->SoundList.size())) Sound::Instance()->Play(info->SoundList[showPlayNum]);
     OnIngameEvent(runGo.get(), std::move(info), showPlayNum + 1);
 }
 
@@ -490,6 +498,20 @@ void Manager::RunEventStep(EnumList::EVENTLIST step) {
     switch (step) {
     case EnumList::EVENTLIST::StageComplete:
         StageComplete();
+        break;
+    case EnumList::EVENTLIST::ItemKey_Heal:
+        AddItemKey(EnumList::TRIGGERITEMKEY::Heal, 1);
+        IconNotShownYet(step);
+        break;
+    case EnumList::EVENTLIST::ItemKey_Electric:
+        AddItemKey(EnumList::TRIGGERITEMKEY::Electric, 1);
+        break;
+    case EnumList::EVENTLIST::ItemKey_Key:
+        AddItemKey(EnumList::TRIGGERITEMKEY::Key, 1);
+        IconNotShownYet(step);
+        break;
+    case EnumList::EVENTLIST::CashBox:
+        IconNotShownYet(step);
         break;
     case EnumList::EVENTLIST::NpcOn:
         bNpcActive = true;

@@ -10,6 +10,7 @@
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
+#include "presentation/Sound.hpp"
 
 #include "support/EnumPrint.hpp"
 #include "support/ScriptedKeys.hpp"
@@ -294,6 +295,34 @@ TEST_F(EventListTest, StepsRunOneAfterAnotherEachAfterItsOwnDelay) {
     Seconds(0.3);
     EXPECT_FALSE(manager->GetNpcActive());
     EXPECT_EQ(manager->GetMode(), MENU::StageComplete);
+}
+
+TEST_F(EventListTest, KeyStepsAddTheirKeyAndEachStepPlaysItsSound) {
+    using KEY = EnumList::TRIGGERITEMKEY;
+    using SOUNDMENU = Sound::SOUNDMENU;
+    auto* box = Child("Box");
+    auto list = List({0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
+                     {EVENTLIST::ItemKey_Heal, EVENTLIST::ItemKey_Electric, EVENTLIST::ItemKey_Key, EVENTLIST::CashBox,
+                      EVENTLIST::ItemKey_Key});
+    list->SoundList = {SOUNDMENU::ItemGet, SOUNDMENU::GachaOpen, SOUNDMENU::Btn_Middle, SOUNDMENU::Btn_Samll};
+    struct After {
+        int heal, electric, key;
+        SOUNDMENU sound;
+    };
+    const std::vector<After> steps = {{1, 0, 0, SOUNDMENU::ItemGet},
+                                      {1, 1, 0, SOUNDMENU::GachaOpen},
+                                      {1, 1, 1, SOUNDMENU::Btn_Middle},
+                                      {1, 1, 1, SOUNDMENU::Btn_Samll},
+                                      {1, 1, 2, SOUNDMENU::Btn_Samll}};  // the list has no sound for it
+    manager->OnIngameEvent(box, list, 0);
+    Seconds(0.05);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        Seconds(0.1);
+        EXPECT_EQ(manager->GetItemKey(KEY::Heal), steps[i].heal) << "step " << i;
+        EXPECT_EQ(manager->GetItemKey(KEY::Electric), steps[i].electric) << "step " << i;
+        EXPECT_EQ(manager->GetItemKey(KEY::Key), steps[i].key) << "step " << i;
+        EXPECT_EQ(Sound::Instance()->EffectSound, steps[i].sound) << "step " << i;
+    }
 }
 
 TEST_F(EventListTest, AnObjectDisabledDuringADelayDropsTheRest) {
