@@ -142,6 +142,21 @@ void Manager::Menu_Init() {
     SetEffectCameraActive(true);
 }
 
+void Manager::Menu_ChrPos(const std::vector<rt::Ref<rt::Transform>>& positions) {
+    const int heroes = sc_ChrList ? static_cast<int>(sc_ChrList->sc_UnitPlayerList.size()) : 0;
+    for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
+        const auto& at = positions[static_cast<std::size_t>(i)];
+        UnitPlayer* hero = i < heroes ? sc_ChrList->sc_UnitPlayerList[static_cast<std::size_t>(i)].get() : nullptr;
+        if (!at || !hero) {
+            spdlog::error("Menu_ChrPos: no hero or no position {}", i);
+            continue;
+        }
+        hero->gameObject()->SetActive(true);
+        hero->SetUnitPos(at->position());
+        at->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+}
+
 void Manager::GamePlay_Init(const glm::vec3& position) {
     Sound::Instance()->Bgm(Sound::BGMLIST::Battle);
     if (sc_Player) sc_Player->SetUnitPos(position);
@@ -472,6 +487,8 @@ float Manager::GetZombieTarget(int floor) const { return GetPlayerFloorNum() == 
 
 int Manager::GetBlockNum(int /*floor*/, float /*x*/) const { return 0; }
 
+void Manager::OnBlockCombine(int /*floorNum*/, int /*blockNum0*/, int /*blockNum1*/) {}
+
 // ---------------------------------------------------------------- stage events
 
 void Manager::OnIngameEvent(rt::GameObject* runGo, std::shared_ptr<IngameEventList> info, int showPlayNum) {
@@ -562,5 +579,7 @@ void Manager::Describe(rt::TypeDescription<Manager>& t) {
         .Field("go_Ui", &Manager::go_Ui)
         .Field("sc_ChrList", &Manager::sc_ChrList)
         .Field("sc_InGameInfo", &Manager::sc_InGameInfo)
-        .Field("Text_Language", &Manager::Text_Language);
+        .Field("Text_Language", &Manager::Text_Language)
+        .Field("LightSizeX", &Manager::LightSizeX)
+        .Field("LightSizeY", &Manager::LightSizeY);
 }

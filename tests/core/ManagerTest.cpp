@@ -2,6 +2,7 @@
 
 #include "core/ChrList.hpp"
 #include "core/Loading.hpp"
+#include "core/csKey.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/services/Analytics.hpp"
@@ -554,6 +555,29 @@ TEST_F(ManagerTest, DeveloperKeys) {
     EXPECT_TRUE(loadedScenes.empty()) << "0 acts when it is let go";
     Seconds(0.2);
     EXPECT_EQ(loadedScenes, std::vector<std::string>{"1_Menu"});
+}
+
+TEST_F(ManagerTest, OpeningTheMapHandsTheWholeSecondsToTheAdClocks) {
+    using CLOCK = csKeyEnums::VIDETIMELIST;
+    const int before = csKey::GetVideoTime(CLOCK::MoneyMul);
+    manager->AddVideoTime = 2.9f;
+    manager->Menu_Init();
+    EXPECT_EQ(csKey::GetVideoTime(CLOCK::MoneyMul), before + 2);
+    EXPECT_EQ(csKey::GetVideoTime(CLOCK::StartReset), before + 2);
+    EXPECT_EQ(manager->GetAddVideoTime(), 0.0f) << "the fraction is dropped with the hand-over";
+}
+
+TEST_F(ManagerTest, MapPlacesEachHeroAtItsPosition) {
+    auto* spot = Child("Spot")->transform();
+    spot->SetPosition({3.0f, 4.5f, -1.0f});
+    spot->SetRotation(glm::quat(glm::vec3(0.0f, 1.2f, 0.0f)));
+    manager->Menu_Init();
+    ASSERT_FALSE(hero->gameObject()->activeSelf());
+    manager->Menu_ChrPos({spot, nullptr});  // a second position has no hero: skipped
+    Frames(1);
+    EXPECT_TRUE(hero->gameObject()->activeSelf());
+    EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(3.0f, 4.5f, -1.0f));
+    EXPECT_EQ(spot->rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 TEST_F(ManagerTest, AdClockCountsRealTimeEverywhere) {
