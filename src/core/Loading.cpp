@@ -6,8 +6,10 @@
 #include "core/Manager.hpp"
 #include "core/csKey.hpp"
 #include "platform/content/TypeDescription.hpp"
+#include "platform/files/DataFolder.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/SceneManager.hpp"
+#include "platform/services/Analytics.hpp"
 #include "platform/time/Time.hpp"
 #include "presentation/LanguageSetting.hpp"
 
@@ -22,6 +24,7 @@ void Loading::Start() { Init(); }
 
 void Loading::Init() {
     EncryptedPlayerPrefs::Init();
+    rt::Analytics::SetFolder(rt::DataFolder::Path());
     csKey::PlayInfo_Init();
     csKey::VideoTime_Init();
     Manager* manager = Manager::Instance();

@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Transform.hpp"
+#include "platform/services/Analytics.hpp"
 #include "platform/time/Time.hpp"
 #include "presentation/Entity_Language.hpp"
 #include "presentation/Sound.hpp"
@@ -19,6 +20,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -43,6 +45,12 @@ void RemoveFirst(std::vector<rt::Ref<T>>& list, const T* item) {
 
 glm::vec3 OnPlane(const glm::vec3& p) { return {p.x, p.y, 0.0f}; }
 
+// The floating icons and the HUD's key button come later; until then a step says so once per kind.
+void IconNotShownYet(EnumList::EVENTLIST step) {
+    static std::set<EnumList::EVENTLIST> told;
+    if (told.insert(step).second) spdlog::debug("event step {}: its icon is not shown yet", EnumName(step));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- life cycle and modes
@@ -58,6 +66,13 @@ Manager* Manager::Find() {
 }
 
 void Manager::Awake() {
+    // The first manager stays the hub; a later one (a scene that brings its own) goes.
+    if (instance && instance.get() != this) {
+        spdlog::warn("a second manager on '{}' is removed; '{}' stays", gameObject()->name(), instance->gameObject()->name());
+        SetEnabled(false);
+        rt::Destroy(gameObject());
+        return;
+    }
     instance = this;
     rt::DontDestroyOnLoad(gameObject());
 }
@@ -127,6 +142,21 @@ void Manager::Menu_Init() {
     SetEffectCameraActive(true);
 }
 
+void Manager::Menu_ChrPos(const std::vector<rt::Ref<rt::Transform>>& positions) {
+    const int heroes = sc_ChrList ? static_cast<int>(sc_ChrList->sc_UnitPlayerList.size()) : 0;
+    for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
+        const auto& at = positions[static_cast<std::size_t>(i)];
+        UnitPlayer* hero = i < heroes ? sc_ChrList->sc_UnitPlayerList[static_cast<std::size_t>(i)].get() : nullptr;
+        if (!at || !hero) {
+            spdlog::error("Menu_ChrPos: no hero or no position {}", i);
+            continue;
+        }
+        hero->gameObject()->SetActive(true);
+        hero->SetUnitPos(at->position());
+        at->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+}
+
 void Manager::GamePlay_Init(const glm::vec3& position) {
     Sound::Instance()->Bgm(Sound::BGMLIST::Battle);
     if (sc_Player) sc_Player->SetUnitPos(position);
@@ -182,7 +212,10 @@ void Manager::StageComplete() {
     ModeChange(MENU::StageComplete);
     // Winning the newest stage unlocks the next one; replaying an older one changes nothing.
     const int stage = GetCurrentStageNum();
-    if (GetBaseInfo(BASEINFOTYPE::Max_0_Stage) == stage) SetBaseInfo(BASEINFOTYPE::Max_0_Stage, stage + 1);
+    if (GetBaseInfo(BASEINFOTYPE::Max_0_Stage) == stage) {
+        rt::Analytics::CustomEvent("Stage UnLock ", {{"Stage", stage}});
+        SetBaseInfo(BASEINFOTYPE::Max_0_Stage, stage + 1);
+    }
     Save_BaseInfo();
 }
 
@@ -330,8 +363,11 @@ void Manager::AddVideoTiem_Update() { AddVideoTime += rt::Time::unscaledDeltaTim
 // ---------------------------------------------------------------- timing
 
 rt::Co Manager::WaitForSecondsIgnoreTimeScale(float time) {
+    // Checked at the end of each frame, so even a wait of no time lasts into the frame's end.
     const float end = rt::Time::realtimeSinceStartup() + time;
-    while (rt::Time::realtimeSinceStartup() < end) co_await rt::WaitForEndOfFrame{};
+    do {
+        co_await rt::WaitForEndOfFrame{};
+    } while (rt::Time::realtimeSinceStartup() < end);
 }
 
 void Manager::GameObjectActive(rt::GameObject* obj, bool state, float delay) {
@@ -451,6 +487,8 @@ float Manager::GetZombieTarget(int floor) const { return GetPlayerFloorNum() == 
 
 int Manager::GetBlockNum(int /*floor*/, float /*x*/) const { return 0; }
 
+void Manager::OnBlockCombine(int /*floorNum*/, int /*blockNum0*/, int /*blockNum1*/) {}
+
 // ---------------------------------------------------------------- stage events
 
 void Manager::OnIngameEvent(rt::GameObject* runGo, std::shared_ptr<IngameEventList> info, int showPlayNum) {
@@ -469,6 +507,7 @@ rt::Co Manager::IE_OnEvent(rt::Ref<rt::GameObject> runGo, std::shared_ptr<Ingame
         co_return;
     }
     RunEventStep(info->EventList[showPlayNum]);
+    if (showPlayNum < static_cast<int>(info->SoundList.size())) Sound::Instance()->Play(info->SoundList[showPlayNum]);
     OnIngameEvent(runGo.get(), std::move(info), showPlayNum + 1);
 }
 
@@ -476,6 +515,20 @@ void Manager::RunEventStep(EnumList::EVENTLIST step) {
     switch (step) {
     case EnumList::EVENTLIST::StageComplete:
         StageComplete();
+        break;
+    case EnumList::EVENTLIST::ItemKey_Heal:
+        AddItemKey(EnumList::TRIGGERITEMKEY::Heal, 1);
+        IconNotShownYet(step);
+        break;
+    case EnumList::EVENTLIST::ItemKey_Electric:
+        AddItemKey(EnumList::TRIGGERITEMKEY::Electric, 1);
+        break;
+    case EnumList::EVENTLIST::ItemKey_Key:
+        AddItemKey(EnumList::TRIGGERITEMKEY::Key, 1);
+        IconNotShownYet(step);
+        break;
+    case EnumList::EVENTLIST::CashBox:
+        IconNotShownYet(step);
         break;
     case EnumList::EVENTLIST::NpcOn:
         bNpcActive = true;
@@ -526,5 +579,7 @@ void Manager::Describe(rt::TypeDescription<Manager>& t) {
         .Field("go_Ui", &Manager::go_Ui)
         .Field("sc_ChrList", &Manager::sc_ChrList)
         .Field("sc_InGameInfo", &Manager::sc_InGameInfo)
-        .Field("Text_Language", &Manager::Text_Language);
+        .Field("Text_Language", &Manager::Text_Language)
+        .Field("LightSizeX", &Manager::LightSizeX)
+        .Field("LightSizeY", &Manager::LightSizeY);
 }

@@ -78,6 +78,9 @@ public:
     std::map<int, GachaPrize> dic_GachaInfo;
     int Text_LanguageNum = 0;  // the loading screen sets it
     rt::CoHandle co_TimeScale;
+    EnumList::DIR MoveJoystickDir = EnumList::DIR::None;  // last horizontal direction the player asked for
+    float LightSizeX = 1.0f;  // light size for the light materials
+    float LightSizeY = 1.0f;
     std::array<int, 2> ObtainMoney{0, 0};
     float AddVideoTime = 0.0f;  // real seconds since the last hand-over to the ad clocks
     SoundEnums::SOUNDMENU sound_FootSound = SoundEnums::SOUNDMENU::run_Pc;  // the hero's footsteps
@@ -86,6 +89,8 @@ public:
     MENU GetMode() const { return Mode; }
     void ModeChange(MENU menu);
     void Menu_Init();
+    // Shows hero i at positions[i] on the map; each position's rotation is reset.
+    void Menu_ChrPos(const std::vector<rt::Ref<rt::Transform>>& positions);
     void GamePlay_Init(const glm::vec3& position);
     void GameStart(float delay);
     void GameStop() { bGamePlay = false; }
@@ -94,6 +99,9 @@ public:
     void StageComplete();
     void YouDie();
     void btn_GoMenu();
+    // Buttons the content may still call; neither does anything.
+    void btn_GameReset() {}
+    void AllStageLv_Check() {}
     bool GetAllStageLv();
     void SetEffectCameraActive(bool state);
 
@@ -193,6 +201,10 @@ public:
     float GetZombieTarget(int floor) const;
     // Block of x on a floor. No stage has block bookkeeping yet, which is answered with 0.
     int GetBlockNum(int floor, float x) const;
+    // Joins two blocks of a floor; without block bookkeeping there is nothing to join.
+    void OnBlockCombine(int floorNum, int blockNum0, int blockNum1);
+    float GetLightSizeX() const { return LightSizeX; }
+    float GetLightSizeY() const { return LightSizeY; }
 
     // ---- stage events
     void OnIngameEvent(rt::GameObject* runGo, std::shared_ptr<IngameEventList> info, int showPlayNum);

@@ -2,6 +2,7 @@
 
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "platform/files/DataFolder.hpp"
+#include "platform/services/Analytics.hpp"
 #include "platform/store/Prefs.hpp"
 #include "support/TestDataFolder.hpp"
 
@@ -13,5 +14,6 @@ TempDataFolder::TempDataFolder() {
 
 TempDataFolder::~TempDataFolder() {
     rt::Prefs::Close();
+    rt::Analytics::SetFolder({});  // events after this test must not recreate its folder
     rt::DataFolder::Set(TestDataFolder::Path());
 }
