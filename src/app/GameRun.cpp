@@ -2,6 +2,7 @@
 
 #include "app/StageRun.hpp"
 #include "core/GameTypes.hpp"
+#include "platform/audio/ClipLibrary.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/TypeRegistry.hpp"
@@ -22,6 +23,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -102,6 +104,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
         rt::TypeRegistry registry;
         RegisterGameTypes(registry);
         rt::ContentLibrary library(registry, options.contentDir);
+        rt::ClipLibrary::SetFolder(std::filesystem::path(options.contentDir) / "Audio");
         spdlog::info("content checked: {} files", library.CheckAll());
         library.UseForSceneLoads();
 

@@ -1,7 +1,9 @@
 #include "core/Manager.hpp"
 
 #include "core/ChrList.hpp"
+#include "core/FileSaveLoad.hpp"
 #include "core/Info.hpp"
+#include "core/csKey.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -9,6 +11,7 @@
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
 #include "presentation/Entity_Language.hpp"
+#include "presentation/Sound.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
@@ -20,6 +23,9 @@
 namespace {
 
 rt::Ref<Manager> instance;
+
+// A stored gacha table shorter than this is drawn anew.
+constexpr std::size_t kGachaMinEntries = 90;
 
 void SetActive(const rt::Ref<rt::GameObject>& go, bool state) {
     if (go) go->SetActive(state);
@@ -56,11 +62,16 @@ void Manager::Awake() {
     rt::DontDestroyOnLoad(gameObject());
 }
 
-void Manager::Start() { spdlog::info("manager: first frame"); }
+void Manager::Start() {
+    // The loading screen has loaded the progress by now (it runs first).
+    Save_BaseInfo();
+    GachaInfo_Init();
+    spdlog::info("manager: first frame");
+}
 
 void Manager::Update() {
     DeveloperKeys();
-    AddVideoTime += rt::Time::unscaledDeltaTime();
+    AddVideoTiem_Update();
     if (!bGamePlay) return;
     // Truncation toward zero, as the block bookkeeping expects.
     if (sc_Player) PlayerBlockNum = static_cast<int>(GetPlayerPosX() * 0.125f);
@@ -98,6 +109,7 @@ void Manager::ModeChange(MENU menu) {
 }
 
 void Manager::Menu_Init() {
+    LoadInfo();
     bGamePlay = false;
     PlayerNum = 0;
     sc_Player = nullptr;
@@ -111,18 +123,22 @@ void Manager::Menu_Init() {
     BaseInfo_Init();
     ZombieList_Init();
     rt::Time::SetTimeScale(1.0f);
+    SaveAddVideTime();
     SetEffectCameraActive(true);
 }
 
 void Manager::GamePlay_Init(const glm::vec3& position) {
+    Sound::Instance()->Bgm(Sound::BGMLIST::Battle);
     if (sc_Player) sc_Player->SetUnitPos(position);
     if (sc_ChrList) sc_ChrList->NoPlayChr_Hide(PlayerNum);
     ModeChange(MENU::GamePlay);
     SetActive(go_UiRoot_Play, true);
     BaseInfo_Init();
     StartCoroutine(IE_GamePlay_Init());
+    StageStar_Init();
     ZombieList_Init();
     NpcList_Init();
+    ItemKey_Init();
     ObtainMoney = {0, 0};
     ObtainCash = 0;
 }
@@ -138,6 +154,7 @@ void Manager::BaseInfo_Init() {
     StageMoneyValue = (GetCurrentStageNum() + 1) / 10 + 1;
     PlayerBlockNum = 0;
     PlayTime = 0.0f;
+    sound_FootSound = Sound::SOUNDMENU::run_Pc;
 }
 
 void Manager::ZombieList_Init() {
@@ -166,9 +183,15 @@ void Manager::StageComplete() {
     // Winning the newest stage unlocks the next one; replaying an older one changes nothing.
     const int stage = GetCurrentStageNum();
     if (GetBaseInfo(BASEINFOTYPE::Max_0_Stage) == stage) SetBaseInfo(BASEINFOTYPE::Max_0_Stage, stage + 1);
+    Save_BaseInfo();
 }
 
-void Manager::YouDie() { ModeChange(MENU::YouDie); }
+void Manager::YouDie() {
+    ModeChange(MENU::YouDie);
+    // The stars picked up in this run are lost with it.
+    StageStar_Init();
+    Save_BaseInfo();
+}
 
 void Manager::btn_GoMenu() { rt::SceneManager::LoadScene("1_Menu"); }
 
@@ -183,9 +206,126 @@ void Manager::SetEffectCameraActive(bool state) {
 
 // ---------------------------------------------------------------- progress
 
-int Manager::GetBaseInfo(BASEINFOTYPE type) const { return baseInfo_.at(static_cast<std::size_t>(ToInt(type))); }
+InGameInfo& Manager::GetInGameInfo() {
+    if (!sc_InGameInfo) sc_InGameInfo = GetComponentInChildren<InGameInfo>(true);
+    if (!sc_InGameInfo) sc_InGameInfo = gameObject()->AddComponent<InGameInfo>();
+    return *sc_InGameInfo;
+}
 
-void Manager::SetBaseInfo(BASEINFOTYPE type, int value) { baseInfo_.at(static_cast<std::size_t>(ToInt(type))) = value; }
+int Manager::GetBaseInfo(BASEINFOTYPE type) { return GetInGameInfo().GetBaseInfo(type); }
+
+void Manager::SetBaseInfo(BASEINFOTYPE type, int value, bool add) { GetInGameInfo().SetBaseInfo(type, value, add); }
+
+void Manager::Load_BaseInfo() { GetInGameInfo().Load_BaseInfo(); }
+
+void Manager::Save_BaseInfo() { GetInGameInfo().Save_BaseInfo(); }
+
+int Manager::GetCurrentStageNum() {
+    return GetBaseInfo(PlayerNum == 0 ? BASEINFOTYPE::Current_0_Stage : BASEINFOTYPE::Current_1_Stage);
+}
+
+void Manager::SetCurrentStageNum(int stage) {
+    SetBaseInfo(PlayerNum == 0 ? BASEINFOTYPE::Current_0_Stage : BASEINFOTYPE::Current_1_Stage, stage);
+}
+
+int Manager::GetStageLv() { return GetBaseInfo(BASEINFOTYPE::StageLv_0); }
+
+void Manager::SetStageLv(int lv) { SetBaseInfo(BASEINFOTYPE::StageLv_0, lv); }
+
+int Manager::GetMaxStageNum() { return GetInGameInfo().GetMaxStageNum(PlayerNum); }
+
+int Manager::GetMaxCutsceneNum() { return GetBaseInfo(BASEINFOTYPE::CtNum_0); }
+
+void Manager::SetMaxCutsceneNum(int n) {
+    if (GetMaxCutsceneNum() >= n) return;
+    SetBaseInfo(BASEINFOTYPE::CtNum_0, n);
+    Save_BaseInfo();
+}
+
+bool Manager::GetGachaPrice(int /*chr*/) { return GetBaseInfo(BASEINFOTYPE::Money_0) >= Info::Gacha_1_Price; }
+
+void Manager::LoadInfo() {
+    Load_Inventory();
+    Load_StageStar();
+    Load_BaseInfo();
+}
+
+void Manager::Load_Inventory() {
+    GetInGameInfo().Load_Inventory();
+    Load_EquipItem();
+}
+
+void Manager::Load_EquipItem() {
+    for (int chr = 0; chr < Info::ChrCount; ++chr) {
+        const std::vector<int> numbers = Info::GetStringToArray(FileSaveLoad::Load_EquipInfo(chr));
+        InGameInfo::EquipArray equip{};
+        std::copy_n(numbers.begin(), std::min(numbers.size(), equip.size()), equip.begin());
+        SetItemEquipInfo(chr, equip);
+    }
+}
+
+void Manager::Load_StageStar() { GetInGameInfo().Load_StageStar(); }
+
+InGameInfo::InventoryRecord Manager::GetInventory(int chr, int type, int item) {
+    return GetInGameInfo().GetInventory(chr, type < 2 ? 0 : type, item);
+}
+
+void Manager::SetExpInventoryItem(int chr, int type, int item, int lv, int exp) {
+    GetInGameInfo().SetExpInventoryItem(chr, type, item, lv, exp);
+}
+
+InGameInfo::EquipArray& Manager::GetItemEquipInfo(int chr) { return GetInGameInfo().GetItemEquipInfo(chr); }
+
+int Manager::GetItemEquipInfo(int chr, int slot) { return GetInGameInfo().GetItemEquipInfo(chr, slot); }
+
+int Manager::GetItemEquipInfo(EnumList::EQUIPWEAPON slot) { return GetInGameInfo().GetItemEquipInfo(0, ToInt(slot)); }
+
+void Manager::SetItemEquipInfo(int chr, const InGameInfo::EquipArray& equip) { GetInGameInfo().SetItemEquipInfo(chr, equip); }
+
+int Manager::GetStageStar(int chr, int lv, int stage) { return GetInGameInfo().GetStageStar(chr, lv, stage); }
+
+int Manager::GetCurrentStageStar() { return GetStageStar(PlayerNum, GetStageLv(), GetCurrentStageNum()); }
+
+void Manager::Save_StageStar(int chr, int lv, int stage, int code) { GetInGameInfo().Save_StageStar(chr, lv, stage, code); }
+
+void Manager::Save_StageStar() { GetInGameInfo().Save_StageStar(PlayerNum, GetStageLv(), GetCurrentStageNum()); }
+
+void Manager::StageStar_Init() { GetInGameInfo().CurrentStar_Init(PlayerNum, GetStageLv(), GetCurrentStageNum()); }
+
+void Manager::AddStar(int star) { GetInGameInfo().AddStar(PlayerNum, GetStageLv(), GetCurrentStageNum(), star); }
+
+bool Manager::GetStageTmpStar(int star) { return GetInGameInfo().GetStageTmpStar(star); }
+
+int Manager::GetStageStarTotal(int chr) { return GetInGameInfo().GetStageStar_Total(chr); }
+
+rt::Reactive<int>& Manager::GetExtStar() { return GetInGameInfo().ExtStarCount(); }
+
+int Manager::GetUseStarCount(int chr, int type, int item) { return GetInGameInfo().GetUseStarCount(chr, type, item); }
+
+int Manager::GetUseStarCount_Total(int chr) { return GetInGameInfo().GetUseStarCount_Total(chr); }
+
+bool Manager::GetObtainStar() { return GetInGameInfo().GetObtainStar(); }
+
+void Manager::SetObtainStar(bool state) { GetInGameInfo().SetObtainStar(state); }
+
+const InGameInfo::StarFlags& Manager::GetObtainStarInfo() { return GetInGameInfo().GetObtainStarInfo(); }
+
+void Manager::ObtainStar_Init() { GetInGameInfo().ObtainStar_Init(); }
+
+void Manager::AddItemKey(EnumList::TRIGGERITEMKEY key, int n) { GetInGameInfo().AddItemKey(key, n); }
+
+int Manager::GetItemKey(EnumList::TRIGGERITEMKEY key) { return GetInGameInfo().GetItemKey(key); }
+
+void Manager::ItemKey_Init() { GetInGameInfo().ItemKey_Init(); }
+
+// ---------------------------------------------------------------- ad clocks
+
+void Manager::SaveAddVideTime() {
+    csKey::AddVideoTime(static_cast<int>(AddVideoTime));
+    AddVideoTime = 0.0f;
+}
+
+void Manager::AddVideoTiem_Update() { AddVideoTime += rt::Time::unscaledDeltaTime(); }
 
 // ---------------------------------------------------------------- timing
 
@@ -356,6 +496,12 @@ int Manager::GetObtatinMoney(BASEINFOTYPE type) const { return ObtainMoney[type 
 
 // ---------------------------------------------------------------- gacha table
 
+void Manager::GachaInfo_Init() {
+    GachaInfo_Init(FileSaveLoad::Load_GachaInfo());
+    // This run keeps the prizes it read; the next one finds a full table.
+    if (dic_GachaInfo.size() < kGachaMinEntries) FileSaveLoad::CreateGachaInfoFile();
+}
+
 void Manager::GachaInfo_Init(std::string_view gachaText) {
     dic_GachaInfo.clear();
     const std::vector<int> codes = Info::GetStringToArray(gachaText);
@@ -379,5 +525,6 @@ void Manager::Describe(rt::TypeDescription<Manager>& t) {
         .Field("go_UiRoot_Play", &Manager::go_UiRoot_Play)
         .Field("go_Ui", &Manager::go_Ui)
         .Field("sc_ChrList", &Manager::sc_ChrList)
+        .Field("sc_InGameInfo", &Manager::sc_InGameInfo)
         .Field("Text_Language", &Manager::Text_Language);
 }

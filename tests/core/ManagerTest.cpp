@@ -11,6 +11,7 @@
 
 #include "support/EnumPrint.hpp"
 #include "support/ScriptedKeys.hpp"
+#include "support/TempDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ protected:
         Seconds(0.2);
     }
 
+    TempDataFolder data;  // before the engine: its objects save while they go
     rt::Engine engine;
     std::vector<std::string> loadedScenes;
     Manager* manager = nullptr;
@@ -413,6 +415,7 @@ TEST_F(ManagerTest, StageMoneyValueGrowsEveryTenStages) {
     const std::vector<std::pair<int, int>> cases = {{0, 1}, {8, 1}, {9, 2}, {18, 2}, {19, 3}, {28, 3}, {29, 4}, {40, 5}};
     for (const auto& [stage, value] : cases) {
         manager->SetCurrentStageNum(stage);
+        manager->Save_BaseInfo();  // the map reloads the progress
         manager->Menu_Init();
         EXPECT_EQ(manager->StageMoneyValue, value) << stage;
     }

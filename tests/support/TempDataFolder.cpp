@@ -1,0 +1,17 @@
+#include "support/TempDataFolder.hpp"
+
+#include "core/EncryptedPlayerPrefs.hpp"
+#include "platform/files/DataFolder.hpp"
+#include "platform/store/Prefs.hpp"
+#include "support/TestDataFolder.hpp"
+
+TempDataFolder::TempDataFolder() {
+    rt::Prefs::Close();
+    rt::DataFolder::Set(dir_.path());
+    EncryptedPlayerPrefs::Init();
+}
+
+TempDataFolder::~TempDataFolder() {
+    rt::Prefs::Close();
+    rt::DataFolder::Set(TestDataFolder::Path());
+}
