@@ -25,6 +25,7 @@
 
 namespace {
 
+constexpr int kExitFailure = 1;
 constexpr int kExitBrokenContent = 3;
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -96,6 +97,10 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
     } catch (const rt::ContentError& e) {
         std::fprintf(stderr, "kestrune: broken content: %s\n", e.what());
         return kExitBrokenContent;
+    } catch (const std::exception& e) {
+        // Whatever else escapes a frame ends the run with one line, never an abort.
+        std::fprintf(stderr, "kestrune: %s\n", e.what());
+        return kExitFailure;
     }
     return 0;
 }

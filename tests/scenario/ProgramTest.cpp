@@ -70,6 +70,7 @@ TEST(Program, BrokenContentIsOneLineAndExitCodeThree) {
         {"bad field", R"({"objects": [{"name": "x", "components": [{"component": "Loading", "go_Loading": 3}]}]})",
          {}, "/objects/0/components/0/go_Loading"},
         {"unparsable", R"({"objects": [)", {}, "0_Loading.scene.json"},
+        {"number too large", R"({"objects": [{"name": "x", "size": [32, 1e999, 2]}]})", {}, "number overflow"},
         {"stage with no scene", "", {"--stage", "7"}, "Stage_7"},
     };
     for (const auto& c : cases) {
@@ -89,6 +90,21 @@ TEST(Program, BrokenContentIsOneLineAndExitCodeThree) {
         EXPECT_EQ(run.err.find('\n', errorLine), run.err.size() - 1) << "the error is the last line";
         EXPECT_NE(run.err.find(c.mentions, errorLine), std::string::npos) << run.err;
     }
+}
+
+TEST(Program, FailureOutsideTheContentIsOneLineAndExitCodeOne) {
+    TempDir dir;
+    const auto content = dir.path() / "content";
+    std::filesystem::create_directories(content);
+    std::filesystem::create_directory_symlink("loop", content / "loop");  // a link to itself cannot be read
+    const auto run = RunKestrune({"--headless", "--frames", "2", "--content-dir", content.string(), "--data-dir",
+                                  (dir.path() / "data").string()},
+                                 dir.path());
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const auto errorLine = run.err.find("kestrune: ");
+    ASSERT_NE(errorLine, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n', errorLine), run.err.size() - 1) << "the error is the last line";
+    EXPECT_NE(run.err.find("loop", errorLine), std::string::npos) << run.err;
 }
 
 }  // namespace

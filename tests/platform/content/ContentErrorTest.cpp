@@ -58,6 +58,8 @@ TEST_F(ContentErrorTest, EachKindOfBrokenContentNamesFileLocationAndExpectation)
         {"data assets in a loop", "Info/LoopA.asset.json", "/Next",
          "data assets refer to each other in a loop: Info/LoopA -> Info/LoopB -> Info/LoopA", "Info/LoopB.asset.json"},
         {"unparsable JSON", "Prefab/Unparsable.prefab.json", "line 3, column 31", "unparsable JSON: syntax error"},
+        {"number too large for a double", "Info/Overflow.asset.json", "line 1, column 40",
+         "unparsable JSON: number overflow parsing '1e999'"},
     };
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -71,6 +73,39 @@ TEST_F(ContentErrorTest, EachKindOfBrokenContentNamesFileLocationAndExpectation)
             EXPECT_TRUE(e.problem().starts_with(c.problem)) << e.problem();
             EXPECT_EQ(std::string(e.what()), file + ": " + e.location() + ": " + e.problem());
         }
+    }
+}
+
+// A record whose codec uses the JSON library's checked access.
+struct Pair {
+    int first = 0;
+};
+
+struct Holder {
+    Pair pair;
+    static void Describe(rt::TypeDescription<Holder>& t) { t.Field("Pair", &Holder::pair); }
+};
+
+}  // namespace
+
+template <>
+struct rt::Codec<Pair> {
+    static void Read(const nlohmann::json& j, Pair& out, ReadContext&) { out.first = j.at("first").get<int>(); }
+    static nlohmann::json Write(const Pair& v, WriteContext&) { return {{"first", v.first}}; }
+};
+
+namespace {
+
+TEST_F(ContentErrorTest, JsonLibraryErrorWhileReadingAFieldIsAContentErrorAtTheField) {
+    Holder holder;
+    rt::ReadContext ctx(registry, nullptr, "Info/Holder.asset.json");
+    try {
+        rt::RecordFields<Holder>().ReadObject(&holder, nlohmann::json::parse(R"({"Pair": {"second": 2}})"), ctx, "Holder");
+        ADD_FAILURE() << "read";
+    } catch (const rt::ContentError& e) {
+        EXPECT_EQ(e.file(), "Info/Holder.asset.json");
+        EXPECT_EQ(e.location(), "/Pair");
+        EXPECT_NE(e.problem().find("'first' not found"), std::string::npos) << e.problem();
     }
 }
 
