@@ -54,6 +54,16 @@ nlohmann::json* DocumentParser::Put(nlohmann::json value) {
     return &member;
 }
 
+void DocumentParser::Open(nlohmann::json container) {
+    if (!open_.empty()) where_.push_back(open_.back()->is_array() ? std::to_string(open_.back()->size()) : key_);
+    open_.push_back(Put(std::move(container)));
+}
+
+void DocumentParser::Close() {
+    open_.pop_back();
+    if (!open_.empty()) where_.pop_back();
+}
+
 bool DocumentParser::null() {
     Put(nullptr);
     return true;
@@ -90,27 +100,29 @@ bool DocumentParser::binary(binary_t& value) {
 }
 
 bool DocumentParser::start_object(std::size_t) {
-    open_.push_back(Put(nlohmann::json::object()));
+    Open(nlohmann::json::object());
     return true;
 }
 
 bool DocumentParser::key(string_t& value) {
+    if (open_.back()->contains(value))
+        throw ContentError(file_, (where_ / value).to_string(), "duplicate key '" + value + "' (a key names one member)");
     key_ = std::move(value);
     return true;
 }
 
 bool DocumentParser::end_object() {
-    open_.pop_back();
+    Close();
     return true;
 }
 
 bool DocumentParser::start_array(std::size_t) {
-    open_.push_back(Put(nlohmann::json::array()));
+    Open(nlohmann::json::array());
     return true;
 }
 
 bool DocumentParser::end_array() {
-    open_.pop_back();
+    Close();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the text of one content file (comments allowed) into JSON. Whatever the JSON reader
-// refuses, numbers too large for a double included, is a ContentError at its line and column.
+// refuses, numbers too large for a double included, is a ContentError at its line and column;
+// a key given twice in one object is one at its JSON pointer (the reader would keep the last).
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -33,11 +34,14 @@ private:
 
     // Places a value in the innermost open container (or as the root) and returns it.
     nlohmann::json* Put(nlohmann::json value);
+    void Open(nlohmann::json container);
+    void Close();
 
     const std::string& text_;
     const std::string& file_;
     nlohmann::json root_;
     std::vector<nlohmann::json*> open_;  // the containers being filled, innermost last
+    nlohmann::json::json_pointer where_;  // of the innermost open container
     std::string key_;                    // the key of the member that comes next
 };
 

@@ -54,6 +54,8 @@ TEST_F(ContentErrorTest, EachKindOfBrokenContentNamesFileLocationAndExpectation)
         {"unknown enumeration member", "Info/BadEnum.asset.json", "/Kind",
          "expected a Kind name (Player, Zombie, Npc) or number, got 'Zombi'"},
         {"duplicate local id", "Prefab/DuplicateId.prefab.json", "/children/1/id", "duplicate local id 'a'"},
+        {"key given twice", "Prefab/DuplicateKey.prefab.json", "/children/0/components/0/Hp",
+         "duplicate key 'Hp'"},
         {"unknown key", "Prefab/UnknownKey.prefab.json", "/childs", "unknown key 'childs' in an object"},
         {"data assets in a loop", "Info/LoopA.asset.json", "/Next",
          "data assets refer to each other in a loop: Info/LoopA -> Info/LoopB -> Info/LoopA", "Info/LoopB.asset.json"},
