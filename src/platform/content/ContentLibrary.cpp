@@ -99,12 +99,17 @@ void ContentLibrary::BuildScene(Scene& scene, const std::string& name) {
         if (blueprint.objects[i].parent < 0 && blueprint.objects[i].active) made[i]->SetActive(true);
 }
 
+bool ContentLibrary::HasScene(const std::string& name) const {
+    return std::filesystem::is_regular_file(FileOf("Scenes/" + name, kSceneSuffix));
+}
+
 void ContentLibrary::UseForSceneLoads() {
-    SceneManager::SetSceneLoader([](Scene& scene, const std::string& name) {
-        ContentLibrary* library = Current();
-        if (!library) throw std::logic_error("scene '" + name + "' requested with no content library");
-        library->BuildScene(scene, name);
-    });
+    auto library = [](const std::string& name) -> ContentLibrary& {
+        if (!Current()) throw std::logic_error("scene '" + name + "' requested with no content library");
+        return *Current();
+    };
+    SceneManager::SetSceneLoader([library](Scene& scene, const std::string& name) { library(name).BuildScene(scene, name); });
+    SceneManager::SetSceneExists([library](const std::string& name) { return library(name).HasScene(name); });
 }
 
 int ContentLibrary::CheckAll() {

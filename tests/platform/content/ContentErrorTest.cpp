@@ -113,11 +113,9 @@ TEST_F(ContentErrorTest, JsonLibraryErrorWhileReadingAFieldIsAContentErrorAtTheF
 
 TEST_F(ContentErrorTest, BrokenSceneStopsTheFrameAndLeavesNothingBehind) {
     rt::ContentLibrary::UseForSceneLoads();
-    for (const char* name : {"WrongKind", "Nowhere"}) {
-        rt::SceneManager::LoadScene(name);
-        EXPECT_THROW(engine.Step(1.0 / 60.0), rt::ContentError) << name;
-        EXPECT_EQ(rt::SceneManager::GetActiveScene().rootCount(), 0) << name;
-    }
+    rt::SceneManager::LoadScene("WrongKind");
+    EXPECT_THROW(engine.Step(1.0 / 60.0), rt::ContentError);
+    EXPECT_EQ(rt::SceneManager::GetActiveScene().rootCount(), 0);
 }
 
 TEST_F(ContentErrorTest, BrokenTemplateStaysBrokenOnTheNextLoad) {
