@@ -178,6 +178,7 @@ const ContentLibrary::LoadedAsset* ContentLibrary::Asset(const std::string& path
     assetPaths_.emplace(loaded.record.get(), path);
     try {
         type->fields().ReadObject(loaded.record.get(), root, ctx, type->name(), "asset");
+        type->Validate(loaded.record.get(), ctx);
     } catch (...) {
         assetPaths_.erase(loaded.record.get());
         assets_.erase(path);
