@@ -148,6 +148,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         spdlog::error("SetParent: '{}' cannot become a child of its own descendant '{}'", name(), parent->name());
         return;
     }
+    // A dying hierarchy is destroyed as it stood when its destruction began: an object taken out
+    // would be left half-destroyed, one brought in would be freed without its callbacks.
+    if (gameObject()->destroying_) {
+        spdlog::error("SetParent: '{}' is being destroyed and stays where it is", name());
+        return;
+    }
+    if (parent && parent->gameObject()->destroying_) {
+        spdlog::error("SetParent: '{}' cannot go under '{}', which is being destroyed", name(), parent->name());
+        return;
+    }
     const glm::vec3 worldPosition = position();
     const glm::quat worldRotation = rotation();
     const glm::vec3 worldScale = lossyScale();
