@@ -73,14 +73,16 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
     std::signal(SIGTERM, RequestStop);
     ApplyLanguageSetting();
     try {
-        rt::Engine engine;
         rt::TypeRegistry registry;
         RegisterGameTypes(registry);
         rt::ContentLibrary library(registry, options.contentDir);
         spdlog::info("content checked: {} files", library.CheckAll());
+        rt::Input input;
+        // Made last, so it is gone first: however the run ends, the quit, disable and destroy
+        // steps still have the content and the input.
+        rt::Engine engine;
         library.UseForSceneLoads();
 
-        rt::Input input;
         engine.AddHook(rt::FramePhase::Input, [&input, &script, &engine] {
             input.BeginFrame();
             if (script) script->Play(input, engine.clock().realtimeSinceStartup());
