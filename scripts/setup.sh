@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev libsqlite3-dev libcpp-httplib-dev libbullet-dev libtweeny-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
+  fonts-noto-cjk
 )
 
 missing=()

@@ -7,6 +7,9 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +45,12 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
         ->transform(kWholeNumber);
     app.add_option("--content-dir", o.contentDir, "Content folder (scenes, templates, data assets)");
     app.add_option("--input", o.inputScript, "Play timed presses from FILE (README: Scripted input)");
+    std::vector<std::string> screenshots;
+    app.add_option("--screenshot", screenshots,
+                   "Write frame FRAME (from 1) to FILE as a PNG; without @FRAME, the last frame. Repeatable")
+        ->type_name("FILE[@FRAME]")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -56,5 +65,11 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
         return 2;
     }
     o.logLevel = *level;
+    try {
+        for (const auto& shot : screenshots) o.screenshots.push_back(rt::ScreenshotRequests::Parse(shot));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "kestrune: %s\n", e.what());
+        return 2;
+    }
     return o;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The program's command line.
+#include "platform/render/ScreenshotRequests.hpp"
+
 #include <spdlog/common.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct Options {
     bool headless = false;
@@ -17,6 +20,7 @@ struct Options {
     std::optional<int> stage;         // start straight into this stage after loading
     std::string contentDir = KESTRUNE_CONTENT_DIR;
     std::string inputScript;          // empty: no scripted input
+    std::vector<rt::ScreenshotRequest> screenshots;
 };
 
 // Either the options, or the exit code to leave with at once (help shown, or a bad argument

@@ -2,24 +2,35 @@
 
 #include "app/StageRun.hpp"
 #include "core/GameTypes.hpp"
+#include "platform/audio/ClipLibrary.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
+#include "platform/content/Resources.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/input/SdlInputTranslator.hpp"
 #include "platform/input/ScriptedInput.hpp"
+#include "platform/render/Display.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/SdlWindow.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/store/Settings.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/time/Random.hpp"
 #include "platform/time/Time.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "platform/ui/controls/Controls.hpp"
+#include "platform/ui/icons/IconAtlas.hpp"
 #include "presentation/LanguageSetting.hpp"
 
 #include <spdlog/spdlog.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -36,17 +47,38 @@ std::uint32_t ChooseSeed(const Options& options) {
     return std::random_device{}();
 }
 
-// An endless run keeps to the real clock; a run with a frame count goes as fast as it can.
-void StepFrames(rt::Engine& engine, const Options& options) {
-    const auto frame = std::chrono::duration<double>(options.frameTime);
-    auto next = std::chrono::steady_clock::now();
+// A windowed run follows the real clock (vsync or the frame time paces it); a headless run
+// uses the fixed frame time, endless runs in real time and counted runs as fast as they can.
+void StepFrames(rt::Engine& engine, const Options& options, bool windowed) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.frameTime));
+    auto next = Clock::now();
+    auto last = next;
     for (int n = 0; (options.frames == 0 || n < options.frames) && !engine.hasQuit(); ++n) {
         if (stopRequested) engine.Quit();
-        engine.Step(options.frameTime);
-        if (options.frames == 0) {
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
+        const auto now = Clock::now();
+        engine.Step(windowed && n > 0 ? std::chrono::duration<double>(now - last).count() : options.frameTime);
+        last = now;
+        if (options.frames == 0 || windowed) {
+            next = std::max(next + frame, Clock::now() - frame);
             std::this_thread::sleep_until(next);
         }
+    }
+}
+
+rt::DisplayMode WantedDisplay(const Options& options) {
+    if (!options.headless) return rt::DisplayMode::Window;
+    return options.screenshots.empty() ? rt::DisplayMode::None : rt::DisplayMode::Offscreen;
+}
+
+// The player's window settings; a settings file that cannot be read leaves the defaults.
+std::unique_ptr<rt::Settings> WindowSettingsFile(const Options& options) {
+    if (options.headless) return nullptr;
+    try {
+        return std::make_unique<rt::Settings>(rt::Settings::FromDataFolder());
+    } catch (const std::exception& e) {
+        spdlog::warn("settings: {}; the window opens at its default size", e.what());
+        return nullptr;
     }
 }
 
@@ -67,33 +99,52 @@ void ApplyLanguageSetting() {
 int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
     const std::uint32_t seed = ChooseSeed(options);
     rt::Random::Seed(seed);
-    spdlog::info("headless run: {} s per frame, {} frames, seed {}", options.frameTime,
-                 options.frames ? std::to_string(options.frames) : std::string("endless"), seed);
+    spdlog::info("{} run: {} s per frame, {} frames, seed {}", options.headless ? "headless" : "windowed",
+                 options.frameTime, options.frames ? std::to_string(options.frames) : std::string("endless"), seed);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     ApplyLanguageSetting();
     try {
+        rt::Engine engine;
         rt::TypeRegistry registry;
         RegisterGameTypes(registry);
         rt::ContentLibrary library(registry, options.contentDir);
+        rt::ClipLibrary::SetFolder(std::filesystem::path(options.contentDir) / "Audio");
         spdlog::info("content checked: {} files", library.CheckAll());
-        rt::Input input;
-        // Made last, so it is gone first: however the run ends, the quit, disable and destroy
-        // steps still have the content and the input.
-        rt::Engine engine;
         library.UseForSceneLoads();
 
-        engine.AddHook(rt::FramePhase::Input, [&input, &script, &engine] {
+        auto settings = WindowSettingsFile(options);
+        auto display = rt::Display::Open(WantedDisplay(options), settings.get());
+        rt::RenderSystem renderer(engine, display->backend());
+        for (const auto& shot : options.screenshots) renderer.screenshots().Add(shot);
+        if (options.frames) renderer.screenshots().SetFinalFrame(static_cast<std::uint64_t>(options.frames));
+
+        rt::Input input;
+        std::unique_ptr<rt::SdlInputTranslator> translator;
+        rt::SdlWindow* window = display->window();
+        if (window) {
+            translator = std::make_unique<rt::SdlInputTranslator>(input);
+            translator->SetWindowSize(window->size().x, window->size().y);
+            window->SetListener([&translator](const SDL_Event& event) { translator->Translate(event); });
+            window->SetCloseHandler([&engine] { engine.Quit(); });
+        }
+        engine.AddHook(rt::FramePhase::Input, [&input, &script, &engine, window] {
             input.BeginFrame();
+            if (window) window->PumpEvents();
             if (script) script->Play(input, engine.clock().realtimeSinceStartup());
         });
+        // Both read the frame's input, so they come after the hook that feeds it.
+        rt::ui::UiSystem ui(engine);
+        if (auto icons = rt::Resources::Load<rt::ui::IconAtlas>("UI/Icons")) icons->AddTo(ui.icons());
+        const auto controlMap = rt::Resources::Load<rt::ui::ControlMap>("Input/Controls");
+        rt::ui::Controls controls(engine, controlMap ? *controlMap : rt::ui::ControlMap{});
         if (options.stage) {
             auto* run = rt::GameObject::Create("StageRun");
             rt::DontDestroyOnLoad(run);
             run->AddComponent<StageRun>(*options.stage);
         }
         engine.LoadSceneNow("0_Loading");
-        StepFrames(engine, options);
+        StepFrames(engine, options, window != nullptr);
         engine.Quit();
         spdlog::info("run ended after {} frames", rt::Time::frameCount());
     } catch (const rt::ContentError& e) {

@@ -47,6 +47,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrune: %s\n", e.what());
         return 1;
     }
-    if (!options.headless) spdlog::info("no window backend yet: running headless");
     return RunGame(options, script);
 }

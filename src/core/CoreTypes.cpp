@@ -5,6 +5,7 @@
 #include "core/ChrList.hpp"
 #include "core/DontDestroyGameObject.hpp"
 #include "core/Info_ShowInfo.hpp"
+#include "core/InGameInfo.hpp"
 #include "core/IngameEventList.hpp"
 #include "core/ItemInfo.hpp"
 #include "core/Loading.hpp"
@@ -18,6 +19,7 @@
 void RegisterCoreTypes(rt::TypeRegistry& registry) {
     registry.Component<Manager>("Manager");
     registry.Component<Loading>("Loading");
+    registry.Component<InGameInfo>("InGameInfo");
     registry.Component<DontDestroyGameObject>("DontDestroyGameObject");
     registry.Component<ChrList>("ChrList");
     registry.Component<StageEnd>("StageEnd");

@@ -6,6 +6,8 @@
 #include "platform/animation/AnimationTypes.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/render/RenderTypes.hpp"
+#include "platform/ui/UiTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "units/UnitTypes.hpp"
 #include "world/WorldTypes.hpp"
@@ -29,6 +31,8 @@ void RegisterGameTypes(rt::TypeRegistry& registry) {
     });
     registry.Component<rt::BoxCollider>("BoxCollider");
     rt::RegisterAnimationTypes(registry);
+    rt::RenderTypes::Register(registry);
+    rt::ui::RegisterUiTypes(registry);
     RegisterCoreTypes(registry);
     RegisterUnitTypes(registry);
     RegisterWorldTypes(registry);

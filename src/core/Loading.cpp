@@ -1,8 +1,15 @@
 #include "core/Loading.hpp"
 
+#include "core/EncryptedPlayerPrefs.hpp"
+#include "core/FileSaveLoad.hpp"
+#include "core/Info.hpp"
 #include "core/Manager.hpp"
+#include "core/csKey.hpp"
 #include "platform/content/TypeDescription.hpp"
+#include "platform/files/DataFolder.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/scene/SceneManager.hpp"
+#include "platform/services/Analytics.hpp"
 #include "platform/time/Time.hpp"
 #include "presentation/LanguageSetting.hpp"
 
@@ -10,19 +17,63 @@
 
 namespace {
 constexpr float kLoadingSeconds = 1.5f;
+constexpr int kNewGameMoney = 3000;
 }
 
 void Loading::Start() { Init(); }
 
 void Loading::Init() {
+    EncryptedPlayerPrefs::Init();
+    rt::Analytics::SetFolder(rt::DataFolder::Path());
+    csKey::PlayInfo_Init();
+    csKey::VideoTime_Init();
     Manager* manager = Manager::Instance();
     manager->ModeChange(EnumList::MENU::Loading);
+    csKey::SetInt(csKey::PP_SHIELD, 0);
+    CreateDataFile();
     manager->Text_LanguageNum = LanguageSetting::StartLanguageNum();
+    PrefsDefaults();
+    manager->LoadInfo();
     bUpdate = true;
     spdlog::info("loading screen: start-up done");
 }
 
+void Loading::PrefsDefaults() {
+    csKey::SetInt(csKey::REVIEWNUM, 2);
+    // Both sound switches are on at every start.
+    csKey::SetInt(csKey::PP_SOUNDBGM, 1);
+    csKey::SetInt(csKey::PP_SOUNDEFFECT, 1);
+    if (!csKey::HasKey(csKey::ALRAM_UPGREAD)) csKey::SetInt(csKey::ALRAM_UPGREAD, 0);
+}
+
+void Loading::CreateDataFile() {
+    using F = FileSaveLoad;
+    F::CreateSaveDir();
+    if (!F::GetFileExists_GachaInfo()) F::CreateGachaInfoFile();
+    for (int n = 0; n < 2; ++n)
+        if (!F::GetFileExists_TutoInfo(n)) F::Save_TutoInfo(n, F::kTutoDefault);
+    if (!F::GetFileExists_ChrBaseInfo()) {
+        F::Save_ChrBaseInfo(F::kBaseInfoZeros);
+        Manager* manager = Manager::Instance();
+        manager->Load_BaseInfo();
+        manager->SetBaseInfo(EnumList::BASEINFOTYPE::Money_0, kNewGameMoney);
+        manager->Save_BaseInfo();
+    }
+    for (int chr = 0; chr < Info::ChrCount; ++chr) {
+        for (int block = 0; block < Info::StageBlockCount; ++block)
+            for (int lv = 0; lv < Info::StageLvCount; ++lv)
+                if (!F::GetFileExists_StageStar(chr, lv, block)) F::Save_StageStar(chr, lv, block, F::kStarsDefault);
+        if (!F::GetFileExists_ItemInfo(chr)) F::Save_EquipInfo(chr, F::kEquipDefault);
+        for (int type = 0; type < Info::InvenTypeCount; ++type)
+            for (int item = 0; item < F::kInventoryFileItems; ++item)
+                if (!F::GetFileExists_Inventory(chr, type, item))
+                    F::Save_Inventory(chr, type, item, F::InventoryDefault(type, item));
+    }
+}
+
 void Loading::Update() {
+    // A developer's way to start over with the preferences; the save files stay.
+    if (rt::Input::GetKeyDown(rt::KeyCode::Q)) csKey::DeleteAll();
     if (!bUpdate) return;
     LoadingTime += rt::Time::deltaTime();
     if (LoadingTime > kLoadingSeconds) rt::SceneManager::LoadScene("1_Menu");

@@ -1,5 +1,6 @@
 #pragma once
-// The loading screen: prepares the game at its first frame, then opens the map 1.5 s later.
+// The loading screen: prepares the game at its first frame (preferences, save files, progress),
+// then opens the map 1.5 s after the object pool is ready.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 
@@ -27,4 +28,8 @@ protected:
 
 private:
     void Init();
+    // Writes every save file that is missing with its default.
+    void CreateDataFile();
+    // Start-up values of the preference keys.
+    void PrefsDefaults();
 };

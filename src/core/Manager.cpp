@@ -1,14 +1,18 @@
 #include "core/Manager.hpp"
 
 #include "core/ChrList.hpp"
+#include "core/FileSaveLoad.hpp"
 #include "core/Info.hpp"
+#include "core/csKey.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Transform.hpp"
+#include "platform/services/Analytics.hpp"
 #include "platform/time/Time.hpp"
 #include "presentation/Entity_Language.hpp"
+#include "presentation/Sound.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
@@ -16,10 +20,14 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
 rt::Ref<Manager> instance;
+
+// A stored gacha table shorter than this is drawn anew.
+constexpr std::size_t kGachaMinEntries = 90;
 
 void SetActive(const rt::Ref<rt::GameObject>& go, bool state) {
     if (go) go->SetActive(state);
@@ -37,6 +45,12 @@ void RemoveFirst(std::vector<rt::Ref<T>>& list, const T* item) {
 
 glm::vec3 OnPlane(const glm::vec3& p) { return {p.x, p.y, 0.0f}; }
 
+// The floating icons and the HUD's key button come later; until then a step says so once per kind.
+void IconNotShownYet(EnumList::EVENTLIST step) {
+    static std::set<EnumList::EVENTLIST> told;
+    if (told.insert(step).second) spdlog::debug("event step {}: its icon is not shown yet", EnumName(step));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- life cycle and modes
@@ -52,15 +66,27 @@ Manager* Manager::Find() {
 }
 
 void Manager::Awake() {
+    // The first manager stays the hub; a later one (a scene that brings its own) goes.
+    if (instance && instance.get() != this) {
+        spdlog::warn("a second manager on '{}' is removed; '{}' stays", gameObject()->name(), instance->gameObject()->name());
+        SetEnabled(false);
+        rt::Destroy(gameObject());
+        return;
+    }
     instance = this;
     rt::DontDestroyOnLoad(gameObject());
 }
 
-void Manager::Start() { spdlog::info("manager: first frame"); }
+void Manager::Start() {
+    // The loading screen has loaded the progress by now (it runs first).
+    Save_BaseInfo();
+    GachaInfo_Init();
+    spdlog::info("manager: first frame");
+}
 
 void Manager::Update() {
     DeveloperKeys();
-    AddVideoTime += rt::Time::unscaledDeltaTime();
+    AddVideoTiem_Update();
     if (!bGamePlay) return;
     // Truncation toward zero, as the block bookkeeping expects.
     if (sc_Player) PlayerBlockNum = static_cast<int>(GetPlayerPosX() * 0.125f);
@@ -98,6 +124,7 @@ void Manager::ModeChange(MENU menu) {
 }
 
 void Manager::Menu_Init() {
+    LoadInfo();
     bGamePlay = false;
     PlayerNum = 0;
     sc_Player = nullptr;
@@ -111,18 +138,37 @@ void Manager::Menu_Init() {
     BaseInfo_Init();
     ZombieList_Init();
     rt::Time::SetTimeScale(1.0f);
+    SaveAddVideTime();
     SetEffectCameraActive(true);
 }
 
+void Manager::Menu_ChrPos(const std::vector<rt::Ref<rt::Transform>>& positions) {
+    const int heroes = sc_ChrList ? static_cast<int>(sc_ChrList->sc_UnitPlayerList.size()) : 0;
+    for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
+        const auto& at = positions[static_cast<std::size_t>(i)];
+        UnitPlayer* hero = i < heroes ? sc_ChrList->sc_UnitPlayerList[static_cast<std::size_t>(i)].get() : nullptr;
+        if (!at || !hero) {
+            spdlog::error("Menu_ChrPos: no hero or no position {}", i);
+            continue;
+        }
+        hero->gameObject()->SetActive(true);
+        hero->SetUnitPos(at->position());
+        at->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+}
+
 void Manager::GamePlay_Init(const glm::vec3& position) {
+    Sound::Instance()->Bgm(Sound::BGMLIST::Battle);
     if (sc_Player) sc_Player->SetUnitPos(position);
     if (sc_ChrList) sc_ChrList->NoPlayChr_Hide(PlayerNum);
     ModeChange(MENU::GamePlay);
     SetActive(go_UiRoot_Play, true);
     BaseInfo_Init();
     StartCoroutine(IE_GamePlay_Init());
+    StageStar_Init();
     ZombieList_Init();
     NpcList_Init();
+    ItemKey_Init();
     ObtainMoney = {0, 0};
     ObtainCash = 0;
 }
@@ -138,6 +184,7 @@ void Manager::BaseInfo_Init() {
     StageMoneyValue = (GetCurrentStageNum() + 1) / 10 + 1;
     PlayerBlockNum = 0;
     PlayTime = 0.0f;
+    sound_FootSound = Sound::SOUNDMENU::run_Pc;
 }
 
 void Manager::ZombieList_Init() {
@@ -165,10 +212,19 @@ void Manager::StageComplete() {
     ModeChange(MENU::StageComplete);
     // Winning the newest stage unlocks the next one; replaying an older one changes nothing.
     const int stage = GetCurrentStageNum();
-    if (GetBaseInfo(BASEINFOTYPE::Max_0_Stage) == stage) SetBaseInfo(BASEINFOTYPE::Max_0_Stage, stage + 1);
+    if (GetBaseInfo(BASEINFOTYPE::Max_0_Stage) == stage) {
+        rt::Analytics::CustomEvent("Stage UnLock ", {{"Stage", stage}});
+        SetBaseInfo(BASEINFOTYPE::Max_0_Stage, stage + 1);
+    }
+    Save_BaseInfo();
 }
 
-void Manager::YouDie() { ModeChange(MENU::YouDie); }
+void Manager::YouDie() {
+    ModeChange(MENU::YouDie);
+    // The stars picked up in this run are lost with it.
+    StageStar_Init();
+    Save_BaseInfo();
+}
 
 void Manager::btn_GoMenu() { rt::SceneManager::LoadScene("1_Menu"); }
 
@@ -183,15 +239,135 @@ void Manager::SetEffectCameraActive(bool state) {
 
 // ---------------------------------------------------------------- progress
 
-int Manager::GetBaseInfo(BASEINFOTYPE type) const { return baseInfo_.at(static_cast<std::size_t>(ToInt(type))); }
+InGameInfo& Manager::GetInGameInfo() {
+    if (!sc_InGameInfo) sc_InGameInfo = GetComponentInChildren<InGameInfo>(true);
+    if (!sc_InGameInfo) sc_InGameInfo = gameObject()->AddComponent<InGameInfo>();
+    return *sc_InGameInfo;
+}
 
-void Manager::SetBaseInfo(BASEINFOTYPE type, int value) { baseInfo_.at(static_cast<std::size_t>(ToInt(type))) = value; }
+int Manager::GetBaseInfo(BASEINFOTYPE type) { return GetInGameInfo().GetBaseInfo(type); }
+
+void Manager::SetBaseInfo(BASEINFOTYPE type, int value, bool add) { GetInGameInfo().SetBaseInfo(type, value, add); }
+
+void Manager::Load_BaseInfo() { GetInGameInfo().Load_BaseInfo(); }
+
+void Manager::Save_BaseInfo() { GetInGameInfo().Save_BaseInfo(); }
+
+int Manager::GetCurrentStageNum() {
+    return GetBaseInfo(PlayerNum == 0 ? BASEINFOTYPE::Current_0_Stage : BASEINFOTYPE::Current_1_Stage);
+}
+
+void Manager::SetCurrentStageNum(int stage) {
+    SetBaseInfo(PlayerNum == 0 ? BASEINFOTYPE::Current_0_Stage : BASEINFOTYPE::Current_1_Stage, stage);
+}
+
+int Manager::GetStageLv() { return GetBaseInfo(BASEINFOTYPE::StageLv_0); }
+
+void Manager::SetStageLv(int lv) { SetBaseInfo(BASEINFOTYPE::StageLv_0, lv); }
+
+int Manager::GetMaxStageNum() { return GetInGameInfo().GetMaxStageNum(PlayerNum); }
+
+int Manager::GetMaxCutsceneNum() { return GetBaseInfo(BASEINFOTYPE::CtNum_0); }
+
+void Manager::SetMaxCutsceneNum(int n) {
+    if (GetMaxCutsceneNum() >= n) return;
+    SetBaseInfo(BASEINFOTYPE::CtNum_0, n);
+    Save_BaseInfo();
+}
+
+bool Manager::GetGachaPrice(int /*chr*/) { return GetBaseInfo(BASEINFOTYPE::Money_0) >= Info::Gacha_1_Price; }
+
+void Manager::LoadInfo() {
+    Load_Inventory();
+    Load_StageStar();
+    Load_BaseInfo();
+}
+
+void Manager::Load_Inventory() {
+    GetInGameInfo().Load_Inventory();
+    Load_EquipItem();
+}
+
+void Manager::Load_EquipItem() {
+    for (int chr = 0; chr < Info::ChrCount; ++chr) {
+        const std::vector<int> numbers = Info::GetStringToArray(FileSaveLoad::Load_EquipInfo(chr));
+        InGameInfo::EquipArray equip{};
+        std::copy_n(numbers.begin(), std::min(numbers.size(), equip.size()), equip.begin());
+        SetItemEquipInfo(chr, equip);
+    }
+}
+
+void Manager::Load_StageStar() { GetInGameInfo().Load_StageStar(); }
+
+InGameInfo::InventoryRecord Manager::GetInventory(int chr, int type, int item) {
+    return GetInGameInfo().GetInventory(chr, type < 2 ? 0 : type, item);
+}
+
+void Manager::SetExpInventoryItem(int chr, int type, int item, int lv, int exp) {
+    GetInGameInfo().SetExpInventoryItem(chr, type, item, lv, exp);
+}
+
+InGameInfo::EquipArray& Manager::GetItemEquipInfo(int chr) { return GetInGameInfo().GetItemEquipInfo(chr); }
+
+int Manager::GetItemEquipInfo(int chr, int slot) { return GetInGameInfo().GetItemEquipInfo(chr, slot); }
+
+int Manager::GetItemEquipInfo(EnumList::EQUIPWEAPON slot) { return GetInGameInfo().GetItemEquipInfo(0, ToInt(slot)); }
+
+void Manager::SetItemEquipInfo(int chr, const InGameInfo::EquipArray& equip) { GetInGameInfo().SetItemEquipInfo(chr, equip); }
+
+int Manager::GetStageStar(int chr, int lv, int stage) { return GetInGameInfo().GetStageStar(chr, lv, stage); }
+
+int Manager::GetCurrentStageStar() { return GetStageStar(PlayerNum, GetStageLv(), GetCurrentStageNum()); }
+
+void Manager::Save_StageStar(int chr, int lv, int stage, int code) { GetInGameInfo().Save_StageStar(chr, lv, stage, code); }
+
+void Manager::Save_StageStar() { GetInGameInfo().Save_StageStar(PlayerNum, GetStageLv(), GetCurrentStageNum()); }
+
+void Manager::StageStar_Init() { GetInGameInfo().CurrentStar_Init(PlayerNum, GetStageLv(), GetCurrentStageNum()); }
+
+void Manager::AddStar(int star) { GetInGameInfo().AddStar(PlayerNum, GetStageLv(), GetCurrentStageNum(), star); }
+
+bool Manager::GetStageTmpStar(int star) { return GetInGameInfo().GetStageTmpStar(star); }
+
+int Manager::GetStageStarTotal(int chr) { return GetInGameInfo().GetStageStar_Total(chr); }
+
+rt::Reactive<int>& Manager::GetExtStar() { return GetInGameInfo().ExtStarCount(); }
+
+int Manager::GetUseStarCount(int chr, int type, int item) { return GetInGameInfo().GetUseStarCount(chr, type, item); }
+
+int Manager::GetUseStarCount_Total(int chr) { return GetInGameInfo().GetUseStarCount_Total(chr); }
+
+bool Manager::GetObtainStar() { return GetInGameInfo().GetObtainStar(); }
+
+void Manager::SetObtainStar(bool state) { GetInGameInfo().SetObtainStar(state); }
+
+const InGameInfo::StarFlags& Manager::GetObtainStarInfo() { return GetInGameInfo().GetObtainStarInfo(); }
+
+void Manager::ObtainStar_Init() { GetInGameInfo().ObtainStar_Init(); }
+
+void Manager::AddItemKey(EnumList::TRIGGERITEMKEY key, int n) { GetInGameInfo().AddItemKey(key, n); }
+
+int Manager::GetItemKey(EnumList::TRIGGERITEMKEY key) { return GetInGameInfo().GetItemKey(key); }
+
+void Manager::ItemKey_Init() { GetInGameInfo().ItemKey_Init(); }
+
+// ---------------------------------------------------------------- ad clocks
+
+void Manager::SaveAddVideTime() {
+    csKey::AddVideoTime(static_cast<int>(AddVideoTime));
+    AddVideoTime = 0.0f;
+}
+
+void Manager::AddVideoTiem_Update() { AddVideoTime += rt::Time::unscaledDeltaTime(); }
 
 // ---------------------------------------------------------------- timing
 
 rt::Co Manager::WaitForSecondsIgnoreTimeScale(float time) {
+    // Checked at the end of each frame, so even a wait of no time lasts into the frame's end.
     const float end = rt::Time::realtimeSinceStartup() + time;
-    while (rt::Time::realtimeSinceStartup() < end) co_await rt::WaitForEndOfFrame{};
+    do {
+        co_await rt::WaitForEndOfFrame{};
+    } while (rt::Time::realtimeSinceStartup() < end);
 }
 
 void Manager::GameObjectActive(rt::GameObject* obj, bool state, float delay) {
@@ -311,6 +487,8 @@ float Manager::GetZombieTarget(int floor) const { return GetPlayerFloorNum() == 
 
 int Manager::GetBlockNum(int /*floor*/, float /*x*/) const { return 0; }
 
+void Manager::OnBlockCombine(int /*floorNum*/, int /*blockNum0*/, int /*blockNum1*/) {}
+
 // ---------------------------------------------------------------- stage events
 
 void Manager::OnIngameEvent(rt::GameObject* runGo, std::shared_ptr<IngameEventList> info, int showPlayNum) {
@@ -329,6 +507,7 @@ rt::Co Manager::IE_OnEvent(rt::Ref<rt::GameObject> runGo, std::shared_ptr<Ingame
         co_return;
     }
     RunEventStep(info->EventList[showPlayNum]);
+    if (showPlayNum < static_cast<int>(info->SoundList.size())) Sound::Instance()->Play(info->SoundList[showPlayNum]);
     OnIngameEvent(runGo.get(), std::move(info), showPlayNum + 1);
 }
 
@@ -336,6 +515,20 @@ void Manager::RunEventStep(EnumList::EVENTLIST step) {
     switch (step) {
     case EnumList::EVENTLIST::StageComplete:
         StageComplete();
+        break;
+    case EnumList::EVENTLIST::ItemKey_Heal:
+        AddItemKey(EnumList::TRIGGERITEMKEY::Heal, 1);
+        IconNotShownYet(step);
+        break;
+    case EnumList::EVENTLIST::ItemKey_Electric:
+        AddItemKey(EnumList::TRIGGERITEMKEY::Electric, 1);
+        break;
+    case EnumList::EVENTLIST::ItemKey_Key:
+        AddItemKey(EnumList::TRIGGERITEMKEY::Key, 1);
+        IconNotShownYet(step);
+        break;
+    case EnumList::EVENTLIST::CashBox:
+        IconNotShownYet(step);
         break;
     case EnumList::EVENTLIST::NpcOn:
         bNpcActive = true;
@@ -355,6 +548,12 @@ void Manager::AddObtainMoney(BASEINFOTYPE type, int value) {
 int Manager::GetObtatinMoney(BASEINFOTYPE type) const { return ObtainMoney[type == BASEINFOTYPE::Money_0 ? 0 : 1]; }
 
 // ---------------------------------------------------------------- gacha table
+
+void Manager::GachaInfo_Init() {
+    GachaInfo_Init(FileSaveLoad::Load_GachaInfo());
+    // This run keeps the prizes it read; the next one finds a full table.
+    if (dic_GachaInfo.size() < kGachaMinEntries) FileSaveLoad::CreateGachaInfoFile();
+}
 
 void Manager::GachaInfo_Init(std::string_view gachaText) {
     dic_GachaInfo.clear();
@@ -379,5 +578,8 @@ void Manager::Describe(rt::TypeDescription<Manager>& t) {
         .Field("go_UiRoot_Play", &Manager::go_UiRoot_Play)
         .Field("go_Ui", &Manager::go_Ui)
         .Field("sc_ChrList", &Manager::sc_ChrList)
-        .Field("Text_Language", &Manager::Text_Language);
+        .Field("sc_InGameInfo", &Manager::sc_InGameInfo)
+        .Field("Text_Language", &Manager::Text_Language)
+        .Field("LightSizeX", &Manager::LightSizeX)
+        .Field("LightSizeY", &Manager::LightSizeY);
 }

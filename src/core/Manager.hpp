@@ -4,7 +4,9 @@
 // the global time scale. Stage objects and screens reach everything through Manager::Instance().
 #include "core/EnumList.hpp"
 #include "core/IngameEventList.hpp"
+#include "core/InGameInfo.hpp"
 #include "core/ManagerEnums.hpp"
+#include "presentation/SoundEnums.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 
@@ -56,6 +58,7 @@ public:
     rt::Ref<rt::GameObject> go_UiRoot_Play;                // root of the in-stage interface
     std::vector<rt::Ref<rt::GameObject>> go_Ui;            // roots switched by the mode; 0 = HUD
     rt::Ref<ChrList> sc_ChrList;
+    rt::Ref<InGameInfo> sc_InGameInfo;  // the progress store
     std::shared_ptr<Entity_Language> Text_Language;  // the text table
 
     // ---- state
@@ -75,13 +78,19 @@ public:
     std::map<int, GachaPrize> dic_GachaInfo;
     int Text_LanguageNum = 0;  // the loading screen sets it
     rt::CoHandle co_TimeScale;
+    EnumList::DIR MoveJoystickDir = EnumList::DIR::None;  // last horizontal direction the player asked for
+    float LightSizeX = 1.0f;  // light size for the light materials
+    float LightSizeY = 1.0f;
     std::array<int, 2> ObtainMoney{0, 0};
     float AddVideoTime = 0.0f;  // real seconds since the last hand-over to the ad clocks
+    SoundEnums::SOUNDMENU sound_FootSound = SoundEnums::SOUNDMENU::run_Pc;  // the hero's footsteps
 
     // ---- life cycle and modes
     MENU GetMode() const { return Mode; }
     void ModeChange(MENU menu);
     void Menu_Init();
+    // Shows hero i at positions[i] on the map; each position's rotation is reset.
+    void Menu_ChrPos(const std::vector<rt::Ref<rt::Transform>>& positions);
     void GamePlay_Init(const glm::vec3& position);
     void GameStart(float delay);
     void GameStop() { bGamePlay = false; }
@@ -90,14 +99,69 @@ public:
     void StageComplete();
     void YouDie();
     void btn_GoMenu();
+    // Buttons the content may still call; neither does anything.
+    void btn_GameReset() {}
+    void AllStageLv_Check() {}
     bool GetAllStageLv();
     void SetEffectCameraActive(bool state);
 
-    // ---- progress: base information (kept in memory here until the progress store holds it)
-    int GetBaseInfo(BASEINFOTYPE type) const;
-    void SetBaseInfo(BASEINFOTYPE type, int value);
-    int GetCurrentStageNum() const { return GetBaseInfo(BASEINFOTYPE::Current_0_Stage); }
-    void SetCurrentStageNum(int stage) { SetBaseInfo(BASEINFOTYPE::Current_0_Stage, stage); }
+    // ---- progress: the progress store's operations for the rest of the game
+    // The designer-set store, else one found below the manager or added to it.
+    InGameInfo& GetInGameInfo();
+    int GetBaseInfo(BASEINFOTYPE type);
+    void SetBaseInfo(BASEINFOTYPE type, int value, bool add = false);
+    void Load_BaseInfo();
+    void Save_BaseInfo();
+    // Of the played character: Current_0_Stage for character 0, else Current_1_Stage.
+    int GetCurrentStageNum();
+    void SetCurrentStageNum(int stage);
+    int GetStageLv();
+    void SetStageLv(int lv);
+    int GetMaxStageNum();
+    int GetMaxCutsceneNum();
+    // Only ever raises the stored number, and saves it.
+    void SetMaxCutsceneNum(int n);
+    bool GetGachaPrice(int chr);
+    // Inventory and equipment, then stage stars, then base information.
+    void LoadInfo();
+    void Load_Inventory();
+    void Load_EquipItem();
+    void Load_StageStar();
+    InGameInfo::InventoryRecord GetInventory(int chr, int type, int item);
+    void SetExpInventoryItem(int chr, int type, int item, int lv, int exp);
+    InGameInfo::EquipArray& GetItemEquipInfo(int chr);
+    int GetItemEquipInfo(int chr, int slot);
+    int GetItemEquipInfo(EnumList::EQUIPWEAPON slot);
+    void SetItemEquipInfo(int chr, const InGameInfo::EquipArray& equip);
+    int GetStageStar(int chr, int lv, int stage);
+    int GetCurrentStageStar();
+    void Save_StageStar(int chr, int lv, int stage, int code);
+    // The star operations below use the played character, its level and its current stage.
+    void Save_StageStar();
+    void StageStar_Init();
+    void AddStar(int star);
+    bool GetStageTmpStar(int star);
+    int GetStageStarTotal(int chr);
+    rt::Reactive<int>& GetExtStar();
+    int GetUseStarCount(int chr, int type, int item);
+    int GetUseStarCount_Total(int chr);
+    bool GetObtainStar();
+    void SetObtainStar(bool state);
+    const InGameInfo::StarFlags& GetObtainStarInfo();
+    void ObtainStar_Init();
+    void AddItemKey(EnumList::TRIGGERITEMKEY key, int n);
+    int GetItemKey(EnumList::TRIGGERITEMKEY key);
+    void ItemKey_Init();
+
+    // ---- ad clocks
+    // Hands the accumulated real seconds, whole, to the ad clocks.
+    void SaveAddVideTime();
+    float GetAddVideoTime() const { return AddVideoTime; }
+    void AddVideoTiem_Update();
+
+    // ---- footsteps
+    SoundEnums::SOUNDMENU GetFootSound() const { return sound_FootSound; }
+    void SetFootSound(SoundEnums::SOUNDMENU sound) { sound_FootSound = sound; }
 
     // ---- timing
     rt::Co WaitForSecondsIgnoreTimeScale(float time);
@@ -137,6 +201,10 @@ public:
     float GetZombieTarget(int floor) const;
     // Block of x on a floor. No stage has block bookkeeping yet, which is answered with 0.
     int GetBlockNum(int floor, float x) const;
+    // Joins two blocks of a floor; without block bookkeeping there is nothing to join.
+    void OnBlockCombine(int floorNum, int blockNum0, int blockNum1);
+    float GetLightSizeX() const { return LightSizeX; }
+    float GetLightSizeY() const { return LightSizeY; }
 
     // ---- stage events
     void OnIngameEvent(rt::GameObject* runGo, std::shared_ptr<IngameEventList> info, int showPlayNum);
@@ -146,7 +214,9 @@ public:
     int GetObtatinCash() const { return ObtainCash; }
 
     // ---- gacha table
-    // Decodes the stored table: "/"-separated codes, code c at position k giving entry k.
+    // Reads the stored table; one too short is drawn anew for the next run.
+    void GachaInfo_Init();
+    // Decodes a table: "/"-separated codes, code c at position k giving entry k.
     void GachaInfo_Init(std::string_view gachaText);
     // Entry num, or none when the table has no such entry.
     std::optional<GachaPrize> GetGachaInfo(int num) const;
@@ -174,5 +244,4 @@ private:
     rt::Co IE_OnEvent(rt::Ref<rt::GameObject> runGo, std::shared_ptr<IngameEventList> info, int showPlayNum);
     void RunEventStep(EnumList::EVENTLIST step);
 
-    std::array<int, EnumMembers<BASEINFOTYPE>().size()> baseInfo_{};
 };

@@ -1,6 +1,7 @@
 #include "meta/Menu.hpp"
 
 #include "core/Manager.hpp"
+#include "presentation/Sound.hpp"
 #include "platform/scene/SceneManager.hpp"
 
 #include <string>
@@ -8,6 +9,8 @@
 void Menu::Start() {
     Manager* manager = Manager::Instance();
     manager->Menu_Init();
+    Sound::Instance()->SoundState_Update();
+    Sound::Instance()->Bgm(Sound::BGMLIST::Map);
     CurrentNum = manager->GetCurrentStageNum();
 }
 

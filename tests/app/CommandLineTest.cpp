@@ -29,6 +29,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndExitTwo) {
         {{"--stage", "7"}, "--stage 7: the content has no scene Stage_7"},
         {{"--log-level", "loud"}, "loud"},
         {{"--window-size", "3"}, "--window-size"},
+        {{"--screenshot", "shot.png@0"}, "--screenshot"},
+        {{"--screenshot", "shot.png@ten"}, "--screenshot"},
         {{"extra"}, "extra"},
     };
     TempDir dir;
@@ -49,7 +51,7 @@ TEST(CommandLine, HelpListsTheOptionsAndExitsZero) {
     const auto run = RunKestrune({"--help"}, dir.path());
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--headless", "--frames", "--frame-time", "--seed", "--data-dir",
-                               "--log-level", "--stage"})
+                               "--log-level", "--stage", "--screenshot"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

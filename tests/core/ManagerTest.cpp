@@ -1,20 +1,27 @@
 #include "core/Manager.hpp"
 
 #include "core/ChrList.hpp"
+#include "core/Loading.hpp"
+#include "core/csKey.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/services/Analytics.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/time/Time.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
+#include "presentation/Sound.hpp"
 
 #include "support/EnumPrint.hpp"
 #include "support/ScriptedKeys.hpp"
+#include "support/TempDataFolder.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +69,7 @@ protected:
         Seconds(0.2);
     }
 
+    TempDataFolder data;  // before the engine: its objects save while they go
     rt::Engine engine;
     std::vector<std::string> loadedScenes;
     Manager* manager = nullptr;
@@ -74,6 +82,15 @@ TEST_F(ManagerTest, InstanceFindsTheOneManagerAndKeepsItAcrossLoads) {
     EXPECT_EQ(manager->gameObject()->name(), "0_Manager");
     EXPECT_EQ(manager->gameObject()->scene(), &engine.persistentScene());
     EXPECT_EQ(manager->GetMode(), MENU::Loading);
+}
+
+TEST_F(ManagerTest, ASecondManagerIsRemovedAndTheFirstStays) {
+    auto* second = rt::GameObject::Create("Manager_Copy")->AddComponent<Manager>();
+    EXPECT_FALSE(second->enabled());
+    Frames(1);
+    EXPECT_EQ(Manager::Instance(), manager);
+    EXPECT_EQ(rt::FindObjectsOfType<Manager>(), std::vector<Manager*>{manager});
+    EXPECT_EQ(rt::GameObject::Find("Manager_Copy"), nullptr);
 }
 
 TEST_F(ManagerTest, ModeChangeSwitchesCamerasAndInterfaceRoots) {
@@ -185,10 +202,14 @@ TEST_F(ManagerTest, OnlyOneTimeScaleSequenceRuns) {
     Seconds(0.3);
     EXPECT_NEAR(rt::Time::timeScale(), 0.3f, 1e-6f);
 
-    manager->OnDeleyTimeScale(0.5f, 0.6f);
-    manager->OnTimeScale(0.2f);  // replaces the delayed change
-    Seconds(1.0);
-    EXPECT_EQ(rt::Time::timeScale(), 1.0f);
+    // A restore started at once must cancel the pending stop: the stop never happens.
+    rt::Time::SetTimeScale(1.0f);
+    manager->OnDeleyTimeScale(0.5f, 0.0f);
+    manager->OnTimeScale(1.0f);
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        ASSERT_EQ(rt::Time::timeScale(), 1.0f) << "the replaced sequence ran, frame " << frame;
+    }
 
     rt::Time::SetTimeScale(0.5f);
     manager->OnTimeScale(-0.1f);
@@ -234,6 +255,17 @@ TEST_F(ManagerTest, GameTimeWaitsFreezeAtScaleZeroWhileRealTimeWaitsRun) {
     EXPECT_EQ(mover->transform()->position(), glm::vec3(5.0f, 0.0f, 0.0f));
 }
 
+TEST_F(ManagerTest, ARealTimeWaitOfNoTimeEndsAtTheEndOfTheFrame) {
+    auto* waiter = Child("Waiter")->AddComponent<RealTimeWaiter>();
+    for (float seconds : {0.0f, -1.0f}) {
+        waiter->finishedAt = -1.0f;
+        waiter->Wait(seconds);
+        EXPECT_LT(waiter->finishedAt, 0.0f) << seconds << " s ended before the frame did";
+        Frames(1);
+        EXPECT_GE(waiter->finishedAt, 0.0f) << seconds;
+    }
+}
+
 TEST_F(ManagerTest, GameStartWaitsRealSeconds) {
     rt::Time::SetTimeScale(0.0f);
     manager->GameStart(0.5f);
@@ -264,6 +296,34 @@ TEST_F(EventListTest, StepsRunOneAfterAnotherEachAfterItsOwnDelay) {
     Seconds(0.3);
     EXPECT_FALSE(manager->GetNpcActive());
     EXPECT_EQ(manager->GetMode(), MENU::StageComplete);
+}
+
+TEST_F(EventListTest, KeyStepsAddTheirKeyAndEachStepPlaysItsSound) {
+    using KEY = EnumList::TRIGGERITEMKEY;
+    using SOUNDMENU = Sound::SOUNDMENU;
+    auto* box = Child("Box");
+    auto list = List({0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
+                     {EVENTLIST::ItemKey_Heal, EVENTLIST::ItemKey_Electric, EVENTLIST::ItemKey_Key, EVENTLIST::CashBox,
+                      EVENTLIST::ItemKey_Key});
+    list->SoundList = {SOUNDMENU::ItemGet, SOUNDMENU::GachaOpen, SOUNDMENU::Btn_Middle, SOUNDMENU::Btn_Samll};
+    struct After {
+        int heal, electric, key;
+        SOUNDMENU sound;
+    };
+    const std::vector<After> steps = {{1, 0, 0, SOUNDMENU::ItemGet},
+                                      {1, 1, 0, SOUNDMENU::GachaOpen},
+                                      {1, 1, 1, SOUNDMENU::Btn_Middle},
+                                      {1, 1, 1, SOUNDMENU::Btn_Samll},
+                                      {1, 1, 2, SOUNDMENU::Btn_Samll}};  // the list has no sound for it
+    manager->OnIngameEvent(box, list, 0);
+    Seconds(0.05);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        Seconds(0.1);
+        EXPECT_EQ(manager->GetItemKey(KEY::Heal), steps[i].heal) << "step " << i;
+        EXPECT_EQ(manager->GetItemKey(KEY::Electric), steps[i].electric) << "step " << i;
+        EXPECT_EQ(manager->GetItemKey(KEY::Key), steps[i].key) << "step " << i;
+        EXPECT_EQ(Sound::Instance()->EffectSound, steps[i].sound) << "step " << i;
+    }
 }
 
 TEST_F(EventListTest, AnObjectDisabledDuringADelayDropsTheRest) {
@@ -402,6 +462,24 @@ TEST_F(ManagerTest, WinningTheNewestStageUnlocksTheNextOnly) {
     }
 }
 
+TEST_F(ManagerTest, WinningTheNewestStageIsReportedAsAnUnlock) {
+    Child("Loading")->AddComponent<Loading>();  // start-up points the reports at the data folder
+    Frames(1);
+    for (const auto& [max, current] : std::vector<std::pair<int, int>>{{3, 3}, {5, 2}, {7, 7}}) {
+        manager->SetBaseInfo(BASEINFOTYPE::Max_0_Stage, max);
+        manager->SetCurrentStageNum(current);
+        manager->StageComplete();
+    }
+    std::ifstream in(data.path() / rt::Analytics::kFileName);
+    std::vector<nlohmann::json> events;
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(events.size(), 2u) << "only the newest stage unlocks";
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i]["event"], "Stage UnLock ");
+        EXPECT_EQ(events[i]["fields"], (nlohmann::json{{"Stage", i == 0 ? 3 : 7}}));
+    }
+}
+
 TEST_F(ManagerTest, WinningSlowsTheZombies) {
     auto* zombie = Child("Zombie")->AddComponent<UnitZombie>();
     zombie->MoveSpeed = 2.0f;
@@ -413,6 +491,7 @@ TEST_F(ManagerTest, StageMoneyValueGrowsEveryTenStages) {
     const std::vector<std::pair<int, int>> cases = {{0, 1}, {8, 1}, {9, 2}, {18, 2}, {19, 3}, {28, 3}, {29, 4}, {40, 5}};
     for (const auto& [stage, value] : cases) {
         manager->SetCurrentStageNum(stage);
+        manager->Save_BaseInfo();  // the map reloads the progress
         manager->Menu_Init();
         EXPECT_EQ(manager->StageMoneyValue, value) << stage;
     }
@@ -476,6 +555,29 @@ TEST_F(ManagerTest, DeveloperKeys) {
     EXPECT_TRUE(loadedScenes.empty()) << "0 acts when it is let go";
     Seconds(0.2);
     EXPECT_EQ(loadedScenes, std::vector<std::string>{"1_Menu"});
+}
+
+TEST_F(ManagerTest, OpeningTheMapHandsTheWholeSecondsToTheAdClocks) {
+    using CLOCK = csKeyEnums::VIDETIMELIST;
+    const int before = csKey::GetVideoTime(CLOCK::MoneyMul);
+    manager->AddVideoTime = 2.9f;
+    manager->Menu_Init();
+    EXPECT_EQ(csKey::GetVideoTime(CLOCK::MoneyMul), before + 2);
+    EXPECT_EQ(csKey::GetVideoTime(CLOCK::StartReset), before + 2);
+    EXPECT_EQ(manager->GetAddVideoTime(), 0.0f) << "the fraction is dropped with the hand-over";
+}
+
+TEST_F(ManagerTest, MapPlacesEachHeroAtItsPosition) {
+    auto* spot = Child("Spot")->transform();
+    spot->SetPosition({3.0f, 4.5f, -1.0f});
+    spot->SetRotation(glm::quat(glm::vec3(0.0f, 1.2f, 0.0f)));
+    manager->Menu_Init();
+    ASSERT_FALSE(hero->gameObject()->activeSelf());
+    manager->Menu_ChrPos({spot, nullptr});  // a second position has no hero: skipped
+    Frames(1);
+    EXPECT_TRUE(hero->gameObject()->activeSelf());
+    EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(3.0f, 4.5f, -1.0f));
+    EXPECT_EQ(spot->rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 TEST_F(ManagerTest, AdClockCountsRealTimeEverywhere) {

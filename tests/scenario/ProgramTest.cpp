@@ -32,11 +32,12 @@ TEST(Program, HeadlessRunLoadsThenOpensTheMap) {
     EXPECT_TRUE(std::filesystem::is_directory(data));
 }
 
-TEST(Program, WithoutHeadlessItSaysItRunsHeadlessAnyway) {
+TEST(Program, WithoutADisplayItSaysItRunsHeadless) {
     TempDir dir;
-    const auto run = RunKestrune({"--frames", "2", "--data-dir", dir.path().string()}, dir.path());
+    const auto run = RunKestrune({"--frames", "2", "--data-dir", dir.path().string()}, dir.path(),
+                                 {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("no window backend yet: running headless"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("running headless"), std::string::npos) << run.err;
 }
 
 TEST(Program, StageOptionEntersTheStageFromTheMap) {

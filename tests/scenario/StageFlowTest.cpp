@@ -12,6 +12,7 @@
 
 #include "support/EnumPrint.hpp"
 #include "support/ScriptedKeys.hpp"
+#include "support/TempDataFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,7 @@ protected:
         ASSERT_EQ(SceneName(), "Stage_0");
     }
 
+    TempDataFolder data;  // before the engine: its objects save while they go
     rt::Engine engine;
     rt::TypeRegistry registry;
     rt::ContentLibrary library{registry};

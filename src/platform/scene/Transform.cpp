@@ -229,9 +229,16 @@ Transform* Transform::Find(std::string_view name) const {
     return nullptr;
 }
 
-// The watcher hears of every change after the world placement was last read: a transform that
-// is already dirty has been reported since.
+std::uint64_t Transform::version() const {
+    // Reading brings the world placement up to date, so the next change is sure to bump it again.
+    UpdateWorld();
+    return version_;
+}
+
+// The watcher, like the version, hears of every change after the world placement was last read:
+// a transform that is already dirty has been reported since.
 void Transform::Changed() {
+    ++version_;
     dirty_ = true;
     if (ObjectWatcher* watcher = gameObject()->watcher_) watcher->ObjectChanged(*gameObject());
     for (const auto& child : children_) child->transform()->Invalidate();

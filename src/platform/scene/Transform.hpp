@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,9 @@ public:
     // Direct child by name, active or not; null when none.
     Transform* Find(std::string_view name) const;
 
+    // Bumped whenever the world placement changes, also when an ancestor moves or it is reparented.
+    std::uint64_t version() const;
+
 private:
     friend class GameObject;
     friend class Lifecycle;
@@ -85,6 +89,7 @@ private:
     // The hierarchy owns the objects below it.
     std::vector<std::unique_ptr<GameObject>> children_;
 
+    std::uint64_t version_ = 0;
     mutable bool dirty_ = true;
     mutable glm::mat4 localToWorld_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -140,6 +140,32 @@ TEST_F(TransformTest, ChildrenKeepAnOrderThatCanBeChanged) {
     EXPECT_EQ(parent->gameObject()->scene()->GetRootGameObjects().back(), parent->gameObject());
 }
 
+TEST_F(TransformTest, VersionFollowsWorldPlacementChanges) {
+    child->SetParent(parent);
+    auto* sibling = rt::GameObject::Create("Sibling")->transform();
+    sibling->SetParent(parent);
+    auto* grandchild = rt::GameObject::Create("Grandchild")->transform();
+    grandchild->SetParent(child);
+
+    auto moved = [](rt::Transform* t, auto change) {
+        const auto before = t->version();
+        t->position();  // a reader has synced since the last change
+        change();
+        return t->version() != before;
+    };
+    EXPECT_TRUE(moved(grandchild, [&] { parent->SetLocalPosition({1, 1, 1}); }));
+    EXPECT_TRUE(moved(grandchild, [&] { child->SetLocalRotation(Yaw(10)); }));
+    EXPECT_TRUE(moved(grandchild, [&] { grandchild->SetParent(sibling); }));
+    EXPECT_FALSE(moved(child, [&] { sibling->SetLocalScale(glm::vec3(3)); }));
+    EXPECT_FALSE(moved(parent, [&] { child->SetLocalPosition({5, 5, 5}); }));
+
+    // Two parent moves without a read in between still read as a change.
+    const auto before = grandchild->version();
+    parent->SetLocalPosition({2, 2, 2});
+    parent->SetLocalPosition({3, 3, 3});
+    EXPECT_NE(grandchild->version(), before);
+}
+
 TEST_F(TransformTest, WatcherHearsOfEveryWorldPlacementAndLayerChange) {
     struct Watcher : rt::ObjectWatcher {
         std::vector<rt::GameObject*> told;

@@ -1,0 +1,105 @@
+// One frame of a stage view in the software renderer at 1280 x 720: 300 stage boxes (collision
+// boxes from colliders, decor in styles) and 50 posed characters whose poses change every frame.
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/render/BoxRenderer.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/FigureRenderer.hpp"
+#include "platform/render/OffscreenBackend.hpp"
+#include "platform/render/RenderBackend.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/SoftwareRasterizer.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/LayerMask.hpp"
+#include "platform/time/Engine.hpp"
+
+#include <benchmark/benchmark.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// Builds the frame's draw list but rasterizes nothing: the cost of drawing without the pixels.
+class ListOnlyBackend final : public rt::RenderBackend {
+public:
+    glm::ivec2 BeginFrame() override { return {1280, 720}; }
+    void Draw(const rt::DrawList& list) override { benchmark::DoNotOptimize(list.indices().size()); }
+    rt::Image Capture() override { return {}; }
+    void Present() override {}
+};
+
+struct Stage {
+    std::vector<rt::FigureRenderer*> figures;
+
+    Stage() {
+        auto* cam = rt::GameObject::Create("Stage Camera");
+        cam->transform()->SetPosition({8, 2.4f, -10});
+        auto* camera = cam->AddComponent<rt::Camera>();
+        camera->orthographicSize = 3.0f;
+        camera->clearFlags = rt::CameraClearFlags::Skybox;
+        camera->fogStart = 9;
+        camera->fogEnd = 22;
+        const int bg = rt::LayerMask::NameToLayer("BG");
+        const std::array<const char*, 3> tags{"BG_COLL", "CLIMB", "BG_COLL_PUSH"};
+        const std::array<const char*, 4> decor{"BG_WALL", "BG_OBJ", "glass", "door"};
+        // 150 collider boxes and 150 decor boxes across and behind the view.
+        for (int i = 0; i < 150; ++i) {
+            auto* go = rt::GameObject::Create("Box");
+            go->SetTag(tags[i % 3]);
+            go->SetLayer(bg);
+            go->transform()->SetPosition({(i % 30) * 0.6f - 1.0f, (i / 30) * 1.2f - 0.3f, 0});
+            go->AddComponent<rt::BoxCollider>()->SetSize({0.5f, 0.25f + 0.1f * (i % 4), 1});
+        }
+        for (int i = 0; i < 150; ++i) {
+            auto* go = rt::GameObject::Create("Decor");
+            go->transform()->SetPosition({(i % 25) * 0.7f - 1.0f, (i / 25) * 0.9f, 1.0f + (i % 3)});
+            auto* box = go->AddComponent<rt::BoxRenderer>();
+            box->style = decor[i % 4];
+            box->size = {0.6f, 0.7f, 0.2f};
+        }
+        const std::array<const char*, 6> clips{"run0", "idle0", "attack01", "run1", "climb_ing01", "hammer01"};
+        for (int i = 0; i < 50; ++i) {
+            auto* go = rt::GameObject::Create("Unit");
+            go->transform()->SetPosition({(i % 17) * 1.0f, (i / 17) * 1.5f, 0});
+            if (i % 2) go->transform()->SetRotation(glm::quat(0, 0, 1, 0));
+            auto* figure = go->AddComponent<rt::FigureRenderer>();
+            figure->figure = i % 3 == 0 ? rt::FigureKind::Hero : rt::FigureKind::Zombie;
+            figure->variant = i % 9;
+            figure->clip = clips[i % clips.size()];
+            figures.push_back(figure);
+        }
+    }
+    void Animate(float t) {
+        for (std::size_t i = 0; i < figures.size(); ++i) figures[i]->normalizedTime = t + 0.13f * i;
+    }
+};
+
+void BM_StageFrameSoftware(benchmark::State& state) {
+    rt::Engine engine;
+    rt::OffscreenBackend backend({1280, 720});
+    rt::RenderSystem renderer(engine, backend);
+    Stage stage;
+    float t = 0.0f;
+    for (auto _ : state) {
+        stage.Animate(t += 0.02f);
+        renderer.RenderFrame();
+    }
+    state.counters["triangles"] = static_cast<double>(renderer.frame().indices().size() / 3);
+}
+BENCHMARK(BM_StageFrameSoftware)->Unit(benchmark::kMillisecond);
+
+void BM_StageFrameDrawListOnly(benchmark::State& state) {
+    rt::Engine engine;
+    ListOnlyBackend backend;
+    rt::RenderSystem renderer(engine, backend);
+    Stage stage;
+    float t = 0.0f;
+    for (auto _ : state) {
+        stage.Animate(t += 0.02f);
+        renderer.RenderFrame();
+    }
+}
+BENCHMARK(BM_StageFrameDrawListOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace

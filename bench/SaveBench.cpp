@@ -1,0 +1,105 @@
+// Saving and loading the progress on a real save folder (every write is flushed to disk).
+#include "core/EncryptedPlayerPrefs.hpp"
+#include "core/GameTypes.hpp"
+#include "core/InGameInfo.hpp"
+#include "core/Manager.hpp"
+#include "platform/content/ContentLibrary.hpp"
+#include "platform/content/TypeRegistry.hpp"
+#include "platform/files/DataFolder.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/store/Prefs.hpp"
+#include "platform/time/Engine.hpp"
+
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A data folder of its own for one benchmark, removed afterwards.
+class BenchDataFolder {
+public:
+    BenchDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kestrune-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        path_ = pattern;
+        rt::Prefs::Close();
+        rt::DataFolder::Set(path_);
+        EncryptedPlayerPrefs::Init();
+        spdlog::set_level(spdlog::level::warn);
+    }
+    ~BenchDataFolder() {
+        rt::Prefs::Close();
+        rt::DataFolder::Set({});
+        std::filesystem::remove_all(path_);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The loading scene's first frame: preferences, missing save files, the whole progress loaded,
+// then the manager writing the base information back and reading the gacha table.
+void LoadingFirstFrame() {
+    rt::Engine engine;
+    rt::TypeRegistry registry;
+    RegisterGameTypes(registry);
+    rt::ContentLibrary library(registry);
+    library.UseForSceneLoads();
+    engine.LoadSceneNow("0_Loading");
+    engine.Step(1.0 / 60.0);
+}
+
+// What a save point of the upgrade screen writes: every inventory record and the base information.
+void BM_SaveInventoryAllAndBaseInfo(benchmark::State& state) {
+    BenchDataFolder folder;
+    rt::Engine engine;
+    auto* info = rt::GameObject::Create("InGameInfo")->AddComponent<InGameInfo>();
+    info->Load_Inventory();
+    info->Load_BaseInfo();
+    for (auto _ : state) {
+        info->Save_Inventory_All();
+        info->Save_BaseInfo();
+    }
+    state.counters["files"] = 7 + 5 + 5 + 3 + 1;
+    state.SetItemsProcessed(state.iterations() * 21);
+}
+BENCHMARK(BM_SaveInventoryAllAndBaseInfo)->Unit(benchmark::kMillisecond);
+
+// The progress read at map entry: inventory and equipment, 24 star files, base information.
+void BM_LoadInfo(benchmark::State& state) {
+    BenchDataFolder folder;
+    LoadingFirstFrame();
+    rt::Engine engine;
+    Manager* manager = Manager::Instance();
+    for (auto _ : state) manager->LoadInfo();
+}
+BENCHMARK(BM_LoadInfo)->Unit(benchmark::kMillisecond);
+
+// Start-up of a returning player: every save file is there.
+void BM_StartUpReturning(benchmark::State& state) {
+    BenchDataFolder folder;
+    LoadingFirstFrame();
+    for (auto _ : state) LoadingFirstFrame();
+}
+BENCHMARK(BM_StartUpReturning)->Unit(benchmark::kMillisecond);
+
+// Start-up of a new install: all 79 save files are written first.
+void BM_StartUpFresh(benchmark::State& state) {
+    BenchDataFolder folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rt::Prefs::Close();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        state.ResumeTiming();
+        LoadingFirstFrame();
+    }
+}
+BENCHMARK(BM_StartUpFresh)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+// The save files: one text value per file in the save folder "Kestrune/" of the data folder,
+// each a list of decimal numbers joined by "/". Writes are crash-safe. A record that is missing
+// is written with its default; one that cannot be read (not the record format, truncated, or
+// not the numbers it should hold) is reported once, kept aside as NAME.dat.corrupt and replaced
+// by its default, so the loaders always hand back a well-formed text.
+#include "core/EnumList.hpp"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+class FileSaveLoad {
+public:
+    using TUTOLIST = EnumList::TUTOLIST;
+
+    static constexpr int kGachaCount = 100;   // prizes drawn for a new sequence
+    static constexpr int kTutoFlagCount = 10;  // flags per tutorial file
+    static constexpr int kInventoryFileItems = 10;  // inventory files made per type
+    static constexpr std::string_view kBaseInfoZeros = "0/0/0/0/0/0/0/0/0/0";
+    // What an unreadable base-information file is replaced with: a new game's record.
+    static constexpr std::string_view kBaseInfoNewGame = "0/0/0/0/3000/0/0/0/0/0";
+    static constexpr std::string_view kStarsDefault = "0/0/0/0/0/0/0/0/0/0";
+    static constexpr std::string_view kEquipDefault = "0/-1/0/0/-1";
+    static constexpr std::string_view kTutoDefault = "0/0/0/0/0/0/0/0/0/0";
+
+    // The data folder followed by "Kestrune/".
+    static std::filesystem::path SavePath();
+    static void CreateSaveDir();
+    static bool GetFileExists(std::string_view name);
+    // Creates or replaces one save file. A failed write is logged and the old content stays.
+    static void Save_Binary(std::string_view name, std::string_view text);
+
+    static std::string StageStarName(int chr, int lv, int block);
+    static std::string EquipInfoName(int chr);
+    static std::string InventoryName(int chr, int type, int item);
+    static std::string TutoInfoName(int n);
+    static constexpr std::string_view kBaseInfoName = "BaseInfo";
+    static constexpr std::string_view kGachaName = "Gacha";
+
+    static bool GetFileExists_StageStar(int chr, int lv, int block);
+    static std::string Load_StageStar(int chr, int lv, int block);
+    static void Save_StageStar(int chr, int lv, int block, std::string_view text);
+
+    static bool GetFileExists_ItemInfo(int chr);
+    static std::string Load_EquipInfo(int chr);
+    static void Save_EquipInfo(int chr, std::string_view text);
+
+    static bool GetFileExists_Inventory(int chr, int type, int item);
+    static std::string Load_Inventory(int chr, int type, int item);
+    static void Save_Inventory(int chr, int type, int item, std::string_view text);
+    // Item 0 of guns, armor and hammers is owned from the start; every other item is not.
+    static std::string_view InventoryDefault(int type, int item);
+
+    static bool GetFileExists_ChrBaseInfo();
+    static std::string Load_ChrBaseInfo();
+    static void Save_ChrBaseInfo(std::string_view text);
+
+    static bool GetFileExists_TutoInfo(int n);
+    static std::string Load_TutoInfo(int n);
+    static void Save_TutoInfo(int n, std::string_view text);
+    // Flags 0-9 live in file 0, flags 10 and up in file 1 at t - 10.
+    static bool GetTuto(TUTOLIST t);
+    static void SetTuto(TUTOLIST t, bool state);
+
+    static bool GetFileExists_GachaInfo();
+    static std::string Load_GachaInfo();
+    static void Save_GachaInfo(std::string_view text);
+    // Draws and saves a new prize sequence: type 1-4, an item of that type, code = type x 10 + item.
+    static std::string CreateGachaInfoFile();
+
+    // The texts joined by "/".
+    static std::string GetSaveString(std::span<const std::string> texts);
+
+private:
+    static std::filesystem::path PathOf(std::string_view name);
+    // The record's text, repaired as the header says. `count` is the exact count of numbers it
+    // holds, or 0 for any count of one or more.
+    static std::string LoadChecked(std::string_view name, std::size_t count,
+                                   const std::function<std::string()>& makeDefault);
+    static std::string Replace(std::string_view name, std::string text);
+    static std::string DrawGachaInfo();
+};

@@ -1,0 +1,66 @@
+#include "platform/audio/ClipLibrary.hpp"
+
+#include "platform/audio/ClipReader.hpp"
+#include "platform/audio/Synthesizer.hpp"
+#include "platform/content/ContentError.hpp"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace rt {
+namespace {
+
+struct Library {
+    std::filesystem::path folder = std::filesystem::path(KESTRUNE_CONTENT_DIR) / "Audio";
+    std::map<std::string, ClipPtr, std::less<>> clips;
+};
+
+Library& Clips() {
+    static Library library;
+    return library;
+}
+
+}  // namespace
+
+void ClipLibrary::SetFolder(const std::filesystem::path& folder) {
+    Clips().folder = folder;
+    Clips().clips.clear();
+}
+
+const std::filesystem::path& ClipLibrary::Folder() { return Clips().folder; }
+
+std::filesystem::path ClipLibrary::FileOf(std::string_view name) {
+    std::string file(name);
+    file += ".clip.json";
+    return Clips().folder / file;
+}
+
+ClipDefinition ClipLibrary::Read(std::string_view name) {
+    const std::filesystem::path file = FileOf(name);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(file.string(), "", "no such clip file");
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return ClipReader::Parse(text.str());
+    } catch (const ClipFormatError& e) {
+        throw ContentError(file.string(), "", e.what());
+    }
+}
+
+void ClipLibrary::Check(std::string_view name) {
+    if (!name.empty() && !Clips().clips.contains(name)) Read(name);
+}
+
+ClipPtr ClipLibrary::Get(std::string_view name) {
+    if (name.empty()) return nullptr;
+    auto& clips = Clips().clips;
+    if (const auto found = clips.find(name); found != clips.end()) return found->second;
+    ClipPtr clip = Synthesizer::Render(Read(name), std::string(name));
+    clips.emplace(std::string(name), clip);
+    return clip;
+}
+
+}  // namespace rt

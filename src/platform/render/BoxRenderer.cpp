@@ -1,0 +1,63 @@
+#include "platform/render/BoxRenderer.hpp"
+
+#include "platform/animation/LegacyAnimation.hpp"
+#include "platform/content/TypeDescription.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/render/BoxPainter.hpp"
+#include "platform/render/BoxStyle.hpp"
+#include "platform/render/ClipName.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+void BoxRenderer::Describe(TypeDescription<BoxRenderer>& t) {
+    t.Base<Renderer>();
+    t.Field("style", &BoxRenderer::style);
+    t.Field("color", &BoxRenderer::color);
+    t.Field("center", &BoxRenderer::center);
+    t.Field("size", &BoxRenderer::size);
+    t.Field("fitCollider", &BoxRenderer::fitCollider);
+}
+
+OrientedBox BoxRenderer::worldBox() const {
+    if (fitCollider)
+        if (const auto* collider = GetComponent<BoxCollider>()) return collider->worldBox();
+    const Transform& t = *transform();
+    return {t.TransformPoint(center), t.rotation(), glm::abs(size * t.lossyScale()) * 0.5f};
+}
+
+namespace {
+// What a prop's clip does to its box: "open…" swings it aside toward its left edge (and it stays
+// open), "damage…" shakes it.
+OrientedBox Animated(OrientedBox box, const AnimatorPose& pose) {
+    const ClipName name = ClipName::Parse(pose.clip ? pose.clip->name : std::string());
+    const float t = std::clamp(pose.normalizedTime, 0.0f, 1.0f);
+    const glm::vec3 across = box.rotation * glm::vec3(1, 0, 0);
+    if (name.stem == "open") {
+        const float keep = 1.0f - 0.85f * t;
+        box.center -= across * (box.halfExtents.x * (1.0f - keep));
+        box.halfExtents.x *= keep;
+    } else if (name.stem == "damage") {
+        box.center += across * (0.05f * std::sin(t * 40.0f) * (1.0f - t));
+    }
+    return box;
+}
+}  // namespace
+
+void BoxRenderer::Draw(RenderContext& ctx) {
+    const BoxStyle* found = BoxStyle::Find(style);
+    BoxStyle look = found ? *found : *BoxStyle::Find("plain");
+    if (color.a > 0.0f) look.fill = color;
+    OrientedBox box = worldBox();
+    if (const auto* clips = GetComponentInParent<LegacyAnimation>())
+        if (auto pose = clips->pose()) box = Animated(box, *pose);
+    BoxPainter::Paint(ctx.list, ctx.view, glm::vec2(0.0f), box, look, ctx.time);
+}
+
+}  // namespace rt

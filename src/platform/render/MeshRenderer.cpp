@@ -1,0 +1,48 @@
+#include "platform/render/MeshRenderer.hpp"
+
+#include "platform/content/TypeDescription.hpp"
+#include "platform/render/BoxPainter.hpp"
+#include "platform/render/BoxStyle.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/Mesh.hpp"
+#include "platform/render/MeshFilter.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
+
+namespace rt {
+
+void MeshRenderer::Describe(TypeDescription<MeshRenderer>& t) {
+    t.Base<Renderer>();
+    t.Field("material", &MeshRenderer::material);
+}
+
+glm::vec3 MeshRenderer::SortPoint() const {
+    const auto* filter = GetComponent<MeshFilter>();
+    auto mesh = filter ? filter->sharedMesh() : nullptr;
+    return transform()->TransformPoint(mesh ? mesh->Center() : glm::vec3(0.0f));
+}
+
+void MeshRenderer::Draw(RenderContext& ctx) {
+    const auto* filter = GetComponent<MeshFilter>();
+    auto mesh = filter ? filter->sharedMesh() : nullptr;
+    if (!mesh) return;
+    const Material look = material ? *material : Material{tag(), {0, 0, 0, 0}};
+    if (mesh != drawnMesh_ || material != drawnMaterial_ || look.style != drawnLook_.style ||
+        look.color != drawnLook_.color || transform()->version() != drawnVersion_) {
+        cache_.Invalidate();
+        drawnMesh_ = mesh;
+        drawnMaterial_ = material;
+        drawnLook_ = look;
+        drawnVersion_ = transform()->version();
+    }
+    const BoxStyle* named = BoxStyle::Find(look.style);
+    BoxStyle style = named ? *named : *BoxStyle::Find("plain");
+    if (look.color.a > 0.0f) style.fill = look.color;
+    const glm::mat4& toWorld = transform()->localToWorldMatrix();
+    cache_.Draw(ctx.list, ctx.view, [&](DrawList& list, glm::vec2 shift) {
+        for (std::size_t i = 0; i < mesh->boxes().size(); ++i)
+            BoxPainter::Paint(list, ctx.view, shift, mesh->Placed(i, toWorld), style, 0.0);
+    });
+}
+
+}  // namespace rt

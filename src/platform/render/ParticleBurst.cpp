@@ -1,0 +1,128 @@
+#include "platform/render/ParticleBurst.hpp"
+
+#include "platform/content/TypeDescription.hpp"
+#include "platform/render/CameraView.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Path.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
+#include "platform/time/Engine.hpp"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+namespace rt {
+
+namespace {
+enum class Kind { Circle, Streak, Star, Plus };
+
+struct Preset {
+    std::string_view name;
+    int count;
+    float duration;  // seconds a burst lasts
+    float speed;     // units per second
+    float spread;    // degrees around the direction
+    float direction; // degrees, 90 = up
+    float gravity;   // units per second squared, up positive
+    float size0, size1;
+    Color color0, color1;
+    Kind kind;
+};
+
+constexpr Color Rgb(int r, int g, int b, float a = 1.0f) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+
+constexpr std::array<Preset, 11> kPresets{{
+    {"blood", 14, 0.45f, 2.4f, 120, 90, -9, 0.06f, 0.03f, Rgb(176, 22, 34), Rgb(110, 10, 20, 0.6f), Kind::Circle},
+    {"spark", 12, 0.3f, 4.0f, 360, 90, -6, 0.045f, 0.02f, Rgb(255, 250, 200), Rgb(255, 140, 40, 0.3f), Kind::Streak},
+    {"dust", 10, 0.6f, 0.8f, 160, 90, 0.5f, 0.08f, 0.2f, Rgb(184, 172, 150, 0.6f), Rgb(160, 150, 130, 0), Kind::Circle},
+    {"smoke", 12, 1.2f, 0.6f, 60, 90, 0.8f, 0.12f, 0.4f, Rgb(96, 96, 108, 0.6f), Rgb(80, 80, 90, 0), Kind::Circle},
+    {"explosion", 28, 0.6f, 4.0f, 360, 90, -2, 0.16f, 0.03f, Rgb(255, 234, 130), Rgb(220, 70, 20, 0.2f), Kind::Circle},
+    {"electric", 10, 0.25f, 3.0f, 360, 90, 0, 0.05f, 0.03f, Rgb(230, 245, 255), Rgb(120, 180, 255, 0.3f), Kind::Streak},
+    {"splash", 16, 0.5f, 2.5f, 100, 90, -9, 0.05f, 0.03f, Rgb(160, 214, 255, 0.9f), Rgb(80, 150, 230, 0.3f), Kind::Circle},
+    {"sparkle", 10, 0.7f, 1.2f, 360, 90, 0.5f, 0.09f, 0.0f, Rgb(255, 244, 150), Rgb(255, 200, 60, 0.4f), Kind::Star},
+    {"death", 18, 0.9f, 1.5f, 360, 90, 0.6f, 0.12f, 0.36f, Rgb(128, 164, 96, 0.8f), Rgb(70, 90, 60, 0), Kind::Circle},
+    {"heal", 8, 1.0f, 0.8f, 50, 90, 0.3f, 0.08f, 0.06f, Rgb(130, 255, 150), Rgb(60, 200, 90, 0), Kind::Plus},
+    {"hit", 8, 0.2f, 3.0f, 360, 90, 0, 0.05f, 0.02f, Rgb(255, 255, 255), Rgb(255, 220, 150, 0), Kind::Streak},
+}};
+
+const Preset& Find(std::string_view name) {
+    for (const Preset& p : kPresets)
+        if (p.name == name) return p;
+    return kPresets[1];
+}
+
+float Hash(int seed, int i, int burst, int channel) {
+    std::uint32_t h = static_cast<std::uint32_t>(seed) * 2654435761u ^ static_cast<std::uint32_t>(i) * 40503u ^
+                      static_cast<std::uint32_t>(burst) * 2246822519u ^ static_cast<std::uint32_t>(channel) * 3266489917u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xffffffu) / 16777215.0f;
+}
+
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+}  // namespace
+
+void ParticleBurst::Describe(TypeDescription<ParticleBurst>& t) {
+    t.Base<Renderer>();
+    t.Field("preset", &ParticleBurst::preset);
+    t.Field("color", &ParticleBurst::color);
+    t.Field("scale", &ParticleBurst::scale);
+    t.Field("loop", &ParticleBurst::loop);
+    t.Field("seed", &ParticleBurst::seed);
+}
+
+void ParticleBurst::OnEnable() { start_ = gameObject()->engine().clock().frameTime(); }
+
+bool ParticleBurst::Alive(double time) const { return loop || time - start_ <= Find(preset).duration; }
+
+void ParticleBurst::Draw(RenderContext& ctx) {
+    if (!Alive(ctx.time)) return;
+    const Preset& p = Find(preset);
+    double age = ctx.time - start_;
+    int burst = 0;
+    if (loop) {
+        burst = static_cast<int>(age / p.duration);
+        age -= burst * static_cast<double>(p.duration);
+    }
+    const glm::vec3 origin = transform()->position();
+    const float ppu = ctx.view.pixelsPerUnit();
+    const float deg = glm::pi<float>() / 180.0f;
+    for (int i = 0; i < p.count; ++i) {
+        const float life = p.duration * (0.6f + 0.4f * Hash(seed, i, burst, 0));
+        const float t = static_cast<float>(age) - 0.15f * p.duration * Hash(seed, i, burst, 1);
+        if (t < 0.0f || t > life) continue;
+        const float a = (p.direction + p.spread * (Hash(seed, i, burst, 2) - 0.5f)) * deg;
+        const float speed = p.speed * scale * (0.45f + 0.55f * Hash(seed, i, burst, 3));
+        const glm::vec3 v(std::cos(a) * speed, std::sin(a) * speed, 0.0f);
+        const glm::vec3 at = origin + v * t + glm::vec3(0, 0.5f * p.gravity * scale * t * t, 0);
+        const float u = t / life;
+        Color c = Mix(p.color0, p.color1, u);
+        if (color.a > 0.0f) c = {color.r, color.g, color.b, c.a * color.a};
+        const float size = (p.size0 + (p.size1 - p.size0) * u) * scale * (0.7f + 0.6f * Hash(seed, i, burst, 4)) * ppu;
+        const glm::vec2 q = ctx.view.WorldToTarget(at);
+        switch (p.kind) {
+            case Kind::Circle: ctx.list.FillCircle(q, size, c); break;
+            case Kind::Streak: {
+                glm::vec3 velocity = v + glm::vec3(0, p.gravity * scale * t, 0);
+                glm::vec2 tail = ctx.view.WorldToTarget(at - velocity * 0.04f);
+                ctx.list.Line(tail, q, c, size);
+                break;
+            }
+            case Kind::Star: ctx.list.FillPolygon(Path::Star(q, size, size * 0.4f, 4), c); break;
+            case Kind::Plus:
+                ctx.list.FillRect({{q.x - size, q.y - size * 0.3f}, {q.x + size, q.y + size * 0.3f}}, c);
+                ctx.list.FillRect({{q.x - size * 0.3f, q.y - size}, {q.x + size * 0.3f, q.y + size}}, c);
+                break;
+        }
+    }
+}
+
+}  // namespace rt

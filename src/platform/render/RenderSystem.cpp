@@ -1,0 +1,117 @@
+#include "platform/render/RenderSystem.hpp"
+
+#include "platform/Log.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/CameraView.hpp"
+#include "platform/render/RenderBackend.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/time/Engine.hpp"
+
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+Color Tone(Color c, float k) { return {std::min(c.r * k, 1.0f), std::min(c.g * k, 1.0f), std::min(c.b * k, 1.0f), c.a}; }
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine, RenderBackend& backend)
+    : engine_(engine), backend_(backend), hook_(engine.AddHook(FramePhase::Render, [this] { RenderFrame(); })) {}
+
+RenderSystem::~RenderSystem() {
+    engine_.RemoveHook(hook_);
+    for (const ScreenshotRequest& r : screenshots_.pending())
+        spdlog::warn("Screenshot {} not taken: the run ended before its frame", r.file.string());
+}
+
+void RenderSystem::RenderFrame() {
+    glm::ivec2 size = backend_.BeginFrame();
+    Screen::SetSize(size.x, size.y);
+    if (backend_.draws()) {
+        BuildFrame(glm::vec2(size));
+        backend_.Draw(list_);
+        screenshots_.TakeDue(engine_.clock().frameCount(), engine_.quitting(), [this] { return backend_.Capture(); });
+    }
+    backend_.Present();
+}
+
+void RenderSystem::BuildFrame(glm::vec2 size) {
+    list_.Reset(size);
+    Gather();
+    if (!CoveredByAClear(size)) list_.FillRect({{0, 0}, size}, {0, 0, 0, 1});  // the bars around letterboxed cameras
+    stage_.Collect(colliders_);
+    for (const Camera* camera : cameras_) DrawCamera(*camera, size);
+}
+
+void RenderSystem::Gather() {
+    renderers_.clear();
+    colliders_.clear();
+    cameras_.clear();
+    detail::VisitLoadedObjects([this](GameObject& go) {
+        for (const auto& c : go.components()) {
+            if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled()) renderers_.push_back(r);
+            else if (auto* b = dynamic_cast<BoxCollider*>(c.get()); b && b->enabled()) colliders_.push_back(b);
+            else if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled()) cameras_.push_back(cam);
+        }
+        return true;
+    });
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+bool RenderSystem::CoveredByAClear(glm::vec2 size) const {
+    for (const Camera* camera : cameras_) {
+        if (camera->clearFlags != CameraClearFlags::SolidColor && camera->clearFlags != CameraClearFlags::Skybox) continue;
+        if (CameraView(*camera, size).targetRect() == Rect{{0, 0}, glm::round(size)}) return true;
+    }
+    return false;
+}
+
+void RenderSystem::DrawCamera(const Camera& camera, glm::vec2 size) {
+    CameraView view(camera, size);
+    if (view.targetRect().empty()) return;
+    list_.PushClipRect(view.targetRect());
+    Clear(camera, view);
+    queue_.Clear();
+    stage_.Enqueue(camera.cullingMask, view, queue_);
+    for (Renderer* r : renderers_) {
+        if (!(camera.cullingMask & (1 << r->gameObject()->layer()))) continue;
+        float depth = view.Depth(r->SortPoint());
+        if (depth < view.nearClip() || depth > view.farClip()) continue;
+        queue_.Add(*r, depth, RenderQueue::Tier::Renderer);
+    }
+    queue_.Sort();
+    const FrameClock& clock = engine_.clock();
+    RenderContext ctx{list_, view, clock.frameTime(), clock.unscaledTime()};
+    for (const RenderQueue::Item& item : queue_.items()) item.drawable->Draw(ctx);
+    if (camera.vignette > 0.0f) Vignette(view.targetRect(), camera.vignette);
+    list_.PopClipRect();
+}
+
+void RenderSystem::Vignette(const Rect& r, float strength) {
+    const Color dark{0, 0, 0, std::min(strength, 1.0f) * 0.6f}, clear{0, 0, 0, 0};
+    const float h = r.height() * 0.3f, w = r.width() * 0.18f;
+    list_.FillRectGradient({r.min, {r.max.x, r.min.y + h}}, dark, dark, clear, clear);
+    list_.FillRectGradient({{r.min.x, r.max.y - h}, r.max}, clear, clear, dark, dark);
+    list_.FillRectGradient({r.min, {r.min.x + w, r.max.y}}, dark, clear, clear, dark);
+    list_.FillRectGradient({{r.max.x - w, r.min.y}, r.max}, clear, dark, dark, clear);
+}
+
+void RenderSystem::Clear(const Camera& camera, const CameraView& view) {
+    const Color& bg = camera.backgroundColor;
+    switch (camera.clearFlags) {
+        case CameraClearFlags::SolidColor: list_.FillRect(view.targetRect(), {bg.r, bg.g, bg.b, 1}); break;
+        case CameraClearFlags::Skybox: {
+            Color top = Tone(bg, 1.5f), bottom = Tone(bg, 0.55f);
+            top.a = bottom.a = 1;
+            list_.FillRectGradient(view.targetRect(), top, top, bottom, bottom);
+            break;
+        }
+        case CameraClearFlags::Depth:
+        case CameraClearFlags::Nothing: break;
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,258 @@
+#include "platform/render/SoftwareRasterizer.hpp"
+
+#include "platform/render/Texture.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace rt {
+
+namespace {
+constexpr int kSubBits = 8;
+constexpr std::int64_t kSub = 1 << kSubBits;
+// Vertices further out than this are clamped so the fixed-point sums cannot overflow.
+constexpr float kLimit = 1 << 20;
+// Lists smaller than this many triangles per band are drawn on the calling thread alone.
+constexpr std::size_t kTrianglesPerBand = 2000;
+constexpr int kMaxBands = 8;
+
+std::int64_t Fixed(float v) {
+    float f = std::clamp(v, -kLimit, kLimit) * static_cast<float>(kSub);
+    return static_cast<std::int64_t>(f + (f >= 0.0f ? 0.5f : -0.5f));
+}
+
+// floor(a / b) for b > 0: a floating-point guess made exact with integer checks (cheaper than
+// an integer division on every row of every triangle).
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    auto q = static_cast<std::int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
+    while (q * b > a) --q;
+    while ((q + 1) * b <= a) ++q;
+    return q;
+}
+
+std::uint8_t Mix(int src, int dst, int a) {  // a in 0..255
+    int v = src * a + dst * (255 - a) + 128;
+    return static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+}
+
+void Blend(Rgba8& dst, int r, int g, int b, int a) {
+    if (a >= 255) {
+        dst = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+        return;
+    }
+    if (a <= 0) return;
+    dst.r = Mix(r, dst.r, a);
+    dst.g = Mix(g, dst.g, a);
+    dst.b = Mix(b, dst.b, a);
+    dst.a = Mix(255, dst.a, a);
+}
+
+// A run of pixels in one colour.
+void FlatSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 c) {
+    if (c.a == 255) {
+        std::fill(row + lo, row + hi + 1, c);
+        return;
+    }
+    if (c.a == 0) return;
+    const int a = c.a, keep = 255 - a;
+    const int r = c.r * a + 128, g = c.g * a + 128, b = c.b * a + 128, al = 255 * a + 128;
+    auto mix = [keep](int src, int dst) {
+        int v = src + dst * keep;
+        return static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+    };
+    for (std::int64_t x = lo; x <= hi; ++x) {
+        Rgba8& d = row[x];
+        d = {mix(r, d.r), mix(g, d.g), mix(b, d.b), mix(al, d.a)};
+    }
+}
+
+// A run of pixels whose colour changes along it, stepped in 16.16 fixed point.
+void GradientSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, std::array<float, 4> start, std::array<float, 4> step,
+                  bool opaque) {
+    constexpr float kOne = 65536.0f;
+    int v[4], dv[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i] = static_cast<int>(std::clamp(start[i], 0.0f, 255.0f) * kOne + 0.5f * kOne);
+        dv[i] = static_cast<int>(step[i] * kOne);
+    }
+    auto byte = [](int f) { return std::clamp(f >> 16, 0, 255); };
+    for (std::int64_t x = lo; x <= hi; ++x) {
+        if (opaque)
+            row[x] = {static_cast<std::uint8_t>(byte(v[0])), static_cast<std::uint8_t>(byte(v[1])),
+                      static_cast<std::uint8_t>(byte(v[2])), 255};
+        else
+            Blend(row[x], byte(v[0]), byte(v[1]), byte(v[2]), byte(v[3]));
+        for (int i = 0; i < 4; ++i) v[i] += dv[i];
+    }
+}
+
+// One straight edge of a triangle as an integer half-plane test at pixel centres.
+struct Edge {
+    std::int64_t ax, ay, dx, dy, bias;
+
+    Edge(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
+        : ax(x0), ay(y0), dx(x1 - x0), dy(y1 - y0), bias((dy < 0 || (dy == 0 && dx > 0)) ? 0 : -1) {}
+
+    // Narrows [lo, hi] to the pixels of row y inside this edge.
+    void Span(int y, std::int64_t& lo, std::int64_t& hi) const {
+        std::int64_t py = static_cast<std::int64_t>(y) * kSub + kSub / 2;
+        std::int64_t c = dx * (py - ay) - dy * (kSub / 2 - ax) + bias;
+        std::int64_t k = dy * kSub;  // inside when c - k * x >= 0
+        if (k < 0) lo = std::max(lo, -FloorDiv(c, -k));
+        else if (k > 0) hi = std::min(hi, FloorDiv(c, k));
+        else if (c < 0) hi = lo - 1;
+    }
+};
+
+// An attribute that varies linearly over the triangle.
+struct Plane {
+    float at0, ddx, ddy;
+    float At(float x, float y, glm::vec2 origin) const { return at0 + ddx * (x - origin.x) + ddy * (y - origin.y); }
+};
+
+Plane MakePlane(float f0, float f1, float f2, glm::vec2 p0, glm::vec2 p1, glm::vec2 p2, float invDet) {
+    float ddx = ((f1 - f0) * (p2.y - p0.y) - (f2 - f0) * (p1.y - p0.y)) * invDet;
+    float ddy = ((f2 - f0) * (p1.x - p0.x) - (f1 - f0) * (p2.x - p0.x)) * invDet;
+    return {f0, ddx, ddy};
+}
+
+std::array<float, 4> Sample(const Image& img, float u, float v) {
+    float x = u * static_cast<float>(img.width()) - 0.5f, y = v * static_cast<float>(img.height()) - 0.5f;
+    int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    auto texel = [&](int tx, int ty) {
+        return img.At(std::clamp(tx, 0, img.width() - 1), std::clamp(ty, 0, img.height() - 1));
+    };
+    Rgba8 t00 = texel(x0, y0), t10 = texel(x0 + 1, y0), t01 = texel(x0, y0 + 1), t11 = texel(x0 + 1, y0 + 1);
+    auto lerp2 = [&](std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+        float top = a + (b - a) * fx, bottom = c + (d - c) * fx;
+        return top + (bottom - top) * fy;
+    };
+    return {lerp2(t00.r, t10.r, t01.r, t11.r), lerp2(t00.g, t10.g, t01.g, t11.g), lerp2(t00.b, t10.b, t01.b, t11.b),
+            lerp2(t00.a, t10.a, t01.a, t11.a)};
+}
+}  // namespace
+
+void SoftwareRasterizer::Clear(Rgba8 colour) { target_.Fill(colour); }
+
+void SoftwareRasterizer::Clear(Rgba8 colour, const Rect& area) {
+    PixelBox box = ClipBox(area);
+    for (int y = box.y0; y < box.y1; ++y) std::fill(target_.Row(y) + box.x0, target_.Row(y) + box.x1, colour);
+}
+
+SoftwareRasterizer::PixelBox SoftwareRasterizer::ClipBox(const Rect& clip) const {
+    auto px = [](float v) { return static_cast<int>(std::lround(std::clamp(v, -kLimit, kLimit))); };
+    PixelBox box{std::max(0, px(clip.min.x)), std::max(0, px(clip.min.y)), std::min(target_.width(), px(clip.max.x)),
+                 std::min(target_.height(), px(clip.max.y))};
+    return box;
+}
+
+void SoftwareRasterizer::Draw(const DrawList& list) {
+    // Horizontal bands of the image are drawn side by side; each keeps the list's order, so the
+    // picture is the same as drawn in one pass.
+    const int cores = threads_ > 0 ? threads_ : static_cast<int>(std::thread::hardware_concurrency());
+    const int bands = list.indices().size() < kTrianglesPerBand * 3 ? 1 : std::clamp(cores, 1, kMaxBands);
+    if (bands == 1) return DrawBand(list, 0, target_.height());
+    std::vector<std::jthread> workers;
+    for (int i = 0; i < bands; ++i) {
+        int y0 = target_.height() * i / bands, y1 = target_.height() * (i + 1) / bands;
+        workers.emplace_back([this, &list, y0, y1] { DrawBand(list, y0, y1); });
+    }
+}
+
+void SoftwareRasterizer::DrawBand(const DrawList& list, int y0, int y1) {
+    const auto& v = list.vertices();
+    const auto& idx = list.indices();
+    for (const DrawCommand& cmd : list.commands()) {
+        PixelBox box = ClipBox(cmd.clip);
+        box.y0 = std::max(box.y0, y0);
+        box.y1 = std::min(box.y1, y1);
+        if (box.x0 >= box.x1 || box.y0 >= box.y1) continue;
+        const Texture* texture = (cmd.texture && !cmd.texture->image().empty()) ? cmd.texture : nullptr;
+        for (std::uint32_t i = cmd.firstIndex; i + 3 <= cmd.firstIndex + cmd.indexCount; i += 3)
+            DrawTriangle(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texture, box);
+    }
+}
+
+void SoftwareRasterizer::DrawTriangle(const Vertex& a, const Vertex& b0, const Vertex& c0, const Texture* texture,
+                                      const PixelBox& box) {
+    const float top = std::min({a.position.y, b0.position.y, c0.position.y});
+    const float bottom = std::max({a.position.y, b0.position.y, c0.position.y});
+    if (bottom < static_cast<float>(box.y0) || top > static_cast<float>(box.y1)) return;
+    std::int64_t ax = Fixed(a.position.x), ay = Fixed(a.position.y);
+    std::int64_t bx = Fixed(b0.position.x), by = Fixed(b0.position.y);
+    std::int64_t cx = Fixed(c0.position.x), cy = Fixed(c0.position.y);
+    std::int64_t area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    if (area == 0) return;
+    const Vertex* b = &b0;
+    const Vertex* c = &c0;
+    if (area < 0) {
+        std::swap(b, c);
+        std::swap(bx, cx);
+        std::swap(by, cy);
+    }
+    const Edge edges[] = {{ax, ay, bx, by}, {bx, by, cx, cy}, {cx, cy, ax, ay}};
+
+    float minY = std::min({a.position.y, b->position.y, c->position.y});
+    float maxY = std::max({a.position.y, b->position.y, c->position.y});
+    float minX = std::min({a.position.x, b->position.x, c->position.x});
+    float maxX = std::max({a.position.x, b->position.x, c->position.x});
+    int y0 = std::max(box.y0, static_cast<int>(std::floor(std::max(minY, -kLimit))));
+    int y1 = std::min(box.y1, static_cast<int>(std::ceil(std::min(maxY, kLimit))));
+    std::int64_t x0 = std::max(box.x0, static_cast<int>(std::floor(std::max(minX, -kLimit))));
+    std::int64_t x1 = std::min(box.x1, static_cast<int>(std::ceil(std::min(maxX, kLimit)))) - 1;
+
+    const glm::vec2 p0 = a.position, p1 = b->position, p2 = c->position;
+    float det = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+    if (std::abs(det) < 1e-12f) return;
+    const float invDet = 1.0f / det;
+    const bool flat = !texture && a.color == b->color && a.color == c->color;
+    const bool opaque = a.color.a == 255 && b->color.a == 255 && c->color.a == 255;
+    auto plane = [&](bool needed, auto get) {
+        return needed ? MakePlane(get(a), get(*b), get(*c), p0, p1, p2, invDet) : Plane{0, 0, 0};
+    };
+    const Plane pr = plane(!flat, [](const Vertex& v) { return float(v.color.r); });
+    const Plane pg = plane(!flat, [](const Vertex& v) { return float(v.color.g); });
+    const Plane pb = plane(!flat, [](const Vertex& v) { return float(v.color.b); });
+    const Plane pa = plane(!flat, [](const Vertex& v) { return float(v.color.a); });
+    const Plane pu = plane(texture != nullptr, [](const Vertex& v) { return v.uv.x; });
+    const Plane pv = plane(texture != nullptr, [](const Vertex& v) { return v.uv.y; });
+
+    for (int y = y0; y < y1; ++y) {
+        std::int64_t lo = x0, hi = x1;
+        for (const Edge& e : edges) e.Span(y, lo, hi);
+        if (lo > hi) continue;
+        Rgba8* row = target_.Row(y);
+        if (flat) {
+            FlatSpan(row, lo, hi, a.color);
+            continue;
+        }
+        const float fx = static_cast<float>(lo) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+        if (!texture) {
+            GradientSpan(row, lo, hi, {pr.At(fx, fy, p0), pg.At(fx, fy, p0), pb.At(fx, fy, p0), pa.At(fx, fy, p0)},
+                         {pr.ddx, pg.ddx, pb.ddx, pa.ddx}, opaque);
+            continue;
+        }
+        float r = pr.At(fx, fy, p0), g = pg.At(fx, fy, p0), bl = pb.At(fx, fy, p0), al = pa.At(fx, fy, p0);
+        float u = pu.At(fx, fy, p0), v = pv.At(fx, fy, p0);
+        for (std::int64_t x = lo; x <= hi; ++x) {
+            auto t = Sample(texture->image(), u, v);
+            constexpr float k = 1.0f / 255.0f;
+            auto clampByte = [](float f) { return static_cast<int>(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
+            Blend(row[x], clampByte(r * t[0] * k), clampByte(g * t[1] * k), clampByte(bl * t[2] * k),
+                  clampByte(al * t[3] * k));
+            r += pr.ddx;
+            g += pg.ddx;
+            bl += pb.ddx;
+            al += pa.ddx;
+            u += pu.ddx;
+            v += pv.ddx;
+        }
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,13 @@
+#include "presentation/Sound_Foot.hpp"
+
+#include "core/Manager.hpp"
+#include "platform/content/TypeDescription.hpp"
+#include "presentation/Sound.hpp"
+
+void Sound_Foot::OnSoundFoot() {
+    if (!SoundActive) return;
+    Manager* manager = Manager::Instance();
+    if (manager->isGamePlay()) Sound::Instance()->Play(manager->GetFootSound());
+}
+
+void Sound_Foot::Describe(rt::TypeDescription<Sound_Foot>& t) { t.Field("SoundActive", &Sound_Foot::SoundActive); }

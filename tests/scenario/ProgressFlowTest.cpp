@@ -1,0 +1,105 @@
+// Progress and sound along the road of a stage, headless on the real content: the map reloads
+// the saved progress, a won stage is saved, a lost one forgets its stars, and each screen has
+// its music.
+#include "core/GameTypes.hpp"
+#include "core/Manager.hpp"
+#include "meta/Menu.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/NullAudioBackend.hpp"
+#include "platform/content/ContentLibrary.hpp"
+#include "platform/content/TypeRegistry.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/time/Engine.hpp"
+#include "units/UnitPlayer.hpp"
+
+#include "support/EnumPrint.hpp"
+#include "support/RecordBytes.hpp"
+#include "support/TempDataFolder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using MENU = EnumList::MENU;
+using BASEINFOTYPE = EnumList::BASEINFOTYPE;
+
+class ProgressFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Audio::Instance().SetBackend(std::make_unique<rt::NullAudioBackend>());
+        RegisterGameTypes(registry);
+        library.UseForSceneLoads();
+        engine.LoadSceneNow("0_Loading");
+        manager = Manager::Find();
+        ASSERT_NE(manager, nullptr);
+    }
+    void TearDown() override { rt::Audio::Instance().SetBackend(std::make_unique<rt::NullAudioBackend>()); }
+
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (done()) return true;
+            engine.Step(1.0 / 60.0);
+        }
+        return done();
+    }
+    void ToMap() { ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == MENU::Map; })); }
+    void EnterStage0() {
+        ToMap();
+        auto* menu = rt::FindObjectOfType<Menu>();
+        ASSERT_NE(menu, nullptr);
+        menu->SetStage(0);
+        menu->btn_Start();
+        ASSERT_TRUE(RunUntil([&] { return manager->isGamePlay(); }));
+    }
+    std::string Music() const {
+        const auto& music = rt::Audio::Instance().CurrentMusic();
+        return music ? music->Name() : "";
+    }
+    std::optional<std::string> Saved(const std::string& name) const {
+        return record_bytes::Decode(record_bytes::ReadFile(data.saves() / (name + ".dat")));
+    }
+
+    TempDataFolder data;
+    rt::Engine engine;
+    rt::TypeRegistry registry;
+    rt::ContentLibrary library{registry};
+    Manager* manager = nullptr;
+};
+
+TEST_F(ProgressFlow, TheMapReloadsWhatIsSavedAndEachScreenHasItsTheme) {
+    ToMap();
+    EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::Money_0), 3000);
+    EXPECT_EQ(Music(), "MapTheme");
+    EXPECT_EQ(rt::Audio::Instance().MusicVolume(), 1.0f);
+
+    EnterStage0();
+    EXPECT_EQ(Music(), "BattleTheme");
+    // Another part of the game changes the saved money while the stage is played.
+    record_bytes::WriteFile(data.saves() / "BaseInfo.dat", record_bytes::Encode("0/0/0/0/777/0/0/0/0/0"));
+    manager->btn_GoMenu();
+    ToMap();
+    EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::Money_0), 777);
+    EXPECT_EQ(Music(), "MapTheme");
+}
+
+TEST_F(ProgressFlow, WinningSavesTheUnlockAndDyingForgetsTheRunsStars) {
+    EnterStage0();
+    manager->AddStar(1);
+    EXPECT_TRUE(manager->GetStageTmpStar(1));
+    manager->YouDie();
+    EXPECT_FALSE(manager->GetStageTmpStar(1)) << "the stars of a lost run are gone";
+    EXPECT_EQ(Saved("ChrStar_0_lv0_block0"), "0/0/0/0/0/0/0/0/0/0");
+
+    manager->btn_GoMenu();
+    EnterStage0();
+    manager->AddStar(2);
+    manager->StageComplete();
+    manager->Save_StageStar();  // as the stage-complete screen does
+    EXPECT_EQ(Saved("BaseInfo"), "0/0/0/1/3000/0/0/0/0/0");
+    EXPECT_EQ(Saved("ChrStar_0_lv0_block0"), "3/0/0/0/0/0/0/0/0/0");
+}
+
+}  // namespace

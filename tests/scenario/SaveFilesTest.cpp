@@ -1,0 +1,170 @@
+// The real program, headless, on a data folder of its own: the save files it writes at a fresh
+// start, what it does with records another writer made or that cannot be read, and the
+// preference keys of the start-up. Every file is read back with the test's own record decoder.
+#include "core/Info.hpp"
+#include "core/csKey.hpp"
+#include "platform/store/Prefs.hpp"
+
+#include "support/Program.hpp"
+#include "support/RecordBytes.hpp"
+#include "support/TempDataFolder.hpp"
+#include "support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Past the loading screen and into the map.
+constexpr int kFrames = 150;
+
+class SaveFilesRun : public ::testing::Test {
+protected:
+    ProgramRun Run(const std::vector<std::string>& extra = {}) {
+        rt::Prefs::Close();  // the program has the stores to itself
+        std::vector<std::string> args = {"--headless", "--frames", std::to_string(kFrames), "--seed", "4",
+                                         "--data-dir", data.path().string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunKestrune(args, work.path());
+    }
+    std::filesystem::path File(const std::string& name) const { return data.saves() / (name + ".dat"); }
+    void Put(const std::string& name, const std::string& bytes) const {
+        std::filesystem::create_directories(data.saves());
+        record_bytes::WriteFile(File(name), bytes);
+    }
+    std::string Bytes(const std::string& name) const { return record_bytes::ReadFile(File(name)); }
+    std::optional<std::string> Text(const std::string& name) const { return record_bytes::Decode(Bytes(name)); }
+    ino_t Inode(const std::string& name) const {
+        struct stat info {};
+        EXPECT_EQ(stat(File(name).c_str(), &info), 0) << name;
+        return info.st_ino;
+    }
+    std::set<std::string> Listing() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(data.saves()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    TempDataFolder data;
+    TempDir work;
+};
+
+TEST_F(SaveFilesRun, AFreshStartWritesExactlyTheSaveFilesWithTheirDefaults) {
+    const ProgramRun run = Run();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("[W]"), std::string::npos) << run.err;
+
+    std::map<std::string, std::string> expected = {
+        {"BaseInfo", "0/0/0/0/3000/0/0/0/0/0"},
+        {"ChrEquipInfo_0", "0/-1/0/0/-1"},
+        {"TutoInfo0", "0/0/0/0/0/0/0/0/0/0"},
+        {"TutoInfo1", "0/0/0/0/0/0/0/0/0/0"},
+    };
+    for (int lv = 0; lv < 4; ++lv)
+        for (int block = 0; block < 6; ++block)
+            expected["ChrStar_0_lv" + std::to_string(lv) + "_block" + std::to_string(block)] = "0/0/0/0/0/0/0/0/0/0";
+    for (int type = 0; type < 5; ++type)
+        for (int item = 0; item < 10; ++item) {
+            const bool owned = item == 0 && type != 1 && type != 4;
+            expected["ChrItemInfo_0_" + std::to_string(type) + "_" + std::to_string(item)] =
+                owned ? "0/0/0/0/0" : "-1/0/0/0/0";
+        }
+    std::set<std::string> names = {"Gacha.dat"};
+    for (const auto& [name, text] : expected) names.insert(name + ".dat");
+    EXPECT_EQ(Listing(), names);
+    EXPECT_EQ(names.size(), 79u);
+    for (const auto& [name, text] : expected) EXPECT_EQ(Text(name), text) << name;
+
+    const auto gacha = Text("Gacha");
+    ASSERT_TRUE(gacha);
+    const std::vector<int> codes = Info::GetStringToArray(*gacha);
+    EXPECT_EQ(codes.size(), 100u);
+    for (int code : codes) {
+        EXPECT_TRUE(code / 10 >= 1 && code / 10 <= 4) << code;
+        EXPECT_LT(code % 10, Info::GetInvenItemCount(code / 10)) << code;
+    }
+}
+
+TEST_F(SaveFilesRun, RecordsOfAnotherWriterAreReadAndWrittenBackUnchanged) {
+    std::vector<int> longBaseInfo = {0, 0, 3, 5, 123456, 2, 17, 0, 4, 88};
+    for (int extra = 0; extra < 30; ++extra) longBaseInfo.push_back(-1000 - extra);  // a two-byte length
+    std::vector<int> gacha;
+    for (int k = 0; k < 100; ++k) gacha.push_back(10 + k % 4 * 10 + k % 3);
+    const std::map<std::string, std::string> given = {
+        {"BaseInfo", record_bytes::Encode(Info::GetArrayToString(longBaseInfo))},
+        {"ChrEquipInfo_0", record_bytes::Encode("2/1/3/4/0")},
+        {"ChrStar_0_lv2_block0", record_bytes::Encode("7/8/1/0/4/0/0/0/0/0")},
+        {"ChrItemInfo_0_0_2", record_bytes::Encode("3/12/2/1/0")},
+        {"TutoInfo1", record_bytes::Encode("1/1/0/0/0/0/0/0/0/0")},
+        {"Gacha", record_bytes::Encode(Info::GetArrayToString(gacha))},
+    };
+    for (const auto& [name, bytes] : given) Put(name, bytes);
+    const ino_t before = Inode("BaseInfo");
+    const ProgramRun run = Run();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const auto& [name, bytes] : given) EXPECT_EQ(Bytes(name), bytes) << name;
+    EXPECT_NE(Inode("BaseInfo"), before) << "the base information was written back, as a new file";
+}
+
+TEST_F(SaveFilesRun, AnUnreadableRecordIsReportedOnceKeptAsideAndReplacedWhileTheOthersKeepTheirValues) {
+    const std::string garbage = "not a save record";
+    Put("ChrItemInfo_0_2_0", garbage);
+    const std::string baseInfo = record_bytes::Encode("0/0/1/2/5000/0/3/0/0/9");
+    const std::string stars = record_bytes::Encode("7/7/0/0/0/0/0/0/0/0");
+    Put("BaseInfo", baseInfo);
+    Put("ChrStar_0_lv0_block0", stars);
+    const ProgramRun run = Run();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::size_t warnings = 0;
+    for (std::size_t at = run.err.find("[W]"); at != std::string::npos; at = run.err.find("[W]", at + 1)) ++warnings;
+    EXPECT_EQ(warnings, 1u) << run.err;
+    EXPECT_NE(run.err.find("ChrItemInfo_0_2_0.dat"), std::string::npos) << run.err;
+    EXPECT_EQ(record_bytes::ReadFile(data.saves() / "ChrItemInfo_0_2_0.dat.corrupt"), garbage);
+    EXPECT_EQ(Text("ChrItemInfo_0_2_0"), "0/0/0/0/0");
+    EXPECT_EQ(Bytes("BaseInfo"), baseInfo);
+    EXPECT_EQ(Bytes("ChrStar_0_lv0_block0"), stars);
+}
+
+TEST_F(SaveFilesRun, StartUpSetsThePreferenceKeys) {
+    csKey::SetInt(csKey::PP_SOUNDBGM, 0);
+    csKey::SetInt(csKey::PP_SHIELD, 1);
+    csKey::SetInt(csKey::ALRAM_UPGREAD, 1);
+    csKey::SetInt(csKey::PP_FREEBOXTIME, 77);
+    const ProgramRun run = Run();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(csKey::GetInt(csKey::PP_SOUNDBGM), 1) << "music is on at every start";
+    EXPECT_EQ(csKey::GetInt(csKey::PP_SOUNDEFFECT), 1);
+    EXPECT_EQ(csKey::GetInt(csKey::PP_SHIELD), 0);
+    EXPECT_EQ(csKey::GetInt(csKey::ALRAM_UPGREAD), 1) << "kept when present";
+    EXPECT_EQ(csKey::GetInt(csKey::REVIEWNUM), 2);
+    EXPECT_EQ(csKey::GetInt(csKey::PP_FREEBOXTIME), 77);
+    EXPECT_TRUE(csKey::HasKey(csKey::STARNUM));
+    // The map took the seconds played so far onto the ad clocks.
+    const std::vector<int> clocks = Info::GetStringToArray(csKey::GetString(csKey::PP_VIDEO));
+    ASSERT_EQ(clocks.size(), 5u);
+    EXPECT_GE(clocks[2], 1);
+    EXPECT_EQ(clocks, (std::vector<int>{900 + clocks[2], 900 + clocks[2], clocks[2], clocks[2], clocks[2]}));
+}
+
+TEST_F(SaveFilesRun, QOnTheLoadingScreenEmptiesThePlainPreferencesButKeepsTheSaves) {
+    ASSERT_EQ(Run().exitCode, 0);
+    const std::string baseInfo = Bytes("BaseInfo");
+    const auto script = work.path() / "q.input";
+    std::ofstream(script) << "0.5 tap Q\n";
+    const ProgramRun run = Run({"--input", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (auto key : {csKey::REVIEWNUM, csKey::PP_SHIELD, csKey::PP_SOUNDBGM, csKey::STARNUM}) EXPECT_FALSE(csKey::HasKey(key)) << key;
+    EXPECT_EQ(Bytes("BaseInfo"), baseInfo);
+    EXPECT_EQ(Listing().size(), 79u);
+}
+
+}  // namespace
