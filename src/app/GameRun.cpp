@@ -82,6 +82,26 @@ std::unique_ptr<rt::Settings> WindowSettingsFile(const Options& options) {
     }
 }
 
+// Quits the engine as the run's scope closes, however it closes: made after everything the quit,
+// disable and destroy steps may use (content, display, input, interface), it goes before them,
+// while the engine itself, made first, is destroyed last.
+class QuitFirst {
+public:
+    explicit QuitFirst(rt::Engine& engine) : engine_(engine) {}
+    ~QuitFirst() {
+        try {
+            engine_.Quit();
+        } catch (const std::exception& e) {
+            spdlog::error("quitting: {}", e.what());
+        }
+    }
+    QuitFirst(const QuitFirst&) = delete;
+    QuitFirst& operator=(const QuitFirst&) = delete;
+
+private:
+    rt::Engine& engine_;
+};
+
 // The player's language choice, when the settings make one; settings that cannot be read leave
 // the choice to the game.
 void ApplyLanguageSetting() {
@@ -138,6 +158,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
         if (auto icons = rt::Resources::Load<rt::ui::IconAtlas>("UI/Icons")) icons->AddTo(ui.icons());
         const auto controlMap = rt::Resources::Load<rt::ui::ControlMap>("Input/Controls");
         rt::ui::Controls controls(engine, controlMap ? *controlMap : rt::ui::ControlMap{});
+        const QuitFirst quitFirst(engine);
         if (options.stage) {
             auto* run = rt::GameObject::Create("StageRun");
             rt::DontDestroyOnLoad(run);
