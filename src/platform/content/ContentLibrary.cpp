@@ -113,7 +113,10 @@ void ContentLibrary::UseForSceneLoads() {
 }
 
 int ContentLibrary::CheckAll() {
-    if (!std::filesystem::is_directory(root_)) throw ContentError(root_.string(), "", "the content folder does not exist");
+    if (!std::filesystem::is_directory(root_))
+        throw ContentError(root_.string(), "",
+                           std::filesystem::exists(root_) ? "is not a folder; the content folder must be one"
+                                                          : "the content folder does not exist");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root_)) {
         const std::string name = entry.path().filename().string();

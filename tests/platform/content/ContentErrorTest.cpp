@@ -3,9 +3,11 @@
 #include "platform/content/ContentError.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneManager.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -129,6 +131,31 @@ TEST_F(ContentErrorTest, CheckingTheWholeFolderReportsTheFirstBrokenFile) {
         ADD_FAILURE() << "broken content passed";
     } catch (const rt::ContentError& e) {
         EXPECT_EQ(e.file(), content_test::FixtureRoot("broken-content") + "/Info/BadEnum.asset.json");
+    }
+}
+
+TEST(ContentFolder, AMissingFolderAndAFileInItsPlaceAreToldApart) {
+    TempDir dir;
+    std::ofstream(dir.path() / "passwd") << "root:x:0:0\n";
+    struct Case {
+        std::filesystem::path root;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {dir.path() / "nowhere", "the content folder does not exist"},
+        {dir.path() / "passwd", "is not a folder; the content folder must be one"},
+    };
+    rt::TypeRegistry registry;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        rt::ContentLibrary library(registry, c.root);
+        try {
+            library.CheckAll();
+            ADD_FAILURE() << "checked";
+        } catch (const rt::ContentError& e) {
+            EXPECT_EQ(e.file(), c.root.string());
+            EXPECT_EQ(e.problem(), c.problem);
+        }
     }
 }
 
