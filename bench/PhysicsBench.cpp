@@ -13,16 +13,16 @@ namespace {
 const int kBG = rt::LayerMask::NameToLayer("BG");
 const int kBGMask = rt::LayerMask::GetMask("BG");
 
-// A building of 10 floors of 30 boxes each: slabs, walls and crates, 300 in all.
-void BuildStage() {
-    for (int floor = 0; floor < 10; ++floor)
+// A building of floors of 30 boxes each: slabs, walls and crates.
+void BuildStage(int floors = 10) {
+    for (int floor = 0; floor < floors; ++floor)
         for (int i = 0; i < 30; ++i) {
             rt::GameObject* go = rt::GameObject::Create("block");
             go->SetLayer(kBG);
             const bool slab = i % 3 == 0;
             go->transform()->SetPosition({static_cast<float>(i) * 2.0f, floor * 4.0f + (slab ? 0.0f : 1.0f), 0.0f});
-            go->AddComponent<rt::BoxCollider>()->size =
-                slab ? glm::vec3(2.0f, 0.5f, 2.0f) : glm::vec3(0.6f, 1.0f + 0.2f * static_cast<float>(i % 4), 1.0f);
+            go->AddComponent<rt::BoxCollider>()->SetSize(
+                slab ? glm::vec3(2.0f, 0.5f, 2.0f) : glm::vec3(0.6f, 1.0f + 0.2f * static_cast<float>(i % 4), 1.0f));
         }
 }
 
@@ -37,14 +37,15 @@ int Probes() {
     return hits;
 }
 
-void BM_Physics1000ProbesOn300Boxes(benchmark::State& state) {
+// Argument: the number of boxes (30 a floor).
+void BM_Physics1000Probes(benchmark::State& state) {
     rt::Engine engine;
-    BuildStage();
+    BuildStage(static_cast<int>(state.range(0)) / 30);
     int hits = 0;
     for (auto _ : state) hits = Probes();
     state.counters["hits"] = hits;
 }
-BENCHMARK(BM_Physics1000ProbesOn300Boxes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Physics1000Probes)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 // 50 units walking through the stage: each moves, then the next probe re-syncs their bodies.
 void BM_PhysicsResync50Movers(benchmark::State& state) {
@@ -54,7 +55,7 @@ void BM_PhysicsResync50Movers(benchmark::State& state) {
     for (int i = 0; i < 50; ++i) {
         rt::GameObject* go = rt::GameObject::Create("zombie");
         go->SetLayer(rt::LayerMask::NameToLayer("Zombie"));
-        go->AddComponent<rt::BoxCollider>()->size = {0.6f, 1.6f, 0.6f};
+        go->AddComponent<rt::BoxCollider>()->SetSize({0.6f, 1.6f, 0.6f});
         movers.push_back(go->transform());
     }
     float step = 0.0f;

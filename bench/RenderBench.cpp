@@ -49,7 +49,7 @@ struct Stage {
             go->SetTag(tags[i % 3]);
             go->SetLayer(bg);
             go->transform()->SetPosition({(i % 30) * 0.6f - 1.0f, (i / 30) * 1.2f - 0.3f, 0});
-            go->AddComponent<rt::BoxCollider>()->size = {0.5f, 0.25f + 0.1f * (i % 4), 1};
+            go->AddComponent<rt::BoxCollider>()->SetSize({0.5f, 0.25f + 0.1f * (i % 4), 1});
         }
         for (int i = 0; i < 150; ++i) {
             auto* go = rt::GameObject::Create("Decor");

@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -11,12 +13,16 @@
 
 namespace {
 
-// CLI11's own range checks print their bounds in full floating point; say it plainly.
+// Decimal digits only, passed on without leading zeros: CLI11 itself reads "0x1" as hexadecimal
+// and "010" as octal. Its own range checks print their bounds in full floating point; say it plainly.
 const CLI::Validator kWholeNumber(
     [](std::string& text) -> std::string {
         int value = -1;
-        if (!CLI::detail::lexical_cast(text, value) || value < 0)
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || error != std::errc{} || stop != end)
             return "'" + text + "' is not a whole number of 0 or more";
+        text = std::to_string(value);
         return {};
     },
     "N>=0");
@@ -29,14 +35,14 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     CLI::App app{"Kestrune: a father fights through zombie-filled buildings.", "kestrune"};
     app.add_flag("--headless", o.headless, "Run without a window (fixed frame time)");
     app.add_option("--frames", o.frames, "Stop after N frames (0: run until the game quits)")
-        ->check(kWholeNumber);
+        ->transform(kWholeNumber);
     app.add_option("--frame-time", o.frameTime, "Seconds per frame of a headless run")
         ->check(CLI::Range(1e-4, 1.0));
     app.add_option("--seed", o.seed, "Seed of the game's random numbers");
     app.add_option("--data-dir", o.dataDir, "Folder for saves and settings");
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error, critical or off");
     app.add_option("--stage", o.stage, "Start straight into stage N after loading")
-        ->check(kWholeNumber);
+        ->transform(kWholeNumber);
     app.add_option("--content-dir", o.contentDir, "Content folder (scenes, templates, data assets)");
     app.add_option("--input", o.inputScript, "Play timed presses from FILE (README: Scripted input)");
     std::vector<std::string> screenshots;

@@ -36,6 +36,7 @@
 
 namespace {
 
+constexpr int kExitFailure = 1;
 constexpr int kExitBrokenContent = 3;
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -80,6 +81,26 @@ std::unique_ptr<rt::Settings> WindowSettingsFile(const Options& options) {
         return nullptr;
     }
 }
+
+// Quits the engine as the run's scope closes, however it closes: made after everything the quit,
+// disable and destroy steps may use (content, display, input, interface), it goes before them,
+// while the engine itself, made first, is destroyed last.
+class QuitFirst {
+public:
+    explicit QuitFirst(rt::Engine& engine) : engine_(engine) {}
+    ~QuitFirst() {
+        try {
+            engine_.Quit();
+        } catch (const std::exception& e) {
+            spdlog::error("quitting: {}", e.what());
+        }
+    }
+    QuitFirst(const QuitFirst&) = delete;
+    QuitFirst& operator=(const QuitFirst&) = delete;
+
+private:
+    rt::Engine& engine_;
+};
 
 // The player's language choice, when the settings make one; settings that cannot be read leave
 // the choice to the game.
@@ -137,6 +158,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
         if (auto icons = rt::Resources::Load<rt::ui::IconAtlas>("UI/Icons")) icons->AddTo(ui.icons());
         const auto controlMap = rt::Resources::Load<rt::ui::ControlMap>("Input/Controls");
         rt::ui::Controls controls(engine, controlMap ? *controlMap : rt::ui::ControlMap{});
+        const QuitFirst quitFirst(engine);
         if (options.stage) {
             auto* run = rt::GameObject::Create("StageRun");
             rt::DontDestroyOnLoad(run);
@@ -149,6 +171,10 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
     } catch (const rt::ContentError& e) {
         std::fprintf(stderr, "kestrune: broken content: %s\n", e.what());
         return kExitBrokenContent;
+    } catch (const std::exception& e) {
+        // Whatever else escapes a frame ends the run with one line, never an abort.
+        std::fprintf(stderr, "kestrune: %s\n", e.what());
+        return kExitFailure;
     }
     return 0;
 }

@@ -8,6 +8,6 @@ namespace rt {
 class ScriptedInput;
 }
 
-// Returns the exit code. Broken content is reported in one line on stderr (exit code 3). The
-// script, when given, stands in for the keyboard.
+// Returns the exit code. Broken content is reported in one line on stderr (exit code 3), any
+// other failure too (exit code 1). The script, when given, stands in for the keyboard.
 int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script);

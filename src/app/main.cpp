@@ -1,5 +1,8 @@
 #include "app/CommandLine.hpp"
 #include "app/GameRun.hpp"
+#include "meta/Menu.hpp"
+#include "platform/content/ContentLibrary.hpp"
+#include "platform/content/TypeRegistry.hpp"
 #include "platform/Log.hpp"
 #include "platform/files/DataFolder.hpp"
 #include "platform/input/ScriptedInput.hpp"
@@ -9,10 +12,23 @@
 #include <optional>
 #include <variant>
 
+namespace {
+// A stage with no scene is a bad argument, found before anything runs.
+bool StageHasScene(const Options& options) {
+    const rt::TypeRegistry noTypes;
+    return rt::ContentLibrary(noTypes, options.contentDir).HasScene(Menu::SceneOf(*options.stage));
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     auto parsed = ParseCommandLine(argc, argv);
     if (const int* code = std::get_if<int>(&parsed)) return *code;
     const Options& options = std::get<Options>(parsed);
+    if (options.stage && !StageHasScene(options)) {
+        std::fprintf(stderr, "kestrune: --stage %d: the content has no scene %s\n", *options.stage,
+                     Menu::SceneOf(*options.stage).c_str());
+        return 2;
+    }
     rt::InitLogging(options.logLevel);
     std::optional<rt::ScriptedInput> script;  // checked before the run starts
     try {

@@ -15,8 +15,8 @@ void StageEnd::OnEnable() {
         return;
     }
     // The box as the designer placed it: its centre and size around the object's position.
-    const glm::vec2 middle = glm::vec2(area->center) + glm::vec2(transform()->position());
-    const glm::vec2 half = glm::vec2(area->size) * 0.5f;
+    const glm::vec2 middle = glm::vec2(area->center()) + glm::vec2(transform()->position());
+    const glm::vec2 half = glm::vec2(area->size()) * 0.5f;
     StartPos = middle - half;
     EndPos = middle + half;
 }

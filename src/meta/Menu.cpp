@@ -22,8 +22,10 @@ void Menu::SetStage(int stageNum) {
 
 void Menu::btn_Start() {
     Manager::Instance()->SetCurrentStageNum(CurrentNum);
-    rt::SceneManager::LoadScene("Stage_" + std::to_string(CurrentNum));
+    rt::SceneManager::LoadScene(SceneOf(CurrentNum));
 }
+
+std::string Menu::SceneOf(int stageNum) { return "Stage_" + std::to_string(stageNum); }
 
 void Menu::SceneMove_Upgrade() {
     Manager::Instance()->ModeChange(EnumList::MENU::Upgread);

@@ -3,14 +3,18 @@
 // SetStage and entered with btn_Start.
 #include "platform/scene/Behaviour.hpp"
 
+#include <string>
+
 class Menu : public rt::Behaviour {
 public:
     int CurrentNum = 0;  // the selected stage
 
     // Selects a stage (negative numbers are ignored) and stores it as the current one.
     void SetStage(int stageNum);
-    // Enters the selected stage: its scene is "Stage_" followed by the number.
+    // Enters the selected stage.
     void btn_Start();
+    // A stage's scene: "Stage_" followed by the number.
+    static std::string SceneOf(int stageNum);
     // Leaves the map for the upgrade screen.
     void SceneMove_Upgrade();
 

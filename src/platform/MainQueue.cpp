@@ -1,5 +1,9 @@
 #include "platform/MainQueue.hpp"
 
+#include <spdlog/spdlog.h>
+
+#include <exception>
+
 namespace rt {
 
 MainQueue& MainQueue::Instance() {
@@ -18,8 +22,18 @@ int MainQueue::Drain() {
         std::lock_guard lock(mutex_);
         ready.swap(tasks_);
     }
-    for (auto& task : ready) task();  // a task may post again; that waits for the next drain
+    for (auto& task : ready) Run(task);  // a task may post again; that waits for the next drain
     return static_cast<int>(ready.size());
+}
+
+void MainQueue::Run(const std::function<void()>& task) {
+    try {
+        task();
+    } catch (const std::exception& e) {
+        spdlog::error("main-loop task failed: {}", e.what());
+    } catch (...) {
+        spdlog::error("main-loop task failed with an unknown error");
+    }
 }
 
 }  // namespace rt

@@ -13,10 +13,13 @@ public:
 
     // Thread-safe.
     void Post(std::function<void()> task);
-    // Main thread only: runs every task posted so far, in posting order. Returns how many ran.
+    // Main thread only: runs every task posted so far, in posting order. A task that throws is
+    // logged and the others still run. Returns how many ran.
     int Drain();
 
 private:
+    static void Run(const std::function<void()>& task);
+
     std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
 };

@@ -5,9 +5,12 @@
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/Transform.hpp"
 
-void UnitBase::Start() { UnitPos = transform()->position(); }
+void UnitBase::Start() {
+    if (!placed_) UnitPos = transform()->position();
+}
 
 void UnitBase::SetUnitPos(const glm::vec3& pos) {
+    placed_ = true;
     UnitPos = pos;
     FloorNum = Info::GetFloorNum(pos.y);
     BlockNum = Manager::Instance()->GetBlockNum(FloorNum, pos.x);

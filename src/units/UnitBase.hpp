@@ -26,7 +26,8 @@ public:
     int Hp = 10;                 // maximum hit points
     glm::vec3 UnitPos{0.0f};     // logical position; the shown one follows in PositionUpdate
 
-    // Places the unit and works out its floor and block from there.
+    // Places the unit and works out its floor and block from there. A unit placed before its
+    // first frame keeps that place (the stage places its hero while he is still hidden).
     void SetUnitPos(const glm::vec3& pos);
     // Shows the unit at its logical position and refreshes its block.
     virtual void PositionUpdate();
@@ -38,4 +39,7 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    bool placed_ = false;
 };

@@ -4,15 +4,19 @@
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/Transform.hpp"
 
+#include <utility>
+
 void UnitNpc::OnEnable() {
     Manager* manager = Manager::Find();
     if (!manager) return;
-    manager->AddNpc(Side(), this);
+    listedOn_ = Side();
+    manager->AddNpc(*listedOn_, this);
     SetUnitPos(transform()->position());
 }
 
 void UnitNpc::OnDisable() {
-    if (Manager* manager = Manager::Find()) manager->DelNpc(Side(), this);
+    const auto side = std::exchange(listedOn_, std::nullopt);
+    if (Manager* manager = Manager::Find(); manager && side) manager->DelNpc(*side, this);
 }
 
 void UnitNpc::Describe(rt::TypeDescription<UnitNpc>& t) {

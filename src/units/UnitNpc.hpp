@@ -1,7 +1,9 @@
 #pragma once
 // A survivor or, with bEnemy, a hostile human. It is listed by the manager on its side's list
-// while enabled.
+// while enabled (if there is a manager), and leaves the list it joined.
 #include "units/UnitPlayer.hpp"
+
+#include <optional>
 
 class UnitNpc : public UnitPlayer {
 public:
@@ -16,4 +18,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::optional<EnumList::NPCTYPE> listedOn_;  // the side it joined at its enable
 };

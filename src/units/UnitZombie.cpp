@@ -5,8 +5,11 @@
 #include "platform/scene/Transform.hpp"
 
 void UnitZombie::OnEnable() {
+    // Units join the manager there is; enabling one never makes a manager.
+    Manager* manager = Manager::Find();
+    if (!manager) return;
     SetUnitPos(transform()->position());
-    Manager::Instance()->AddZombie(this);
+    manager->AddZombie(this);
 }
 
 void UnitZombie::OnDisable() {

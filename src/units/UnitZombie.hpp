@@ -1,6 +1,6 @@
 #pragma once
 // A zombie of the stage, as far as the manager's registry knows it: it joins the registry when
-// enabled and leaves it when disabled.
+// enabled (if there is a manager) and leaves it when disabled.
 #include "units/UnitBase.hpp"
 
 class UnitZombie : public UnitBase {

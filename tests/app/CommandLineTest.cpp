@@ -25,6 +25,8 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndExitTwo) {
         {{"--frame-time", "fast"}, "--frame-time"},
         {{"--seed", "-1"}, "--seed"},
         {{"--stage", "-1"}, "--stage"},
+        {{"--stage", "0x1"}, "--stage"},
+        {{"--stage", "7"}, "--stage 7: the content has no scene Stage_7"},
         {{"--log-level", "loud"}, "loud"},
         {{"--window-size", "3"}, "--window-size"},
         {{"--screenshot", "shot.png@0"}, "--screenshot"},

@@ -46,10 +46,40 @@ TEST_F(GameTypes, EventListReadsEnumerationsByNameOrNumber) {
     EXPECT_EQ(library.Load<IngameEventList>("Info/Box"), list) << "one shared record";
 }
 
-TEST_F(GameTypes, ANewEventListHoldsOneImmediateStep) {
+TEST_F(GameTypes, ANewEventListHoldsOneImmediateStepThatDoesNothing) {
     Write("Info/New.asset.json", R"({"asset": "IngameEventList"})");
     rt::ContentLibrary library(registry, dir.path());
-    EXPECT_EQ(library.Load<IngameEventList>("Info/New")->HitTime, std::vector<float>{0.0f});
+    const auto list = library.Load<IngameEventList>("Info/New");
+    EXPECT_EQ(list->HitTime, std::vector<float>{0.0f});
+    EXPECT_EQ(list->EventList, std::vector<EVENTLIST>{EVENTLIST::None});
+}
+
+TEST_F(GameTypes, EventListNeedsAStepForEveryDelay) {
+    struct Case {
+        std::string text;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {R"("HitTime": [0, 0.5], "EventList": ["NpcOn"])", false},
+        {R"("HitTime": [0, 0.5])", false},
+        {R"("HitTime": [], "EventList": [])", true},
+        {R"("HitTime": [0], "EventList": ["NpcOn", "NpcOff"])", true},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        const std::string path = "Info/List" + std::to_string(i);
+        Write(path + ".asset.json", R"({"asset": "IngameEventList", )" + cases[i].text + "}");
+        rt::ContentLibrary library(registry, dir.path());
+        try {
+            library.Load<IngameEventList>(path);
+            EXPECT_TRUE(cases[i].loads);
+        } catch (const rt::ContentError& e) {
+            EXPECT_FALSE(cases[i].loads) << e.what();
+            EXPECT_EQ(e.file(), (dir.path() / (path + ".asset.json")).string());
+            EXPECT_EQ(e.location(), "/EventList");
+            EXPECT_NE(e.problem().find("for 2 delays"), std::string::npos) << e.problem();
+        }
+    }
 }
 
 TEST_F(GameTypes, AnUnknownMemberNameIsAContentErrorListingTheMembers) {

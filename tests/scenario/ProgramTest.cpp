@@ -63,33 +63,44 @@ TEST(Program, BrokenContentIsOneLineAndExitCodeThree) {
     struct Case {
         std::string name;
         std::string sceneText;  // written as Scenes/0_Loading.scene.json
-        std::vector<std::string> extraArgs;
         std::string mentions;
     };
     const std::vector<Case> cases = {
-        {"unknown component", R"({"objects": [{"name": "x", "components": [{"component": "Nope"}]}]})", {}, "Nope"},
+        {"unknown component", R"({"objects": [{"name": "x", "components": [{"component": "Nope"}]}]})", "Nope"},
         {"bad field", R"({"objects": [{"name": "x", "components": [{"component": "Loading", "go_Loading": 3}]}]})",
-         {}, "/objects/0/components/0/go_Loading"},
-        {"unparsable", R"({"objects": [)", {}, "0_Loading.scene.json"},
-        {"stage with no scene", "", {"--stage", "7"}, "Stage_7"},
+         "/objects/0/components/0/go_Loading"},
+        {"unparsable", R"({"objects": [)", "0_Loading.scene.json"},
+        {"number too large", R"({"objects": [{"name": "x", "size": [32, 1e999, 2]}]})", "number overflow"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        std::vector<std::string> args = {"--headless", "--frames", "300", "--data-dir", (dir.path() / "data").string()};
-        if (!c.sceneText.empty()) {
-            std::filesystem::create_directories(dir.path() / "content" / "Scenes");
-            std::ofstream(dir.path() / "content" / "Scenes" / "0_Loading.scene.json") << c.sceneText;
-            args.insert(args.end(), {"--content-dir", (dir.path() / "content").string()});
-        }
-        args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
-        const auto run = RunKestrune(args, dir.path(), {{"XDG_DATA_HOME", dir.path().string()}});
+        std::filesystem::create_directories(dir.path() / "content" / "Scenes");
+        std::ofstream(dir.path() / "content" / "Scenes" / "0_Loading.scene.json") << c.sceneText;
+        const auto run = RunKestrune({"--headless", "--frames", "300", "--data-dir", (dir.path() / "data").string(),
+                                      "--content-dir", (dir.path() / "content").string()},
+                                     dir.path(), {{"XDG_DATA_HOME", dir.path().string()}});
         EXPECT_EQ(run.exitCode, 3) << run.err;
         const auto errorLine = run.err.find("kestrune: broken content: ");
         ASSERT_NE(errorLine, std::string::npos) << run.err;
         EXPECT_EQ(run.err.find('\n', errorLine), run.err.size() - 1) << "the error is the last line";
         EXPECT_NE(run.err.find(c.mentions, errorLine), std::string::npos) << run.err;
     }
+}
+
+TEST(Program, FailureOutsideTheContentIsOneLineAndExitCodeOne) {
+    TempDir dir;
+    const auto content = dir.path() / "content";
+    std::filesystem::create_directories(content);
+    std::filesystem::create_directory_symlink("loop", content / "loop");  // a link to itself cannot be read
+    const auto run = RunKestrune({"--headless", "--frames", "2", "--content-dir", content.string(), "--data-dir",
+                                  (dir.path() / "data").string()},
+                                 dir.path());
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const auto errorLine = run.err.find("kestrune: ");
+    ASSERT_NE(errorLine, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n', errorLine), run.err.size() - 1) << "the error is the last line";
+    EXPECT_NE(run.err.find("loop", errorLine), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/animation/AnimationClip.hpp"
 
+#include "platform/content/ReadContext.hpp"
 #include "platform/content/TypeDescription.hpp"
+
+#include <fmt/format.h>
 
 namespace rt {
 
@@ -13,6 +16,17 @@ void AnimationClip::Describe(TypeDescription<AnimationClip>& t) {
         .Field("length", &AnimationClip::length)
         .Field("loop", &AnimationClip::loop)
         .Field("events", &AnimationClip::events);
+}
+
+void AnimationClip::Validate(ReadContext& ctx) const {
+    if (name.empty()) {
+        ReadContext::Step step(ctx, "name");
+        ctx.Fail("expected a clip name");
+    }
+    if (!(length > 0.0f)) {
+        ReadContext::Step step(ctx, "length");
+        ctx.Fail(fmt::format("expected a length of more than 0 seconds, got {}", length));
+    }
 }
 
 }  // namespace rt

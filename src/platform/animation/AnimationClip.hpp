@@ -16,10 +16,14 @@ struct AnimationEvent {
     static void Describe(TypeDescription<AnimationEvent>& t);
 };
 
+class ReadContext;
+
 class AnimationClip {
 public:
     // name, length, loop, events
     static void Describe(TypeDescription<AnimationClip>& t);
+    // Authored clips are found by name and schedule follow-ups after their length.
+    void Validate(ReadContext& ctx) const;
 
     std::string name;
     // Seconds per pass. A clip without a length is at its end as soon as it starts.

@@ -1,5 +1,7 @@
 #include "platform/content/Codec.hpp"
 
+#include "platform/scene/EulerAngles.hpp"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <charconv>
@@ -46,11 +48,7 @@ glm::quat ReadRotation(const nlohmann::json& value, ReadContext& ctx) {
         v[i] = static_cast<float>(ReadNumber(value[i], ctx));
     }
     if (value.size() == 4) return glm::quat(v[3], v[0], v[1], v[2]);
-    // Euler angles turn about z, then x, then y, as the transform's own do.
-    const glm::quat x = glm::angleAxis(glm::radians(v[0]), glm::vec3(1, 0, 0));
-    const glm::quat y = glm::angleAxis(glm::radians(v[1]), glm::vec3(0, 1, 0));
-    const glm::quat z = glm::angleAxis(glm::radians(v[2]), glm::vec3(0, 0, 1));
-    return y * x * z;
+    return QuatFromEuler({v[0], v[1], v[2]});
 }
 
 namespace {

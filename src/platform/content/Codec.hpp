@@ -92,7 +92,8 @@ struct Codec<std::string> {
     static nlohmann::json Write(const std::string& v, WriteContext&) { return v; }
 };
 
-// Stored as the member's integer; member names registered with TypeRegistry::Enum read too.
+// Stored as the member's integer; member names registered with TypeRegistry::Enum read too, and
+// then a number must be one of the members'.
 template <class E>
     requires std::is_enum_v<E>
 struct Codec<E> {
@@ -107,6 +108,7 @@ struct Codec<E> {
         if (!j.is_number()) ctx.Expected(table ? table->Expectation() : std::string("a number"), j);
         Underlying v{};
         Codec<Underlying>::Read(j, v, ctx);
+        if (table) table->CheckValue(static_cast<std::int64_t>(v), ctx);
         out = static_cast<E>(v);
     }
     static nlohmann::json Write(E v, WriteContext&) { return static_cast<Underlying>(v); }

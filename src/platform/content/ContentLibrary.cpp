@@ -3,6 +3,7 @@
 #include "platform/content/Blueprint.hpp"
 #include "platform/content/BlueprintCompiler.hpp"
 #include "platform/content/ContentError.hpp"
+#include "platform/content/DocumentParser.hpp"
 #include "platform/content/ReadContext.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/SceneManager.hpp"
@@ -25,29 +26,6 @@ constexpr const char* kAssetSuffix = ".asset.json";
 
 bool EndsWith(const std::string& text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-// "line L, column C" of the character nlohmann stopped at (it counts bytes from 1).
-std::string LineAndColumn(const std::string& text, std::size_t byte) {
-    const std::size_t index = std::min(byte == 0 ? 0 : byte - 1, text.size());
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < index; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// nlohmann's explanation without its own prefix and position.
-std::string ParseDetail(const std::string& what) {
-    const std::size_t column = what.find("column ");
-    const std::size_t colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 }  // namespace
 
@@ -121,16 +99,24 @@ void ContentLibrary::BuildScene(Scene& scene, const std::string& name) {
         if (blueprint.objects[i].parent < 0 && blueprint.objects[i].active) made[i]->SetActive(true);
 }
 
+bool ContentLibrary::HasScene(const std::string& name) const {
+    return std::filesystem::is_regular_file(FileOf("Scenes/" + name, kSceneSuffix));
+}
+
 void ContentLibrary::UseForSceneLoads() {
-    SceneManager::SetSceneLoader([](Scene& scene, const std::string& name) {
-        ContentLibrary* library = Current();
-        if (!library) throw std::logic_error("scene '" + name + "' requested with no content library");
-        library->BuildScene(scene, name);
-    });
+    auto library = [](const std::string& name) -> ContentLibrary& {
+        if (!Current()) throw std::logic_error("scene '" + name + "' requested with no content library");
+        return *Current();
+    };
+    SceneManager::SetSceneLoader([library](Scene& scene, const std::string& name) { library(name).BuildScene(scene, name); });
+    SceneManager::SetSceneExists([library](const std::string& name) { return library(name).HasScene(name); });
 }
 
 int ContentLibrary::CheckAll() {
-    if (!std::filesystem::is_directory(root_)) throw ContentError(root_.string(), "", "the content folder does not exist");
+    if (!std::filesystem::is_directory(root_))
+        throw ContentError(root_.string(), "",
+                           std::filesystem::exists(root_) ? "is not a folder; the content folder must be one"
+                                                          : "the content folder does not exist");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root_)) {
         const std::string name = entry.path().filename().string();
@@ -167,11 +153,7 @@ std::shared_ptr<const Document> ContentLibrary::Parse(const std::filesystem::pat
     text << in.rdbuf();
     auto document = std::make_shared<Document>();
     document->file = file.string();
-    try {
-        document->root = nlohmann::json::parse(text.str(), nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(document->file, LineAndColumn(text.str(), e.byte), "unparsable JSON: " + ParseDetail(e.what()));
-    }
+    document->root = DocumentParser::Parse(text.str(), document->file);
     return document;
 }
 
@@ -199,6 +181,7 @@ const ContentLibrary::LoadedAsset* ContentLibrary::Asset(const std::string& path
     assetPaths_.emplace(loaded.record.get(), path);
     try {
         type->fields().ReadObject(loaded.record.get(), root, ctx, type->name(), "asset");
+        type->Validate(loaded.record.get(), ctx);
     } catch (...) {
         assetPaths_.erase(loaded.record.get());
         assets_.erase(path);

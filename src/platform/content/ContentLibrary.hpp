@@ -54,7 +54,10 @@ public:
     // linked, then the roots take their active flags in file order. Throws ContentError, leaving
     // the scene as it was.
     void BuildScene(Scene& scene, const std::string& name);
-    // Makes SceneManager::LoadScene build scenes through the library current at the time.
+    // Whether "Scenes/<name>.scene.json" is there.
+    bool HasScene(const std::string& name) const;
+    // Makes SceneManager::LoadScene build scenes through the library current at the time, and
+    // refuse names that library has no scene for.
     static void UseForSceneLoads();
 
     // Loads every scene, template and data asset under the root; throws the first ContentError.

@@ -13,6 +13,15 @@ std::int64_t EnumTable::ValueOf(const std::string& member, const ReadContext& ct
     ctx.Fail("expected " + Expectation() + ", got '" + member + "'");
 }
 
+void EnumTable::CheckValue(std::int64_t value, const ReadContext& ctx) const {
+    std::string members;
+    for (const auto& [memberName, memberValue] : members_) {
+        if (memberValue == value) return;
+        members += (members.empty() ? "" : ", ") + memberName + " = " + std::to_string(memberValue);
+    }
+    ctx.Fail("expected a " + name_ + " member (" + members + "), got " + std::to_string(value));
+}
+
 std::string EnumTable::Expectation() const {
     std::string names;
     for (const auto& [memberName, value] : members_) names += (names.empty() ? "" : ", ") + memberName;

@@ -17,6 +17,8 @@ public:
     const std::string& name() const { return name_; }
     // The member's value; an unknown name is a content error listing the members.
     std::int64_t ValueOf(const std::string& member, const ReadContext& ctx) const;
+    // A number that is no member's value is a content error listing the members.
+    void CheckValue(std::int64_t value, const ReadContext& ctx) const;
     // "a UNITTYPE name (Player, Zombie, Npc) or number".
     std::string Expectation() const;
     bool operator==(const EnumTable& other) const = default;

@@ -27,17 +27,26 @@ public:
         : FieldInfo(std::move(name)), member_(member), cast_(std::move(cast)) {}
 
     void Read(void* owner, const nlohmann::json& value, ReadContext& ctx) const override {
-        Codec<V>::Read(value, Member(owner), ctx);
+        ReadValue(value, Member(owner), ctx);
     }
     void Check(const nlohmann::json& value, ReadContext& ctx) const override {
         V scratch{};
-        Codec<V>::Read(value, scratch, ctx);
+        ReadValue(value, scratch, ctx);
     }
     nlohmann::json Write(const void* owner, WriteContext& ctx) const override {
         return Codec<V>::Write(Member(const_cast<void*>(owner)), ctx);
     }
 
 private:
+    // A codec leaning on the JSON library's own checks still reports a content error here.
+    static void ReadValue(const nlohmann::json& value, V& out, ReadContext& ctx) {
+        try {
+            Codec<V>::Read(value, out, ctx);
+        } catch (const nlohmann::json::exception& e) {
+            ctx.Fail(std::string("unreadable value: ") + e.what());
+        }
+    }
+
     V& Member(void* owner) const { return static_cast<Described*>(cast_(owner))->*member_; }
 
     V Owner::*member_;

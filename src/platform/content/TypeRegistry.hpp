@@ -5,9 +5,13 @@
 //   registry.Enum<UNITTYPE>("UNITTYPE", {{"Player", UNITTYPE::Player}, {"Zombie", UNITTYPE::Zombie}});
 //   registry.Component<Manager>("Manager");     // fields from Manager::Describe
 //   registry.Asset<UnitInfo>("UnitInfo");       // fields from UnitInfo::Describe
+//
+// A data asset with rules across its fields has `void Validate(rt::ReadContext&) const`, called
+// once the record is filled; it reports a broken rule with ctx.Fail.
 #include "platform/content/AssetType.hpp"
 #include "platform/content/ComponentType.hpp"
 #include "platform/content/EnumTable.hpp"
+#include "platform/content/ReadContext.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -50,8 +54,8 @@ public:
     void Asset(std::string name) {
         static_assert(std::is_default_constructible_v<T>);
         if (Known(assets_, assetsByType_, name, typeid(T))) return;
-        auto type = std::make_unique<AssetType>(name, typeid(T),
-                                                []() -> std::shared_ptr<void> { return std::make_shared<T>(); });
+        auto type = std::make_unique<AssetType>(
+            name, typeid(T), []() -> std::shared_ptr<void> { return std::make_shared<T>(); }, ValidatorFor<T>());
         DescribeInto<T>(type->fields());
         Reserve(type->fields(), {"asset"}, name);
         Insert(assets_, assetsByType_, std::move(type));
@@ -77,6 +81,14 @@ private:
     static ComponentType::Enabler EnablerFor() {
         if constexpr (std::is_base_of_v<Behaviour, T>)
             return [](rt::Component& c, bool enabled) { static_cast<Behaviour&>(c).SetEnabled(enabled); };
+        else
+            return nullptr;
+    }
+
+    template <class T>
+    static AssetType::Validator ValidatorFor() {
+        if constexpr (requires(const T& record, ReadContext& ctx) { record.Validate(ctx); })
+            return [](const void* record, ReadContext& ctx) { static_cast<const T*>(record)->Validate(ctx); };
         else
             return nullptr;
     }

@@ -14,15 +14,35 @@ BoxCollider::~BoxCollider() {
     if (auto scene = scene_.lock()) scene->Delist(*this);
 }
 
+// Content fills the fields of objects not yet woken, so no body stands for them yet.
 void BoxCollider::Describe(TypeDescription<BoxCollider>& t) {
-    t.Field("center", &BoxCollider::center);
-    t.Field("size", &BoxCollider::size);
-    t.Field("isTrigger", &BoxCollider::isTrigger);
+    t.Field("center", &BoxCollider::center_);
+    t.Field("size", &BoxCollider::size_);
+    t.Field("isTrigger", &BoxCollider::isTrigger_);
+}
+
+void BoxCollider::SetCenter(const glm::vec3& center) {
+    center_ = center;
+    Changed();
+}
+
+void BoxCollider::SetSize(const glm::vec3& size) {
+    size_ = size;
+    Changed();
+}
+
+void BoxCollider::SetTrigger(bool isTrigger) {
+    isTrigger_ = isTrigger;
+    Changed();
+}
+
+void BoxCollider::Changed() {
+    if (auto scene = scene_.lock()) scene->MarkDirty(*this);
 }
 
 OrientedBox BoxCollider::worldBox() const {
     const Transform& t = *transform();
-    return {t.TransformPoint(center), t.rotation(), glm::abs(size * t.lossyScale()) * 0.5f};
+    return {t.TransformPoint(center_), t.rotation(), glm::abs(size_ * t.lossyScale()) * 0.5f};
 }
 
 void BoxCollider::OnEnable() { PhysicsScene::Of(gameObject()->engine())->Enlist(*this); }

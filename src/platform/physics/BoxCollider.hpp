@@ -22,10 +22,13 @@ public:
     static void Describe(TypeDescription<BoxCollider>& t);
 
     // In the object's local space.
-    glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};
+    const glm::vec3& center() const { return center_; }
+    void SetCenter(const glm::vec3& center);
+    const glm::vec3& size() const { return size_; }
+    void SetSize(const glm::vec3& size);
     // An area (trigger box): the game reads it as a rectangle, and rays pass through it.
-    bool isTrigger = false;
+    bool isTrigger() const { return isTrigger_; }
+    void SetTrigger(bool isTrigger);
 
     // The box in the world: its object's rotation and scale applied.
     OrientedBox worldBox() const;
@@ -37,6 +40,12 @@ protected:
 private:
     friend class PhysicsScene;
 
+    // Tells the physics scene, which rebuilds the body before the next cast.
+    void Changed();
+
+    glm::vec3 center_{0.0f};
+    glm::vec3 size_{1.0f};
+    bool isTrigger_ = false;
     std::weak_ptr<PhysicsScene> scene_;  // set while enlisted
     int slot_ = -1;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/scene/Transform.hpp"
 #include "platform/time/Engine.hpp"
 
 #include <glm/geometric.hpp>
@@ -41,7 +40,10 @@ PhysicsScene* PhysicsScene::Find(const Engine& engine) {
 PhysicsScene::PhysicsScene(const Engine& engine) : engine_(&engine) {}
 
 PhysicsScene::~PhysicsScene() {
-    for (Entry& entry : entries_) entry.collider->slot_ = -1;
+    for (Entry& entry : entries_) {
+        entry.collider->slot_ = -1;
+        if (entry.object->watcher() == this) entry.object->SetWatcher(nullptr);
+    }
     std::erase_if(Registry(), [this](const auto& item) { return item.first == engine_; });
 }
 
@@ -49,50 +51,68 @@ void PhysicsScene::Enlist(BoxCollider& collider) {
     if (collider.slot_ >= 0) return;
     collider.slot_ = static_cast<int>(entries_.size());
     collider.scene_ = weak_from_this();
-    entries_.push_back({&collider, collider.transform(), collider.gameObject(), std::nullopt});
+    entries_.push_back({&collider, collider.gameObject(), std::nullopt});
+    dirty_.push_back(&collider);
+    collider.gameObject()->SetWatcher(this);
 }
 
 void PhysicsScene::Delist(BoxCollider& collider) {
     const int slot = collider.slot_;
     if (slot < 0) return;
-    if (entries_[slot].body) world_.Remove(*entries_[slot].body);
+    Entry& entry = entries_[slot];
+    if (entry.body) world_.Remove(*entry.body);
+    if (entry.dirty) std::erase(dirty_, &collider);
+    if (!Watches(*entry.object, &collider)) entry.object->SetWatcher(nullptr);
     if (slot != static_cast<int>(entries_.size()) - 1) {
-        entries_[slot] = std::move(entries_.back());
-        entries_[slot].collider->slot_ = slot;
+        entry = std::move(entries_.back());
+        entry.collider->slot_ = slot;
     }
     entries_.pop_back();
     collider.slot_ = -1;
     collider.scene_.reset();
 }
 
-void PhysicsScene::Sync() {
-    for (Entry& entry : entries_) SyncEntry(entry);
+void PhysicsScene::MarkDirty(BoxCollider& collider) {
+    if (collider.slot_ < 0) return;
+    Entry& entry = entries_[collider.slot_];
+    if (entry.dirty) return;
+    entry.dirty = true;
+    dirty_.push_back(&collider);
 }
 
-OrientedBox PhysicsScene::Measure(Entry& entry) {
-    const BoxCollider& collider = *entry.collider;
-    OrientedBox box = collider.worldBox();  // cleans the transform, so later moves bump its counter
-    entry.version = entry.transform->version();
-    entry.center = collider.center;
-    entry.size = collider.size;
-    return box;
+void PhysicsScene::ObjectChanged(GameObject& object) {
+    for (const auto& component : object.components())
+        if (auto* collider = dynamic_cast<BoxCollider*>(component.get())) MarkDirty(*collider);
+}
+
+bool PhysicsScene::Watches(const GameObject& object, const BoxCollider* besides) const {
+    for (const auto& component : object.components())
+        if (auto* collider = dynamic_cast<const BoxCollider*>(component.get()); collider && collider != besides)
+            if (collider->slot_ >= 0) return true;
+    return false;
+}
+
+void PhysicsScene::Sync() {
+    for (BoxCollider* collider : dirty_) SyncEntry(entries_[collider->slot_]);
+    dirty_.clear();
 }
 
 void PhysicsScene::SyncEntry(Entry& entry) {
+    entry.dirty = false;
     const BoxCollider& collider = *entry.collider;
-    if (collider.isTrigger) {
+    if (collider.isTrigger()) {
         if (entry.body) world_.Remove(*entry.body);
         entry.body.reset();
         return;
     }
+    // Measuring reads the world placement, so the next move is reported again.
+    const OrientedBox box = collider.worldBox();
     if (!entry.body) {
-        const OrientedBox box = Measure(entry);
         entry.layer = entry.object->layer();
         entry.body = world_.Add(box, entry.layer, entry.collider);
         return;
     }
-    if (entry.transform->version() != entry.version || collider.center != entry.center || collider.size != entry.size)
-        world_.Place(*entry.body, Measure(entry));
+    world_.Place(*entry.body, box);
     if (entry.object->layer() != entry.layer) {
         entry.layer = entry.object->layer();
         world_.SetLayer(*entry.body, entry.layer);

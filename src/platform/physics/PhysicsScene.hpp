@@ -2,16 +2,16 @@
 // One engine's colliders and the Bullet world they stand in. The engine's physics-sync hook owns
 // it, so it lives exactly as long as its engine.
 //
-// Colliders move by their transforms and have public fields, so nothing tells the scene when
-// they change. Before every query it compares each enlisted collider with what its body was
-// built from (transform change counter, centre, size, layer, area flag) and rebuilds what
-// differs: a box moved this frame is hit at its new place by the very next cast.
+// Only colliders that changed are brought up to date before a query: the scene watches the
+// objects of its colliders (placement, reparenting and layer changes) and hears of their own
+// field changes, and keeps those colliders on a dirty list. A box moved this frame is hit at its
+// new place by the very next cast; a still stage costs nothing to keep.
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/RaycastHit.hpp"
+#include "platform/scene/ObjectWatcher.hpp"
 
 #include <glm/vec3.hpp>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,9 +21,8 @@ namespace rt {
 class BoxCollider;
 class Engine;
 class GameObject;
-class Transform;
 
-class PhysicsScene : public std::enable_shared_from_this<PhysicsScene> {
+class PhysicsScene final : public std::enable_shared_from_this<PhysicsScene>, private ObjectWatcher {
 public:
     // The engine's scene, made on first use.
     static std::shared_ptr<PhysicsScene> Of(Engine& engine);
@@ -37,8 +36,10 @@ public:
 
     void Enlist(BoxCollider& collider);
     void Delist(BoxCollider& collider);
+    // The collider's body is rebuilt before the next query.
+    void MarkDirty(BoxCollider& collider);
 
-    // Brings every body in line with its collider.
+    // Brings the bodies of the changed colliders in line with them.
     void Sync();
     // Syncs, then casts; direction need not be unit length. A miss clears hit.
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
@@ -47,22 +48,21 @@ public:
 private:
     struct Entry {
         BoxCollider* collider;
-        Transform* transform;
         GameObject* object;
         std::optional<PhysicsWorld::BodyId> body;
-        // What the body was built from.
-        std::uint64_t version = 0;
-        glm::vec3 center{0.0f};
-        glm::vec3 size{0.0f};
-        int layer = 0;
+        int layer = 0;  // the body's
+        bool dirty = true;
     };
 
+    void ObjectChanged(GameObject& object) override;
     void SyncEntry(Entry& entry);
-    static OrientedBox Measure(Entry& entry);
+    // Whether another collider of the object is enlisted here.
+    bool Watches(const GameObject& object, const BoxCollider* besides) const;
 
     const Engine* engine_;
     PhysicsWorld world_;
     std::vector<Entry> entries_;
+    std::vector<BoxCollider*> dirty_;
 };
 
 }  // namespace rt

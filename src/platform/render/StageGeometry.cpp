@@ -26,10 +26,10 @@ std::uint64_t Bits(const glm::vec3& v) {
 void StageGeometry::Collect(const std::vector<BoxCollider*>& colliders) {
     for (auto& [key, batch] : batches_) batch->Begin();
     for (const BoxCollider* c : colliders) {
-        if (c->isTrigger || c->GetComponent<BoxRenderer>()) continue;
+        if (c->isTrigger() || c->GetComponent<BoxRenderer>()) continue;
         const BoxStyle* style = BoxStyle::Find(c->tag());
         if (!style) continue;
-        glm::vec3 center = c->transform()->TransformPoint(c->center);
+        glm::vec3 center = c->transform()->TransformPoint(c->center());
         Key key{c->gameObject()->layer(), static_cast<int>(std::floor(center.x / kChunkWidth)), style,
                 static_cast<int>(std::lround(center.z * 4.0f))};
         auto& batch = batches_[key];
@@ -59,8 +59,8 @@ std::uint64_t StageGeometry::Batch::Signature() const {
     for (const BoxCollider* c : next_) {
         h = Mix(h, reinterpret_cast<std::uintptr_t>(c));
         h = Mix(h, c->transform()->version());
-        h = Mix(h, Bits(c->center));
-        h = Mix(h, Bits(c->size));
+        h = Mix(h, Bits(c->center()));
+        h = Mix(h, Bits(c->size()));
     }
     return h;
 }

@@ -1,6 +1,7 @@
 #include "platform/scene/GameObject.hpp"
 
 #include "platform/scene/Lifecycle.hpp"
+#include "platform/scene/ObjectWatcher.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/time/Engine.hpp"
 
@@ -69,7 +70,9 @@ void GameObject::SetLayer(int layer) {
         spdlog::error("'{}': layer {} is outside 0..31", name(), layer);
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    if (watcher_) watcher_->ObjectChanged(*this);
 }
 
 void GameObject::SetActive(bool active) {

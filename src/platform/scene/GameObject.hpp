@@ -15,6 +15,7 @@
 namespace rt {
 
 class Engine;
+class ObjectWatcher;
 class Scene;
 
 class GameObject final : public Object {
@@ -37,6 +38,10 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer);  // 0..31; anything else is refused with an error
+
+    // The one watcher told of placement and layer changes, or null.
+    ObjectWatcher* watcher() const { return watcher_; }
+    void SetWatcher(ObjectWatcher* watcher) { watcher_ = watcher; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -126,6 +131,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    ObjectWatcher* watcher_ = nullptr;
     bool activeSelf_;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;

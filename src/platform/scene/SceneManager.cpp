@@ -12,6 +12,8 @@ Scene& SceneManager::GetPersistentScene() { return Engine::Current().persistentS
 
 void SceneManager::SetSceneLoader(Loader loader) { Engine::Current().SetSceneLoader(std::move(loader)); }
 
+void SceneManager::SetSceneExists(Exists exists) { Engine::Current().SetSceneExists(std::move(exists)); }
+
 void SceneManager::AddSceneLoadedHook(LoadedHook hook) { Engine::Current().AddSceneLoadedHook(std::move(hook)); }
 
 }  // namespace rt

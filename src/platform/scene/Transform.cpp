@@ -1,7 +1,9 @@
 #include "platform/scene/Transform.hpp"
 
+#include "platform/scene/EulerAngles.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Lifecycle.hpp"
+#include "platform/scene/ObjectWatcher.hpp"
 #include "platform/scene/Scene.hpp"
 
 #include <spdlog/spdlog.h>
@@ -9,41 +11,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace rt {
 
 namespace {
-
-glm::quat EulerToQuat(const glm::vec3& degrees) {
-    const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
-
-float Wrap360(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
-    if (d < 0.0f) d += 360.0f;
-    return d >= 360.0f ? 0.0f : d;
-}
-
-// Inverse of EulerToQuat: rotation matrix R = Ry * Rx * Rz.
-glm::vec3 QuatToEuler(const glm::quat& q) {
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));  // m[column][row]
-    const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-    const float x = std::asin(sx);
-    float y, z;
-    if (std::abs(sx) < 0.99999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.0f;
-    }
-    const glm::vec3 d = glm::degrees(glm::vec3(x, y, z));
-    return {Wrap360(d.x), Wrap360(d.y), Wrap360(d.z)};
-}
 
 float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
@@ -67,9 +39,9 @@ void Transform::SetLocalScale(const glm::vec3& s) {
     Changed();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation_); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
 void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     localPosition_ = p;
@@ -92,16 +64,16 @@ void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
 
 glm::vec3 Transform::lossyScale() const {
     UpdateWorld();
     return lossyScale_;
 }
 
-void Transform::Rotate(const glm::vec3& degrees) { SetLocalRotation(localRotation_ * EulerToQuat(degrees)); }
+void Transform::Rotate(const glm::vec3& degrees) { SetLocalRotation(localRotation_ * QuatFromEuler(degrees)); }
 
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
@@ -146,6 +118,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(this)) {
         spdlog::error("SetParent: '{}' cannot become a child of its own descendant '{}'", name(), parent->name());
+        return;
+    }
+    // A dying hierarchy is destroyed as it stood when its destruction began: an object taken out
+    // would be left half-destroyed, one brought in would be freed without its callbacks.
+    if (gameObject()->destroying_) {
+        spdlog::error("SetParent: '{}' is being destroyed and stays where it is", name());
+        return;
+    }
+    if (parent && parent->gameObject()->destroying_) {
+        spdlog::error("SetParent: '{}' cannot go under '{}', which is being destroyed", name(), parent->name());
         return;
     }
     const glm::vec3 worldPosition = position();
@@ -224,9 +206,12 @@ std::uint64_t Transform::version() const {
     return version_;
 }
 
+// The watcher, like the version, hears of every change after the world placement was last read:
+// a transform that is already dirty has been reported since.
 void Transform::Changed() {
     ++version_;
     dirty_ = true;
+    if (ObjectWatcher* watcher = gameObject()->watcher_) watcher->ObjectChanged(*gameObject());
     for (const auto& child : children_) child->transform()->Invalidate();
 }
 

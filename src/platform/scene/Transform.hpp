@@ -56,6 +56,7 @@ public:
     // Hierarchy.
     Transform* parent() const { return parent_; }
     Transform* root() const;
+    // Refused (logged) into its own subtree, and out of or into an object being destroyed.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;  // throws std::out_of_range

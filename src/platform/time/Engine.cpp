@@ -63,11 +63,7 @@ void Engine::Step(double realSeconds) {
     RunHooks(FramePhase::Render);
     scheduler_->ResumeEndOfFrameWaits();
     FlushDestroys();
-    if (pendingScene_) {
-        const std::string name = std::move(*pendingScene_);
-        pendingScene_.reset();
-        DoLoadScene(name);
-    }
+    LoadPendingScene();
     inFrame_ = false;
     if (quitRequested_) DoQuit();
 }
@@ -110,6 +106,18 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+void Engine::LoadPendingScene() {
+    if (!pendingScene_) return;
+    const std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    // Checked before the current scene is unloaded, so a bad name leaves the game where it was.
+    if (sceneExists_ && !sceneExists_(name)) {
+        spdlog::error("LoadScene('{}'): there is no such scene; '{}' stays loaded", name, activeScene_->name());
+        return;
+    }
+    DoLoadScene(name);
+}
 
 void Engine::LoadSceneNow(const std::string& name) {
     if (inFrame_) {

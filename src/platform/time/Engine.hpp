@@ -59,12 +59,15 @@ public:
 
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return *persistentScene_; }
-    void LoadScene(const std::string& name);  // at the end of the frame
-    // Outside a frame only (start-up, tests): unloads and loads at once.
+    // At the end of the frame; a scene that does not exist is logged and the current one stays.
+    void LoadScene(const std::string& name);
+    // Outside a frame only (start-up, tests): unloads and loads at once; the loader reports a
+    // scene that does not exist.
     void LoadSceneNow(const std::string& name);
     // Moves a root object, with its hierarchy, to the end of another scene's roots.
     void MoveToScene(GameObject& root, Scene& scene);
     void SetSceneLoader(SceneManager::Loader loader) { loader_ = std::move(loader); }
+    void SetSceneExists(SceneManager::Exists exists) { sceneExists_ = std::move(exists); }
     void AddSceneLoadedHook(SceneManager::LoadedHook hook) { loadedHooks_.push_back(std::move(hook)); }
 
     void QueueDestroy(Object* obj);
@@ -80,6 +83,7 @@ private:
     void RunHooks(FramePhase phase);
     void RunFixedSteps();
     void FlushDestroys();
+    void LoadPendingScene();
     void DoLoadScene(const std::string& name);
     void UnloadScenes(const std::vector<Scene*>& scenes);
     void DoQuit();
@@ -95,6 +99,7 @@ private:
     std::vector<Ref<Object>> pendingDestroys_;
     std::optional<std::string> pendingScene_;
     SceneManager::Loader loader_;
+    SceneManager::Exists sceneExists_;
     std::vector<SceneManager::LoadedHook> loadedHooks_;
     bool inFrame_ = false;
     bool quitRequested_ = false;

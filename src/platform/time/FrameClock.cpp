@@ -13,9 +13,9 @@ void FrameClock::BeginFrame(double realSeconds) {
     const double real = std::max(realSeconds, 0.0);
     ++frameCount_;
     realtime_ += real;
-    unscaledDeltaTime_ = std::min(real, kMaxDeltaTime);
-    unscaledTime_ += unscaledDeltaTime_;
-    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    unscaledDeltaTime_ = real;
+    unscaledTime_ += real;
+    deltaTime_ = std::min(real * timeScale_, kMaxDeltaTime);
     time_ += deltaTime_;
 }
 

@@ -6,10 +6,12 @@ namespace rt {
 
 class FrameClock {
 public:
+    // The largest step of game time in one frame, so a hitch or a high time scale costs at most
+    // this many fixed steps' worth (16); real time never loses any of its time.
     static constexpr double kMaxDeltaTime = 1.0 / 3.0;
     static constexpr double kFixedDeltaTime = 0.02;
 
-    // Advances by one frame of the given real duration (capped for game time).
+    // Advances by one frame of the given real duration; the scaled delta is capped.
     void BeginFrame(double realSeconds);
     // True while another fixed step fits in the game time accumulated so far; consumes it.
     bool NextFixedStep();

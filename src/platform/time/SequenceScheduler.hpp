@@ -41,7 +41,6 @@ public:
 
 private:
     void Resume(const std::shared_ptr<detail::Sequence>& seq);
-    void AfterRun(const std::shared_ptr<detail::Sequence>& seq);
     void End(detail::Sequence& seq);
     void RequestStop(detail::Sequence& seq);
     bool IsDue(const detail::Sequence& seq) const;

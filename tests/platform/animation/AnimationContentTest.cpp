@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorOverrideController.hpp"
 #include "platform/animation/LegacyAnimation.hpp"
+#include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/Instantiate.hpp"
 #include "platform/content/TypeRegistry.hpp"
@@ -111,6 +112,35 @@ TEST_F(AnimationContent, ComponentsReadFromATemplate) {
     EXPECT_EQ(legacy->GetClip("idle01"), library.Load<rt::AnimationClip>("Anim/idle01")) << "one shared clip";
     ASSERT_EQ(legacy->GetClip("idle01")->events.size(), 1u);
     EXPECT_EQ(legacy->GetClip("idle01")->events[0].function, "Blink");
+}
+
+TEST_F(AnimationContent, AClipNeedsANameAndAPositiveLength) {
+    struct Case {
+        const char* fields;
+        const char* location;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"("length": 0.5)", "/name", "expected a clip name"},
+        {R"("name": "", "length": 0.5)", "/name", "expected a clip name"},
+        {R"("name": "open01")", "/length", "expected a length of more than 0 seconds, got 0"},
+        {R"("name": "open01", "length": -0.25)", "/length", "expected a length of more than 0 seconds, got -0.25"},
+    };
+    const TempFolder folder;
+    fs::create_directories(folder.path / "Anim");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        std::ofstream(folder.path / "Anim" / "bad.asset.json") << R"({"asset": "AnimationClip", )" << c.fields << "}";
+        rt::ContentLibrary library(registry, folder.path);
+        try {
+            library.Load<rt::AnimationClip>("Anim/bad");
+            ADD_FAILURE() << "loaded";
+        } catch (const rt::ContentError& e) {
+            EXPECT_EQ(e.file(), (folder.path / "Anim" / "bad.asset.json").string());
+            EXPECT_EQ(e.location(), c.location);
+            EXPECT_EQ(e.problem(), c.problem);
+        }
+    }
 }
 
 }  // namespace

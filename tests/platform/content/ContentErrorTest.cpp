@@ -3,9 +3,11 @@
 #include "platform/content/ContentError.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneManager.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -54,10 +56,14 @@ TEST_F(ContentErrorTest, EachKindOfBrokenContentNamesFileLocationAndExpectation)
         {"unknown enumeration member", "Info/BadEnum.asset.json", "/Kind",
          "expected a Kind name (Player, Zombie, Npc) or number, got 'Zombi'"},
         {"duplicate local id", "Prefab/DuplicateId.prefab.json", "/children/1/id", "duplicate local id 'a'"},
+        {"key given twice", "Prefab/DuplicateKey.prefab.json", "/children/0/components/0/Hp",
+         "duplicate key 'Hp'"},
         {"unknown key", "Prefab/UnknownKey.prefab.json", "/childs", "unknown key 'childs' in an object"},
         {"data assets in a loop", "Info/LoopA.asset.json", "/Next",
          "data assets refer to each other in a loop: Info/LoopA -> Info/LoopB -> Info/LoopA", "Info/LoopB.asset.json"},
         {"unparsable JSON", "Prefab/Unparsable.prefab.json", "line 3, column 31", "unparsable JSON: syntax error"},
+        {"number too large for a double", "Info/Overflow.asset.json", "line 1, column 40",
+         "unparsable JSON: number overflow parsing '1e999'"},
     };
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -74,13 +80,44 @@ TEST_F(ContentErrorTest, EachKindOfBrokenContentNamesFileLocationAndExpectation)
     }
 }
 
+// A record whose codec uses the JSON library's checked access.
+struct Pair {
+    int first = 0;
+};
+
+struct Holder {
+    Pair pair;
+    static void Describe(rt::TypeDescription<Holder>& t) { t.Field("Pair", &Holder::pair); }
+};
+
+}  // namespace
+
+template <>
+struct rt::Codec<Pair> {
+    static void Read(const nlohmann::json& j, Pair& out, ReadContext&) { out.first = j.at("first").get<int>(); }
+    static nlohmann::json Write(const Pair& v, WriteContext&) { return {{"first", v.first}}; }
+};
+
+namespace {
+
+TEST_F(ContentErrorTest, JsonLibraryErrorWhileReadingAFieldIsAContentErrorAtTheField) {
+    Holder holder;
+    rt::ReadContext ctx(registry, nullptr, "Info/Holder.asset.json");
+    try {
+        rt::RecordFields<Holder>().ReadObject(&holder, nlohmann::json::parse(R"({"Pair": {"second": 2}})"), ctx, "Holder");
+        ADD_FAILURE() << "read";
+    } catch (const rt::ContentError& e) {
+        EXPECT_EQ(e.file(), "Info/Holder.asset.json");
+        EXPECT_EQ(e.location(), "/Pair");
+        EXPECT_NE(e.problem().find("'first' not found"), std::string::npos) << e.problem();
+    }
+}
+
 TEST_F(ContentErrorTest, BrokenSceneStopsTheFrameAndLeavesNothingBehind) {
     rt::ContentLibrary::UseForSceneLoads();
-    for (const char* name : {"WrongKind", "Nowhere"}) {
-        rt::SceneManager::LoadScene(name);
-        EXPECT_THROW(engine.Step(1.0 / 60.0), rt::ContentError) << name;
-        EXPECT_EQ(rt::SceneManager::GetActiveScene().rootCount(), 0) << name;
-    }
+    rt::SceneManager::LoadScene("WrongKind");
+    EXPECT_THROW(engine.Step(1.0 / 60.0), rt::ContentError);
+    EXPECT_EQ(rt::SceneManager::GetActiveScene().rootCount(), 0);
 }
 
 TEST_F(ContentErrorTest, BrokenTemplateStaysBrokenOnTheNextLoad) {
@@ -94,6 +131,31 @@ TEST_F(ContentErrorTest, CheckingTheWholeFolderReportsTheFirstBrokenFile) {
         ADD_FAILURE() << "broken content passed";
     } catch (const rt::ContentError& e) {
         EXPECT_EQ(e.file(), content_test::FixtureRoot("broken-content") + "/Info/BadEnum.asset.json");
+    }
+}
+
+TEST(ContentFolder, AMissingFolderAndAFileInItsPlaceAreToldApart) {
+    TempDir dir;
+    std::ofstream(dir.path() / "passwd") << "root:x:0:0\n";
+    struct Case {
+        std::filesystem::path root;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {dir.path() / "nowhere", "the content folder does not exist"},
+        {dir.path() / "passwd", "is not a folder; the content folder must be one"},
+    };
+    rt::TypeRegistry registry;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        rt::ContentLibrary library(registry, c.root);
+        try {
+            library.CheckAll();
+            ADD_FAILURE() << "checked";
+        } catch (const rt::ContentError& e) {
+            EXPECT_EQ(e.file(), c.root.string());
+            EXPECT_EQ(e.problem(), c.problem);
+        }
     }
 }
 

@@ -143,6 +143,8 @@ TEST_F(FieldCodecTest, BadValuesNameTheirPointerAndTheExpectation) {
         {"c", "#GG0000", "/c", "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got '#GG0000'"},
         {"e", "Zombi", "/e", "expected a Kind name (Player, Zombie, Npc) or number, got 'Zombi'"},
         {"e", true, "/e", "expected a Kind name (Player, Zombie, Npc) or number, got a boolean"},
+        {"e", 7, "/e", "expected a Kind member (Player = 0, Zombie = 1, Npc = 2), got 7"},
+        {"kinds", {0, -1}, "/kinds/1", "expected a Kind member (Player = 0, Zombie = 1, Npc = 2), got -1"},
         {"arr", {1, 2, 3, 4}, "/arr", "expected at most 3 elements, got 4"},
         {"stats", {{"Hpp", 1}}, "/stats/Hpp", "unknown field 'Hpp' (known fields: Hp Speed Kind)"},
         {"statsList", json::array({json::object(), {{"Hp", "x"}}}), "/statsList/1/Hp", "expected an integer, got a string"},

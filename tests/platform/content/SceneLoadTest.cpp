@@ -1,4 +1,5 @@
 #include "platform/content/ContentTypes.hpp"
+#include "platform/scene/Journal.hpp"
 
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneManager.hpp"
@@ -76,6 +77,21 @@ TEST_F(SceneLoadTest, LoadingAnotherSceneReplacesTheObjects) {
     EXPECT_FALSE(manager);
     EXPECT_NE(rt::GameObject::Find("Manager"), nullptr);
     EXPECT_EQ(rt::SceneManager::GetActiveScene().rootCount(), 4);
+}
+
+TEST_F(SceneLoadTest, SceneWithNoFileIsLoggedAndTheCurrentSceneStays) {
+    rt::SceneManager::LoadScene("Overrides");
+    engine.Step(kFrame);
+    rt::Ref<rt::GameObject> manager(rt::GameObject::Find("Manager"));
+    rt::SceneManager::LoadScene("Stage_42");
+    testing_rt::CapturedLog log;
+    EXPECT_NO_THROW(engine.Step(kFrame));
+    EXPECT_TRUE(manager);
+    EXPECT_TRUE(manager->activeInHierarchy());
+    EXPECT_EQ(rt::SceneManager::GetActiveScene().name(), "Overrides");
+    EXPECT_NE(log.text().find("[error] LoadScene('Stage_42'): there is no such scene"), std::string::npos) << log.text();
+    EXPECT_TRUE(library.HasScene("Overrides"));
+    EXPECT_FALSE(library.HasScene("Stage_42"));
 }
 
 }  // namespace

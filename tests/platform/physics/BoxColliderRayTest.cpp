@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The caster's own box holds the origin.
         ColliderCase{"OriginInsideReportsTheNextCollider",
                      [](Stage& s) {
-                         s.Box("self", {0, 0, 0})->size = {1, 2, 1};
+                         s.Box("self", {0, 0, 0})->SetSize({1, 2, 1});
                          s.Box("wall", {4, 0, 0});
                      },
                      {}, {1, 0, 0}, 10, kBGMask, Expected{"wall", {3.5f, 0, 0}, {-1, 0, 0}}},
@@ -192,15 +192,15 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Stage& s) {
                          auto* near = NearAndFar(s);
                          s.Cast();
-                         near->isTrigger = true;
+                         near->SetTrigger(true);
                      },
                      {}, {1, 0, 0}, 10, kBGMask, kFar},
         ColliderCase{"AreaMadeSolidAgainIsHit",
                      [](Stage& s) {
                          auto* near = NearAndFar(s);
-                         near->isTrigger = true;
+                         near->SetTrigger(true);
                          s.Cast();
-                         near->isTrigger = false;
+                         near->SetTrigger(false);
                      },
                      {}, {1, 0, 0}, 10, kBGMask, kNear},
         ColliderCase{"IgnoreRaycastAloneHitsThatLayer", [](Stage& s) { NearAndFar(s, kIgnoreRaycast); }, {},
@@ -242,13 +242,42 @@ INSTANTIATE_TEST_SUITE_P(
                          crate->SetPosition({1, 0, 0});
                      },
                      {}, {1, 0, 0}, 10, kBGMask, Expected{"near", {2.5f, 0, 0}, {-1, 0, 0}}},
-        ColliderCase{"CenterOffset", [](Stage& s) { NearAndFar(s)->center = {1, 0, 0}; }, {}, {1, 0, 0}, 10, kBGMask,
+        ColliderCase{"ParentMovedTwiceWithAReadBetween",
+                     [](Stage& s) {
+                         rt::Transform* crate = s.Group("crate", {0, 0, 0});
+                         rt::BoxCollider* near = s.Box("near", {2, 0, 0}, kBG, crate);
+                         s.Cast();
+                         crate->SetPosition({5, 0, 0});
+                         crate->SetPosition({6, 0, 0});
+                         (void)near->transform()->position();  // another reader cleans the placement
+                         crate->SetPosition({1, 0, 0});
+                     },
+                     {}, {1, 0, 0}, 10, kBGMask, Expected{"near", {2.5f, 0, 0}, {-1, 0, 0}}},
+        ColliderCase{"ReparentedAfterACast",
+                     [](Stage& s) {
+                         rt::Transform* crate = s.Group("crate", {1, 0, 0});
+                         rt::BoxCollider* near = NearAndFar(s);
+                         s.Cast();
+                         near->transform()->SetParent(crate, false);  // local (2, 0, 0) under the crate
+                     },
+                     {}, {1, 0, 0}, 10, kBGMask, Expected{"near", {2.5f, 0, 0}, {-1, 0, 0}}},
+        ColliderCase{"SecondColliderOfAnObjectFollowsItWhenTheFirstIsDisabled",
+                     [](Stage& s) {
+                         rt::BoxCollider* near = NearAndFar(s);
+                         auto* second = near->gameObject()->AddComponent<rt::BoxCollider>();
+                         second->SetSize({0.5f, 1, 1});
+                         s.Cast();
+                         near->SetEnabled(false);
+                         near->transform()->SetPosition({3, 0, 0});
+                     },
+                     {}, {1, 0, 0}, 10, kBGMask, Expected{"near", {2.75f, 0, 0}, {-1, 0, 0}}},
+        ColliderCase{"CenterOffset", [](Stage& s) { NearAndFar(s)->SetCenter({1, 0, 0}); }, {}, {1, 0, 0}, 10, kBGMask,
                      Expected{"near", {2.5f, 0, 0}, {-1, 0, 0}}},
         ColliderCase{"SizeChangedAfterACast",
                      [](Stage& s) {
                          auto* near = NearAndFar(s);
                          s.Cast();
-                         near->size = {2, 1, 1};
+                         near->SetSize({2, 1, 1});
                      },
                      {}, {1, 0, 0}, 10, kBGMask, Expected{"near", {1.0f, 0, 0}, {-1, 0, 0}}},
         ColliderCase{"ScaleAppliesToTheExtents",
@@ -258,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Stage& s) {
                          rt::Transform* group = s.Group("group", {4, 0, 0});
                          group->SetLocalScale({2, 2, 2});
-                         s.Box("near", {0, 0, 0}, kBG, group)->center = {0.25f, 0, 0};
+                         s.Box("near", {0, 0, 0}, kBG, group)->SetCenter({0.25f, 0, 0});
                      },
                      {}, {1, 0, 0}, 10, kBGMask, Expected{"near", {3.5f, 0, 0}, {-1, 0, 0}}},
         ColliderCase{"Rotated45", [](Stage& s) { s.Box("near", {3, 0.3f, 0})->transform()->SetEulerAngles({0, 0, 45}); },
@@ -272,9 +301,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {0, 0.9f, 0}, {1, 0, 0}, 10, kBGMask, kTiltedFace},
         ColliderCase{"LeftwardProbe", [](Stage& s) { s.Box("near", {-2, 0, 0}); }, {}, {-1, 0, 0}, 10, kBGMask,
                      Expected{"near", {-1.5f, 0, 0}, {1, 0, 0}}},
-        ColliderCase{"DownOntoTheFloor", [](Stage& s) { s.Box("near", {0, -1, 0})->size = {20, 1, 2}; }, {1, 2, 0},
+        ColliderCase{"DownOntoTheFloor", [](Stage& s) { s.Box("near", {0, -1, 0})->SetSize({20, 1, 2}); }, {1, 2, 0},
                      {0, -1, 0}, 10, kBGMask, Expected{"near", {1, -0.5f, 0}, {0, 1, 0}}},
-        ColliderCase{"UpToTheCeiling", [](Stage& s) { s.Box("near", {0, 4, 0})->size = {20, 1, 2}; }, {1, 2, 0},
+        ColliderCase{"UpToTheCeiling", [](Stage& s) { s.Box("near", {0, 4, 0})->SetSize({20, 1, 2}); }, {1, 2, 0},
                      {0, 1, 0}, 10, kBGMask, Expected{"near", {1, 3.5f, 0}, {0, -1, 0}}},
         ColliderCase{"IntoTheScreen", [](Stage& s) { s.Box("near", {0.2f, 0, 3}); }, {0, 0, -1}, {0, 0, 1}, 10,
                      kBGMask, Expected{"near", {0, 0, 2.5f}, {0, 0, -1}}},
@@ -287,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsEngine, EachEngineCastsAgainstItsOwnColliders) {
-    auto box = [] { rt::GameObject::Create("box")->AddComponent<rt::BoxCollider>()->center = {3, 0, 0}; };
+    auto box = [] { rt::GameObject::Create("box")->AddComponent<rt::BoxCollider>()->SetCenter({3, 0, 0}); };
     const glm::vec3 origin(0.0f), right(1, 0, 0);
     {
         rt::Engine first;

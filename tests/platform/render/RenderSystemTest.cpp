@@ -101,15 +101,15 @@ TEST_F(RenderScene, StageBoxesFromCollidersAreCachedUntilOneMoves) {
     auto* floor = GameObject::Create("Floor");
     floor->SetTag("BG_COLL");
     floor->SetLayer(LayerMask::NameToLayer("BG"));
-    floor->AddComponent<BoxCollider>()->size = {1, 1, 1};
+    floor->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
     auto* trigger = GameObject::Create("Area");
     trigger->SetTag("BG_COLL");
     auto* area = trigger->AddComponent<BoxCollider>();
-    area->isTrigger = true;  // areas are not drawn
-    area->center = {1.2f, 0, 0};
+    area->SetTrigger(true);  // areas are not drawn
+    area->SetCenter({1.2f, 0, 0});
     auto* hero = GameObject::Create("Hero");
     hero->SetTag("Human");  // not a stage tag: not drawn
-    hero->AddComponent<BoxCollider>()->center = {-1.2f, 0, 0};
+    hero->AddComponent<BoxCollider>()->SetCenter({-1.2f, 0, 0});
 
     const Image& first = Frame();
     EXPECT_NE(first.At(160, 120), kSkyPixel);

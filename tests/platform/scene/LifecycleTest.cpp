@@ -213,6 +213,42 @@ TEST_F(LifecycleTest, DestroyCallbacksMayDestroyOthersSafely) {
     EXPECT_EQ(journal.Take(), (Lines{"B.Start", "B.Update", "B.LateUpdate", "B.OnDisable", "B.OnDestroy"}));
 }
 
+// A dying object's hierarchy is fixed: nothing leaves it half-destroyed, nothing joins it to be
+// freed without its callbacks.
+TEST_F(LifecycleTest, ReparentingIntoOrOutOfADyingObjectIsRefused) {
+    struct Rescuer : rt::Behaviour {
+        rt::Ref<rt::GameObject> child;
+        rt::Ref<rt::GameObject> outsider;
+        void OnDisable() override {
+            child->transform()->SetParent(nullptr);
+            outsider->transform()->SetParent(transform());
+        }
+    };
+    auto* parent = rt::GameObject::Create("Parent");
+    auto* child = rt::GameObject::Create("Child");
+    auto* outsider = rt::GameObject::Create("Outsider");
+    child->transform()->SetParent(parent->transform());
+    auto* rescuer = parent->AddComponent<Rescuer>();
+    rescuer->child = child;
+    rescuer->outsider = outsider;
+    AddRecorder(child, "Child");
+    AddRecorder(outsider, "Outsider");
+    journal.Take();
+    rt::Ref<rt::GameObject> childRef(child);
+    rt::Ref<rt::GameObject> outsiderRef(outsider);
+
+    testing_rt::CapturedLog log;
+    rt::DestroyImmediate(parent);
+    EXPECT_FALSE(childRef) << "destroyed with its parent";
+    EXPECT_EQ(journal.Take(), (Lines{"Child.OnDisable", "Child.OnDestroy"}));
+    ASSERT_TRUE(outsiderRef);
+    EXPECT_EQ(outsider->transform()->parent(), nullptr);
+    EXPECT_TRUE(outsider->activeInHierarchy());
+    EXPECT_EQ(rt::SceneManager::GetActiveScene().rootCount(), 1);
+    EXPECT_NE(log.text().find("[error] SetParent: 'Child'"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("[error] SetParent: 'Outsider'"), std::string::npos) << log.text();
+}
+
 TEST_F(LifecycleTest, QuitRunsQuitCallbacksThenDisablesThenDestroysEverything) {
     auto* kept = rt::GameObject::Create("Kept");
     rt::DontDestroyOnLoad(kept);

@@ -1,11 +1,14 @@
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/ObjectWatcher.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/time/Engine.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -161,6 +164,37 @@ TEST_F(TransformTest, VersionFollowsWorldPlacementChanges) {
     parent->SetLocalPosition({2, 2, 2});
     parent->SetLocalPosition({3, 3, 3});
     EXPECT_NE(grandchild->version(), before);
+}
+
+TEST_F(TransformTest, WatcherHearsOfEveryWorldPlacementAndLayerChange) {
+    struct Watcher : rt::ObjectWatcher {
+        std::vector<rt::GameObject*> told;
+        void ObjectChanged(rt::GameObject& object) override { told.push_back(&object); }
+    } watcher;
+    child->SetParent(parent);
+    auto* sibling = rt::GameObject::Create("Sibling")->transform();
+    sibling->SetParent(parent);
+    auto* grandchild = rt::GameObject::Create("Grandchild")->transform();
+    grandchild->SetParent(child);
+    for (rt::Transform* t : {parent, child, grandchild}) t->gameObject()->SetWatcher(&watcher);
+
+    auto told = [&](rt::Transform* t, auto change) {
+        t->position();  // a reader has synced since the last change
+        watcher.told.clear();
+        change();
+        return std::find(watcher.told.begin(), watcher.told.end(), t->gameObject()) != watcher.told.end();
+    };
+    EXPECT_TRUE(told(grandchild, [&] { parent->SetLocalPosition({1, 1, 1}); }));
+    EXPECT_TRUE(told(grandchild, [&] { child->SetLocalRotation(Yaw(10)); }));
+    EXPECT_TRUE(told(grandchild, [&] { grandchild->SetParent(sibling); }));
+    EXPECT_TRUE(told(grandchild, [&] { grandchild->gameObject()->SetLayer(3); }));
+    EXPECT_FALSE(told(grandchild, [&] { grandchild->gameObject()->SetLayer(3); })) << "the same layer again";
+    EXPECT_FALSE(told(child, [&] { sibling->SetLocalScale(glm::vec3(3)); }));
+    EXPECT_FALSE(told(parent, [&] { child->SetLocalPosition({5, 5, 5}); }));
+    EXPECT_TRUE(told(child, [&] { child->SetLocalPosition({5, 5, 5}); })) << "own changes always tell";
+
+    grandchild->gameObject()->SetWatcher(nullptr);
+    EXPECT_FALSE(told(grandchild, [&] { grandchild->SetLocalPosition({2, 2, 2}); }));
 }
 
 struct EulerCase {

@@ -114,24 +114,31 @@ INSTANTIATE_TEST_SUITE_P(Table, FixedSteps,
                                            FixedCase{1.0 / 60.0, 0.0f, 60, 0},     // frozen
                                            FixedCase{1.0 / 60.0, 0.5f, 12, 5},     // half speed
                                            FixedCase{0.05, 1.0f, 2, 5},            // several per frame
-                                           FixedCase{1.0, 1.0f, 1, 16}));          // capped to 1/3 s
+                                           FixedCase{1.0, 1.0f, 1, 16},            // capped to 1/3 s
+                                           FixedCase{1.0 / 60.0, 100.0f, 3, 50},   // 1/3 s a frame at most
+                                           FixedCase{0.5, 0.5f, 2, 25}));          // 0.25 s: under the cap
 
 TEST(Frame, ClocksAdvanceScaledUnscaledAndReal) {
     rt::Engine engine;
     rt::Time::SetTimeScale(0.5f);
-    engine.Step(1.0);  // a long hitch: game time moves by at most 1/3 s
-    EXPECT_FLOAT_EQ(rt::Time::unscaledDeltaTime(), 1.0f / 3.0f);
-    EXPECT_FLOAT_EQ(rt::Time::deltaTime(), 1.0f / 6.0f);
-    EXPECT_FLOAT_EQ(rt::Time::time(), 1.0f / 6.0f);
-    EXPECT_FLOAT_EQ(rt::Time::unscaledTime(), 1.0f / 3.0f);
+    engine.Step(1.0);  // a long hitch: game time moves by at most 1/3 s, real time by all of it
+    EXPECT_FLOAT_EQ(rt::Time::unscaledDeltaTime(), 1.0f);
+    EXPECT_FLOAT_EQ(rt::Time::deltaTime(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(rt::Time::time(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(rt::Time::unscaledTime(), 1.0f);
     EXPECT_FLOAT_EQ(rt::Time::realtimeSinceStartup(), 1.0f);
     EXPECT_EQ(rt::Time::frameCount(), 1u);
+
+    engine.Step(0.25);  // under the cap
+    EXPECT_FLOAT_EQ(rt::Time::deltaTime(), 0.125f);
+    EXPECT_FLOAT_EQ(rt::Time::time(), 1.0f / 3.0f + 0.125f);
 
     rt::Time::SetTimeScale(0.0f);
     engine.Step(0.25);
     EXPECT_FLOAT_EQ(rt::Time::deltaTime(), 0.0f);
-    EXPECT_FLOAT_EQ(rt::Time::time(), 1.0f / 6.0f);
-    EXPECT_FLOAT_EQ(rt::Time::realtimeSinceStartup(), 1.25f);
+    EXPECT_FLOAT_EQ(rt::Time::time(), 1.0f / 3.0f + 0.125f);
+    EXPECT_FLOAT_EQ(rt::Time::unscaledTime(), 1.5f);
+    EXPECT_FLOAT_EQ(rt::Time::realtimeSinceStartup(), 1.5f);
     EXPECT_FLOAT_EQ(rt::Time::fixedDeltaTime(), 0.02f);
 
     rt::Time::SetTimeScale(-1.0f);  // the clock never runs backwards
