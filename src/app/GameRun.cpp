@@ -1,5 +1,7 @@
 #include "app/GameRun.hpp"
 
+#include "app/DeviceAudio.hpp"
+
 #include "app/StageRun.hpp"
 #include "core/GameTypes.hpp"
 #include "platform/audio/ClipLibrary.hpp"
@@ -26,6 +28,7 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <optional>
 #include <csignal>
 #include <filesystem>
 #include <cstdio>
@@ -148,6 +151,8 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
             window->SetListener([&translator](const SDL_Event& event) { translator->Translate(event); });
             window->SetCloseHandler([&engine] { engine.Quit(); });
         }
+        std::optional<DeviceAudio> deviceAudio;  // a player at a window hears the game
+        if (window) deviceAudio.emplace();
         engine.AddHook(rt::FramePhase::Input, [&input, &script, &engine, window] {
             input.BeginFrame();
             if (window) window->PumpEvents();
