@@ -150,6 +150,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
             translator->SetWindowSize(window->size().x, window->size().y);
             window->SetListener([&translator](const SDL_Event& event) { translator->Translate(event); });
             window->SetCloseHandler([&engine] { engine.Quit(); });
+            window->SetPauseHandler([&engine](bool paused) { engine.SetApplicationPaused(paused); });
         }
         std::optional<DeviceAudio> deviceAudio;  // a player at a window hears the game
         if (window) deviceAudio.emplace();
