@@ -45,7 +45,6 @@ TEST_F(EditorPopupTest, TwoButtonsShowCentredAndAPressClosesThenRunsItsCallbackO
     request.buttons[1] = {"Cancel", [&] { ++cancel; }};
     dialogs.Show(std::move(request));
     ASSERT_NE(Front(), nullptr);
-    EXPECT_EQ(Front()->transform()->GetSiblingIndex(), root->transform()->childCount() - 1);
 
     EXPECT_TRUE(ChoiceButton(0)->activeSelf());
     EXPECT_TRUE(ChoiceButton(1)->activeSelf());
@@ -90,6 +89,26 @@ TEST_F(EditorPopupTest, ACallbackMayOpenTheNextDialogInFront) {
     Frame();
     EXPECT_EQ(Front()->title->text, "Second");
     EXPECT_EQ(rt::FindObjectsOfType<rt::ui::EditorPopup>().size(), 1u);
+}
+
+TEST_F(EditorPopupTest, TwoButtonsLetGoInOneFrameRunOneCallback) {
+    int runs = 0;
+    rt::DialogRequest request{"Title", "", {}};
+    request.buttons[0] = {"Yes", [&] { ++runs; }};
+    request.buttons[1] = {"No", [&] { ++runs; }};
+    dialogs.Show(std::move(request));
+    const glm::vec2 yes = glm::vec2(ChoiceButton(0)->transform()->localPosition()) + glm::vec2(640, 360);
+    const glm::vec2 no = glm::vec2(ChoiceButton(1)->transform()->localPosition()) + glm::vec2(640, 360);
+    Frame([&](rt::Input& in) {
+        in.touches().Down(1, yes);
+        in.touches().Down(2, no);
+    });
+    Frame([&](rt::Input& in) {
+        in.touches().Up(1, yes);
+        in.touches().Up(2, no);
+    });
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Front(), nullptr);
 }
 
 TEST_F(EditorPopupTest, TheCjkTitleIsDrawnInsideItsRectangle) {

@@ -34,7 +34,6 @@ void EditorPopup::Open(DialogRequest request) {
         if (Label* caption = button->gameObject()->GetComponentInChildren<Label>(true)) caption->text = b.text;
     }
     LayOutButtons();
-    transform()->SetAsLastSibling();
 }
 
 void EditorPopup::LayOutButtons() {
@@ -56,14 +55,13 @@ void EditorPopup::LayOutButtons() {
 }
 
 void EditorPopup::btn_Choice(int choice) {
-    if (closed_) return;
     if (choice < 0 || static_cast<std::size_t>(choice) >= request_.buttons.size()) {
         spdlog::warn("EditorPopup: no dialog button {}", choice);
         return;
     }
-    closed_ = true;
     // Closed before the callback runs, so the callback may open the next dialog.
     auto callback = std::move(request_.buttons[static_cast<std::size_t>(choice)].callback);
+    // Hidden at once: it ends this frame, and its other buttons take no more presses.
     gameObject()->SetActive(false);
     Destroy(gameObject());
     if (callback) callback();

@@ -26,7 +26,7 @@ public:
     std::vector<Ref<Button>> buttons;  // indexed by DialogChoice
     int buttonSpacing = 40;            // UI units between offered buttons
 
-    // Fills the dialog and brings it in front of its siblings.
+    // Fills the dialog: texts, the offered buttons and their row.
     void Open(DialogRequest request);
     void btn_Choice(int choice);
 
@@ -34,7 +34,6 @@ private:
     void LayOutButtons();
 
     DialogRequest request_;
-    bool closed_ = false;  // a second press in the closing frame does nothing
 };
 
 }  // namespace rt::ui
