@@ -9,6 +9,7 @@ PACKAGES=(
   libssl-dev libsqlite3-dev libcpp-httplib-dev libbullet-dev libtweeny-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   fonts-noto-cjk
+  xvfb  # the window tests run under a private X server
 )
 
 missing=()
