@@ -1,6 +1,6 @@
 #pragma once
 // One run of the game: content checked and loaded, the loading scene opened, frames stepped.
-#include "app/CommandLine.hpp"
+#include "app/Options.hpp"
 
 #include <optional>
 

@@ -2,20 +2,15 @@
 // Reads clip definitions from JSON (comments allowed). An error names the wrong field as a path
 // from the top of the file ("voices[1].envelope.attack") and says what was expected, so a
 // designer can fix the file without reading code.
+#include "platform/audio/ClipFormatError.hpp"
 #include "platform/audio/SoundDefinition.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string_view>
 
 namespace rt {
-
-class ClipFormatError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class ClipReader {
 public:

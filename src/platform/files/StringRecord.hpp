@@ -1,17 +1,12 @@
 #pragma once
 // The save-file format: one text value in the binary serializer's single-string message
 // (header record, string record with a 7-bit variable-length UTF-8 byte count, end record).
-#include <stdexcept>
+#include "platform/files/RecordError.hpp"
+
 #include <string>
 #include <string_view>
 
 namespace rt {
-
-// Raised for bytes that are not exactly one well-formed single-string message.
-class RecordError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class StringRecord {
 public:

@@ -1,19 +1,14 @@
 #pragma once
 // Weak handle to a game object or a component: reads as empty once its object is destroyed.
+#include "platform/scene/MissingReferenceError.hpp"
 #include "platform/scene/Object.hpp"
 
 #include <cstddef>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 
 namespace rt {
-
-class MissingReferenceError : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
 
 template <class T>
 class Ref {
