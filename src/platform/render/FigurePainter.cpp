@@ -84,20 +84,20 @@ void FigurePainter::Paint(const Skeleton& k) {
     std::vector<std::pair<float, Part>> parts;
     auto legDepth = [&](int i) { return Depth((k.hip[i] + k.knee[i] + k.ankle[i]) / 3.0f); };
     auto armDepth = [&](int i) { return Depth((k.shoulder[i] + k.elbow[i] + k.hand[i]) / 3.0f) - 1e-4f; };
-    parts.push_back({legDepth(0), Part::LegNear});
-    parts.push_back({legDepth(1), Part::LegFar});
-    parts.push_back({armDepth(0), Part::ArmNear});
-    parts.push_back({armDepth(1), Part::ArmFar});
+    parts.push_back({legDepth(0), Part::LegLeft});
+    parts.push_back({legDepth(1), Part::LegRight});
+    parts.push_back({armDepth(0), Part::ArmLeft});
+    parts.push_back({armDepth(1), Part::ArmRight});
     parts.push_back({torsoDepth, Part::Torso});
     parts.push_back({Depth(k.head) - 2e-4f, Part::Head});
     std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [depth, part] : parts) {
         const float tone = depth > torsoDepth + 1e-3f ? 0.8f : 1.0f;
         switch (part) {
-            case Part::LegNear: Leg(0, tone); break;
-            case Part::LegFar: Leg(1, tone); break;
-            case Part::ArmNear: Arm(0, tone); break;
-            case Part::ArmFar: Arm(1, tone); break;
+            case Part::LegLeft: Leg(0, tone); break;
+            case Part::LegRight: Leg(1, tone); break;
+            case Part::ArmLeft: Arm(0, tone); break;
+            case Part::ArmRight: Arm(1, tone); break;
             case Part::Torso: Torso(); break;
             case Part::Head: Head(); break;
         }

@@ -23,7 +23,7 @@ public:
     void Paint(const Skeleton& skeleton);
 
 private:
-    enum class Part { LegNear, LegFar, ArmNear, ArmFar, Torso, Head };
+    enum class Part { LegLeft, LegRight, ArmLeft, ArmRight, Torso, Head };
 
     glm::vec2 At(const glm::vec3& model) const;
     float Depth(const glm::vec3& model) const;
