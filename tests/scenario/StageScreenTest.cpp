@@ -16,9 +16,10 @@ int Distance(rt::Rgba8 a, rt::Rgba8 b) { return std::abs(a.r - b.r) + std::abs(a
 
 TEST(StageScreen, FirstStageShowsTheFloorAndTheHero) {
     TempDir dir;
-    const auto shot = dir.path() / "stage.png";
+    const auto early = dir.path() / "early.png", shot = dir.path() / "stage.png";
     const auto run = RunKestrune({"--headless", "--frames", "120", "--stage", "0", "--data-dir",
-                                  (dir.path() / "data").string(), "--screenshot", shot.string()},
+                                  (dir.path() / "data").string(), "--screenshot", early.string() + "@100",
+                                  "--screenshot", shot.string()},
                                  dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const rt::Image image = rt::PngFile::Read(shot);
@@ -32,13 +33,17 @@ TEST(StageScreen, FirstStageShowsTheFloorAndTheHero) {
         EXPECT_GT(Distance(floor, below), 30) << "x " << x;
     }
     // The hero stands at the start point, in front of the brick wall: his blue shirt shows.
-    int shirt = 0;
+    // Standing still, he breathes: his idle clip plays from the animator's first slot.
+    const rt::Image before = rt::PngFile::Read(early);
+    int shirt = 0, moved = 0;
     for (int y = 490; y < 610; ++y)
         for (int x = 205; x < 265; ++x) {
             const rt::Rgba8 p = image.At(x, y);
             shirt += p.b > p.r + 40;
+            moved += p != before.At(x, y);
         }
     EXPECT_GT(shirt, 40);
+    EXPECT_GT(moved, 0);
 }
 
 }  // namespace
