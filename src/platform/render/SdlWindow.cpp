@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace rt {
 
 namespace {
@@ -12,11 +14,23 @@ bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
     if (key.keysym.sym == SDLK_F11) return true;
     return (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
 }
+// With no X or Wayland server SDL falls back to drivers that draw nowhere; a window there would
+// be a game nobody sees, so that counts as no display unless the player asked for the driver.
+bool IsInvisibleDriver() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowSettings& settings, const std::string& title) : settings_(settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw WindowError(std::string("SDL video: ") + SDL_GetError());
+    if (IsInvisibleDriver()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowError("no screen to show a window on");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                settings.height, flags);

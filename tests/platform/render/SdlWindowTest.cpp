@@ -181,4 +181,13 @@ TEST(DisplayFallback, NoDisplayMeansOffscreen) {
     EXPECT_EQ(display->backend().BeginFrame(), glm::ivec2(64, 36));
 }
 
+TEST(DisplayFallback, ADriverThatDrawsNowhereMeansOffscreen) {
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("DISPLAY", ":no-such-display", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    auto display = Display::Open(DisplayMode::Window, nullptr, {64, 36});
+    EXPECT_EQ(display->mode(), DisplayMode::Offscreen);
+    EXPECT_EQ(display->window(), nullptr);
+}
+
 }  // namespace
