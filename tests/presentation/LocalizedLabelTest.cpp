@@ -1,6 +1,10 @@
 // Labels and objects that follow the language: the text-number label refreshed on enable, the
 // label and the objects chosen by the system language.
+#include "core/GameTypes.hpp"
 #include "core/Manager.hpp"
+#include "platform/content/ContentLibrary.hpp"
+#include "platform/content/Instantiate.hpp"
+#include "platform/content/TypeRegistry.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/ui/widgets/Label.hpp"
@@ -8,7 +12,12 @@
 #include "presentation/Localizing_GameObjectShow.hpp"
 #include "presentation/ui_Text_Localization.hpp"
 
+#include "support/TempDir.hpp"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <cstdlib>
 #include <memory>
@@ -123,6 +132,26 @@ TEST_F(LocalizedLabel, ObjectsShowForTheirSystemLanguageAndTheFallbackForAnyOthe
         EXPECT_EQ(japanese->activeSelf(), c.japanese) << c.locale;
         EXPECT_EQ(fallback->activeSelf(), c.fallback) << c.locale;
     }
+}
+
+// The authored fields reach the behaviour, and the label it drives is the one on its object.
+TEST_F(LocalizedLabel, AnAuthoredLabelReadsItsFieldsAndFindsItsLabel) {
+    TempDir root;
+    std::filesystem::create_directories(root.path() / "Prefab");
+    std::ofstream(root.path() / "Prefab" / "Caption.prefab.json") << R"({
+        "name": "Caption",
+        "components": [
+            {"component": "Label", "text": "authored"},
+            {"component": "ui_Text_Localization", "Type": "ChangeText", "TextNum": 4, "LanguageNum": 0}
+        ]
+    })";
+    rt::TypeRegistry registry;
+    RegisterGameTypes(registry);
+    rt::ContentLibrary library(registry, root.path());
+    Manager::Instance()->Text_LanguageNum = 1;
+    rt::GameObject* go = rt::Instantiate(*library.LoadTemplate("Prefab/Caption"));
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetComponent<rt::ui::Label>()->text, "third-ko");
 }
 
 }  // namespace
