@@ -1,5 +1,7 @@
 #include "app/GameRun.hpp"
 
+#include "app/DeviceAudio.hpp"
+
 #include "app/StageRun.hpp"
 #include "core/GameTypes.hpp"
 #include "platform/audio/ClipLibrary.hpp"
@@ -26,6 +28,7 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <optional>
 #include <csignal>
 #include <filesystem>
 #include <cstdio>
@@ -147,7 +150,10 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
             translator->SetWindowSize(window->size().x, window->size().y);
             window->SetListener([&translator](const SDL_Event& event) { translator->Translate(event); });
             window->SetCloseHandler([&engine] { engine.Quit(); });
+            window->SetPauseHandler([&engine](bool paused) { engine.SetApplicationPaused(paused); });
         }
+        std::optional<DeviceAudio> deviceAudio;  // a player at a window hears the game
+        if (window) deviceAudio.emplace();
         engine.AddHook(rt::FramePhase::Input, [&input, &script, &engine, window] {
             input.BeginFrame();
             if (window) window->PumpEvents();

@@ -1,6 +1,7 @@
 #include "units/UnitTypes.hpp"
 
 #include "platform/content/TypeRegistry.hpp"
+#include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
@@ -9,4 +10,5 @@ void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<UnitPlayer>("UnitPlayer");
     registry.Component<UnitZombie>("UnitZombie");
     registry.Component<UnitNpc>("UnitNpc");
+    registry.Component<UnitAnimation>("UnitAnimation");
 }

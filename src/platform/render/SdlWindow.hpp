@@ -34,6 +34,9 @@ public:
     void SetListener(Listener listener) { listener_ = std::move(listener); }
     // Runs when the window is asked to close (its close button, or the desktop quitting).
     void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }
+    // Runs with true when the window is minimised and false when it is restored: the desktop's
+    // form of the application going to the background and coming back.
+    void SetPauseHandler(std::function<void(bool)> onPause) { onPause_ = std::move(onPause); }
     // Drains SDL's event queue.
     void PumpEvents();
 
@@ -51,6 +54,7 @@ private:
     WindowSettings settings_;
     Listener listener_;
     std::function<void()> onClose_;
+    std::function<void(bool)> onPause_;
 };
 
 }  // namespace rt

@@ -18,6 +18,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <fstream>
 
 namespace {
@@ -32,6 +34,14 @@ public:
 protected:
     void OnApplicationQuit() override { *quitRan = true; }
     void OnDisable() override { *disabled = true; }
+};
+
+class PauseProbe : public Behaviour {
+public:
+    std::vector<bool> heard;
+
+protected:
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
 };
 
 class WindowTest : public ::testing::Test {
@@ -83,6 +93,23 @@ TEST_F(WindowTest, ClosesThroughTheQuitStepsOnItsCloseEvent) {
     EXPECT_TRUE(quitRan);
     EXPECT_TRUE(disabled);
     EXPECT_GT(forwarded, 0);  // the listener saw the events too
+}
+
+TEST_F(WindowTest, MinimisingPausesTheGameAndRestoringResumesIt) {
+    Engine engine;
+    SdlWindow window({640, 360, false, false});
+    auto* probe = GameObject::Create("Probe")->AddComponent<PauseProbe>();
+    window.SetPauseHandler([&engine](bool paused) { engine.SetApplicationPaused(paused); });
+    engine.AddHook(FramePhase::Input, [&window] { window.PumpEvents(); });
+    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = change;
+        event.window.windowID = SDL_GetWindowID(window.handle());
+        Push(event);
+        engine.Step(1.0 / 60);
+    }
+    EXPECT_EQ(probe->heard, (std::vector<bool>{true, false}));
 }
 
 TEST_F(WindowTest, DrawsTheSamePixelsAsTheOffscreenBackend) {
