@@ -173,6 +173,10 @@ TEST_F(WindowTest, DisplayKeepsTheWindowInTheSettings) {
 }
 
 TEST(DisplayFallback, NoDisplayMeansOffscreen) {
+#ifdef __SANITIZE_ADDRESS__
+    // Trying X11 loads SDL's D-Bus helper, whose allocations outlive shutdown (see WindowTest).
+    GTEST_SKIP() << "the display fallback does not run under the address sanitizer";
+#endif
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("DISPLAY", ":no-such-display", 1);
     auto display = Display::Open(DisplayMode::Window, nullptr, {64, 36});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -111,9 +112,13 @@ TEST(DateTime, NowIsLocalWallClockTime) {
     constexpr std::int64_t kUnixEpoch = 621'355'968'000'000'000;
     for (const auto& c : kCases) {
         const TimeZone zone(c.zone);
-        const std::int64_t before = std::time(nullptr);
+        // The clock Now reads: time() may lag it by a few milliseconds across a second boundary.
+        const auto seconds = [] {
+            return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()).time_since_epoch().count();
+        };
+        const std::int64_t before = seconds();
         const DateTime now = DateTime::Now();
-        const std::int64_t after = std::time(nullptr);
+        const std::int64_t after = seconds();
         const std::int64_t localSeconds = (now.Ticks() - kUnixEpoch) / DateTime::kTicksPerSecond;
         EXPECT_GE(localSeconds, before + c.offsetSeconds) << c.zone;
         EXPECT_LE(localSeconds, after + c.offsetSeconds) << c.zone;
