@@ -14,6 +14,7 @@
 
 #include "support/EnumPrint.hpp"
 #include "support/RecordBytes.hpp"
+#include "support/GameFixture.hpp"
 #include "support/TempDataFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -26,34 +27,14 @@ namespace {
 using MENU = EnumList::MENU;
 using BASEINFOTYPE = EnumList::BASEINFOTYPE;
 
-class ProgressFlow : public ::testing::Test {
+class ProgressFlow : public GameFixture {
 protected:
     void SetUp() override {
         rt::Audio::Instance().SetBackend(std::make_unique<rt::NullAudioBackend>());
-        RegisterGameTypes(registry);
-        library.UseForSceneLoads();
-        engine.LoadSceneNow("0_Loading");
-        manager = Manager::Find();
-        ASSERT_NE(manager, nullptr);
+        GameFixture::SetUp();
     }
     void TearDown() override { rt::Audio::Instance().SetBackend(std::make_unique<rt::NullAudioBackend>()); }
 
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (done()) return true;
-            engine.Step(1.0 / 60.0);
-        }
-        return done();
-    }
-    void ToMap() { ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == MENU::Map; })); }
-    void EnterStage0() {
-        ToMap();
-        auto* menu = rt::FindObjectOfType<Menu>();
-        ASSERT_NE(menu, nullptr);
-        menu->SetStage(0);
-        menu->btn_Start();
-        ASSERT_TRUE(RunUntil([&] { return manager->isGamePlay(); }));
-    }
     std::string Music() const {
         const auto& music = rt::Audio::Instance().CurrentMusic();
         return music ? music->Name() : "";
@@ -61,12 +42,6 @@ protected:
     std::optional<std::string> Saved(const std::string& name) const {
         return record_bytes::Decode(record_bytes::ReadFile(data.saves() / (name + ".dat")));
     }
-
-    TempDataFolder data;
-    rt::Engine engine;
-    rt::TypeRegistry registry;
-    rt::ContentLibrary library{registry};
-    Manager* manager = nullptr;
 };
 
 TEST_F(ProgressFlow, TheMapReloadsWhatIsSavedAndEachScreenHasItsTheme) {
