@@ -25,4 +25,10 @@ Pose PoseKeys::Limbs(Pose p, float hip0, float hip1, float knee0, float knee1, f
     return p;
 }
 
+Pose PoseKeys::Spined(Pose p, float spine, float neck) {
+    p.spine = Deg(spine);
+    p.neck = Deg(neck);
+    return p;
+}
+
 }  // namespace rt

@@ -16,6 +16,8 @@ public:
     // Shorthand for a pose's four limb pairs, in degrees.
     static Pose Limbs(Pose p, float hip0, float hip1, float knee0, float knee1, float shoulder0, float shoulder1,
                       float elbow0, float elbow1);
+    // Shorthand for the bend of the spine and the neck, in degrees.
+    static Pose Spined(Pose p, float spine, float neck = 0.0f);
 };
 
 }  // namespace rt

@@ -16,11 +16,6 @@ float D(float degrees) { return PoseKeys::Deg(degrees); }
 Pose L(float h0, float h1, float k0, float k1, float s0, float s1, float e0, float e1, Pose p = {}) {
     return PoseKeys::Limbs(p, h0, h1, k0, k1, s0, s1, e0, e1);
 }
-Pose Spined(Pose p, float spine, float neck = 0.0f) {
-    p.spine = D(spine);
-    p.neck = D(neck);
-    return p;
-}
 Pose Fierce(Pose p) {
     p.face = Face::Fierce;
     return p;
@@ -46,7 +41,7 @@ std::optional<Pose> ZombiePoses::Evaluate(const ClipName& clip, float t) {
 Pose ZombiePoses::Idle(int variant, float t) {
     const float b = std::sin(t * kTurn);
     const float reach = variant == 1 ? 48.0f : 76.0f;
-    Pose p = Spined(L(5, -5, 12, 14, reach + 5 * b, reach - 10 - 4 * b, 10, 18), 22 + 3 * b, 14);
+    Pose p = PoseKeys::Spined(L(5, -5, 12, 14, reach + 5 * b, reach - 10 - 4 * b, 10, 18), 22 + 3 * b, 14);
     if (variant == 2) p.neck = D(14 + 22 * std::sin(t * kTurn * 0.5f));  // the head lolls
     p.hover = -0.006f * (1 + b);
     return p;
@@ -55,7 +50,7 @@ Pose ZombiePoses::Idle(int variant, float t) {
 Pose ZombiePoses::Shamble(int variant, float t) {
     const float lean = variant == 1 ? 34.0f : variant == 2 ? 42.0f : 26.0f;
     const float reach = variant == 2 ? 60.0f : 88.0f;
-    Pose p = Spined({}, lean, 8 + 6 * std::sin(t * kTurn * 2));
+    Pose p = PoseKeys::Spined({}, lean, 8 + 6 * std::sin(t * kTurn * 2));
     for (int i = 0; i < 2; ++i) {
         const float q = t * kTurn + i * kPi;
         const float stride = i == 0 ? 26.0f : 17.0f;  // a limp
@@ -69,10 +64,10 @@ Pose ZombiePoses::Shamble(int variant, float t) {
 }
 
 Pose ZombiePoses::Attack(float t) {
-    Pose strike = Fierce(Spined(L(32, -22, 32, 12, 96, 104, 0, 6), 40, -10));
+    Pose strike = Fierce(PoseKeys::Spined(L(32, -22, 32, 12, 96, 104, 0, 6), 40, -10));
     strike.bodyX = 0.09f;
     return PoseKeys::Sample({{0.0f, Idle(0, 0)},
-                             {0.08f, Fierce(Spined(L(-4, 8, 14, 16, 152, 140, 20, 30), 8, 10))},
+                             {0.08f, Fierce(PoseKeys::Spined(L(-4, 8, 14, 16, 152, 140, 20, 30), 8, 10))},
                              {0.2f, strike},
                              {0.45f, strike},
                              {1.0f, Idle(0, 0)}},
@@ -83,10 +78,10 @@ Pose ZombiePoses::Spawn(int variant, float t) {
     // Rising out of the floor: the parts still below it are hidden.
     const float lean = 10.0f + 8.0f * (variant % 3);
     const float armsUp = variant == 2 ? 175.0f : variant == 3 ? 120.0f : 160.0f;
-    Pose buried = Spined(L(0, 0, 10, 10, armsUp, armsUp - 15, 15, 25), lean, 20);
+    Pose buried = PoseKeys::Spined(L(0, 0, 10, 10, armsUp, armsUp - 15, 15, 25), lean, 20);
     buried.grounded = false;
     buried.bodyY = -0.95f;
-    Pose half = Spined(L(10, -5, 30, 20, armsUp - 40, armsUp - 70, 20, 30), lean + 10, 10);
+    Pose half = PoseKeys::Spined(L(10, -5, 30, 20, armsUp - 40, armsUp - 70, 20, 30), lean + 10, 10);
     half.grounded = false;
     half.bodyY = -0.4f;
     Pose out = Idle(0, 0);
@@ -97,11 +92,11 @@ Pose ZombiePoses::Spawn(int variant, float t) {
 }
 
 Pose ZombiePoses::Down(float t) {
-    Pose lying = Spined(L(5, -5, 10, 25, 170, 160, 10, 20), 0, -20);
+    Pose lying = PoseKeys::Spined(L(5, -5, 10, 25, 170, 160, 10, 20), 0, -20);
     lying.bodyTilt = D(90);
-    Pose rising = Spined(L(90, 60, 110, 100, 60, 40, 30, 30), 50, -10);
+    Pose rising = PoseKeys::Spined(L(90, 60, 110, 100, 60, 40, 30, 30), 50, -10);
     rising.bodyTilt = D(30);
-    Pose tipping = Spined(L(-10, 10, 20, 30, 130, 120, 20, 20), 10);
+    Pose tipping = PoseKeys::Spined(L(-10, 10, 20, 30, 130, 120, 20, 20), 10);
     tipping.bodyTilt = D(40);
     return PoseKeys::Sample(
         {{0.0f, Idle(0, 0)}, {0.18f, tipping}, {0.32f, lying}, {0.7f, lying}, {0.86f, rising}, {1.0f, Idle(0, 0)}}, t);
@@ -109,36 +104,36 @@ Pose ZombiePoses::Down(float t) {
 
 Pose ZombiePoses::Fall(float t) {
     const float w = std::sin(t * kTurn * 2);
-    Pose p = Spined(L(20 + 10 * w, -15 - 10 * w, 40, 30, 150 + 20 * w, 135 - 20 * w, 25, 35), 10, 15);
+    Pose p = PoseKeys::Spined(L(20 + 10 * w, -15 - 10 * w, 40, 30, 150 + 20 * w, 135 - 20 * w, 25, 35), 10, 15);
     p.grounded = false;
     return p;
 }
 
 Pose ZombiePoses::StepUp(float t) {
-    return PoseKeys::Sample({{0.0f, Spined(L(75, 0, 95, 12, 115, 105, 10, 20), 32, 10)},
-                             {0.5f, Spined(L(35, 45, 40, 85, 95, 85, 15, 20), 30, 10)},
+    return PoseKeys::Sample({{0.0f, PoseKeys::Spined(L(75, 0, 95, 12, 115, 105, 10, 20), 32, 10)},
+                             {0.5f, PoseKeys::Spined(L(35, 45, 40, 85, 95, 85, 15, 20), 30, 10)},
                              {1.0f, Idle(0, 0)}},
                             t);
 }
 
 Pose ZombiePoses::Damage(float t) {
-    Pose hit = Spined(L(-8, 10, 15, 20, 35, 20, 30, 40), -8, -28);
+    Pose hit = PoseKeys::Spined(L(-8, 10, 15, 20, 35, 20, 30, 40), -8, -28);
     hit.bodyX = -0.05f;
     hit.hurtGlow = 1.0f;
     hit.face = Face::Hurt;
-    return PoseKeys::Sample({{0.0f, hit}, {0.55f, Spined(L(0, 2, 12, 14, 60, 50, 15, 20), 14, 6)}, {1.0f, Idle(0, 0)}}, t);
+    return PoseKeys::Sample({{0.0f, hit}, {0.55f, PoseKeys::Spined(L(0, 2, 12, 14, 60, 50, 15, 20), 14, 6)}, {1.0f, Idle(0, 0)}}, t);
 }
 
 Pose ZombiePoses::Kneel(float t, bool dropping) {
     const float b = std::sin(t * kTurn);
-    Pose kneel = Spined(L(12, 4, 105, 100, 18 + 6 * b, 10 - 4 * b, 10, 14), 30 + 5 * b, 30 + 8 * b);
+    Pose kneel = PoseKeys::Spined(L(12, 4, 105, 100, 18 + 6 * b, 10 - 4 * b, 10, 14), 30 + 5 * b, 30 + 8 * b);
     kneel.face = Face::Hurt;
     if (!dropping) return kneel;
     return PoseKeys::Sample({{0.0f, Damage(0.1f)}, {1.0f, kneel}}, t);
 }
 
 Pose ZombiePoses::Death(float t) {
-    Pose down = Spined(L(12, -4, 18, 32, 150, 130, 20, 30), 0, 10);
+    Pose down = PoseKeys::Spined(L(12, -4, 18, 32, 150, 130, 20, 30), 0, 10);
     down.bodyTilt = D(-90);
     down.face = Face::Dead;
     return PoseKeys::Sample({{0.0f, Damage(0)}, {0.5f, down}, {1.0f, down}}, t);
