@@ -74,13 +74,13 @@ rt::DisplayMode WantedDisplay(const Options& options) {
     return options.screenshots.empty() ? rt::DisplayMode::None : rt::DisplayMode::Offscreen;
 }
 
-// The player's window settings; a settings file that cannot be read leaves the defaults.
-std::unique_ptr<rt::Settings> WindowSettingsFile(const Options& options) {
-    if (options.headless) return nullptr;
+// The player's settings, read once for the whole run; settings that cannot be read leave the
+// window at its default size and the language to the game.
+std::unique_ptr<rt::Settings> PlayerSettings() {
     try {
         return std::make_unique<rt::Settings>(rt::Settings::FromDataFolder());
     } catch (const std::exception& e) {
-        spdlog::warn("settings: {}; the window opens at its default size", e.what());
+        spdlog::warn("settings: {}; the defaults apply", e.what());
         return nullptr;
     }
 }
@@ -105,11 +105,11 @@ private:
     rt::Engine& engine_;
 };
 
-// The player's language choice, when the settings make one; settings that cannot be read leave
-// the choice to the game.
-void ApplyLanguageSetting() {
+// The player's language choice, when the settings make one.
+void ApplyLanguageSetting(const rt::Settings* settings) {
+    if (!settings) return;
     try {
-        const auto languageNum = LanguageSetting::FromSettings(rt::Settings::FromDataFolder());
+        const auto languageNum = LanguageSetting::FromSettings(*settings);
         if (languageNum) spdlog::info("settings: the game starts in language {}", *languageNum);
         LanguageSetting::SetOverride(languageNum);
     } catch (const std::exception& e) {
@@ -126,7 +126,8 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
                  options.frameTime, options.frames ? std::to_string(options.frames) : std::string("endless"), seed);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    ApplyLanguageSetting();
+    const auto settings = PlayerSettings();
+    ApplyLanguageSetting(settings.get());
     try {
         rt::Engine engine;
         rt::TypeRegistry registry;
@@ -136,8 +137,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
         spdlog::info("content checked: {} files", library.CheckAll());
         library.UseForSceneLoads();
 
-        auto settings = WindowSettingsFile(options);
-        auto display = rt::Display::Open(WantedDisplay(options), settings.get());
+        auto display = rt::Display::Open(WantedDisplay(options), options.headless ? nullptr : settings.get());
         rt::RenderSystem renderer(engine, display->backend());
         for (const auto& shot : options.screenshots) renderer.screenshots().Add(shot);
         if (options.frames) renderer.screenshots().SetFinalFrame(static_cast<std::uint64_t>(options.frames));
