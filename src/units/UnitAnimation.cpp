@@ -94,7 +94,8 @@ int UnitAnimation::SlotOf(const std::map<std::string, int>& slots, const std::st
 void UnitAnimation::Play(const std::string& name, const std::string& followUp, int layer, float crossFade) {
     Init();
     StopCoroutine();
-    // Both layers are asked of the base list first, as the templates list every clip there.
+    // Both layers ask the base list first, so a clip played here on the upper body (walking)
+    // is listed in both.
     if (SlotOf(AnimationNum, name) < 0) return;
     int slot = 0;
     if (layer == 0) {
