@@ -34,6 +34,7 @@ std::optional<Pose> ZombiePoses::Evaluate(const ClipName& clip, float t) {
     if (s == "damage") return Damage(t);
     if (s == "finish01_start") return Kneel(t, true);
     if (s == "finish01_ing") return Kneel(t, false);
+    if (s == "finish01_end") return Rise(t);
     if (s == "death") return Death(t);
     return std::nullopt;
 }
@@ -130,6 +131,12 @@ Pose ZombiePoses::Kneel(float t, bool dropping) {
     kneel.face = Face::Hurt;
     if (!dropping) return kneel;
     return PoseKeys::Sample({{0.0f, Damage(0.1f)}, {1.0f, kneel}}, t);
+}
+
+// Up from the kneel of a finishing window that closed unused.
+Pose ZombiePoses::Rise(float t) {
+    return PoseKeys::Sample({{0.0f, Kneel(0, false)}, {0.6f, PoseKeys::Spined(L(40, 10, 60, 30, 50, 40, 15, 20), 30, 12)}, {1.0f, Idle(0, 0)}},
+                            t);
 }
 
 Pose ZombiePoses::Death(float t) {

@@ -23,6 +23,7 @@ private:
     static Pose StepUp(float phase);
     static Pose Damage(float phase);
     static Pose Kneel(float phase, bool dropping);
+    static Pose Rise(float phase);
     static Pose Death(float phase);
 };
 

@@ -53,7 +53,8 @@ TEST(PoseLibrary, EveryClipTheUnitsPlayHasItsOwnPose) {
         "event3"};
     const std::vector<std::string> zombies{"idle0", "idle1", "idle2", "run0", "run1", "run2", "attack01", "spawn01",
                                            "spawn02", "spawn03", "spawn04", "spawn05", "down01", "fall", "climb_end01",
-                                           "damage0", "damage01", "finish01_start", "finish01_ing", "death01"};
+                                           "damage0", "damage01", "finish01_start", "finish01_ing", "finish01_end",
+                                           "walk", "walk_back", "death01"};
     for (const auto& clip : people) EXPECT_TRUE(PoseLibrary::Knows(FigureKind::Hero, clip)) << clip;
     for (const auto& clip : zombies) EXPECT_TRUE(PoseLibrary::Knows(FigureKind::Zombie, clip)) << clip;
     EXPECT_FALSE(PoseLibrary::Knows(FigureKind::Hero, "no_such_clip"));
