@@ -2,5 +2,9 @@
 
 #include "platform/content/TypeRegistry.hpp"
 #include "world/PlayerStartPoint.hpp"
+#include "world/ZS_Camera.hpp"
 
-void RegisterWorldTypes(rt::TypeRegistry& registry) { registry.Component<PlayerStartPoint>("PlayerStartPoint"); }
+void RegisterWorldTypes(rt::TypeRegistry& registry) {
+    registry.Component<PlayerStartPoint>("PlayerStartPoint");
+    registry.Component<ZS_Camera>("ZS_Camera");
+}
