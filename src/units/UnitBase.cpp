@@ -468,7 +468,6 @@ void UnitBase::run_DamageMove() {
 
 void UnitBase::Describe(rt::TypeDescription<UnitBase>& t) {
     t.Field("Type", &UnitBase::Type)
-        .Field("Dir", &UnitBase::Dir)
         .Field("Size", &UnitBase::Size)
         .Field("Hp", &UnitBase::Hp)
         .Field("Power_Min", &UnitBase::Power_Min)
@@ -478,6 +477,5 @@ void UnitBase::Describe(rt::TypeDescription<UnitBase>& t) {
         .Field("AttackMoveSpeed", &UnitBase::AttackMoveSpeed)
         .Field("sc_UnitAnimation", &UnitBase::sc_UnitAnimation)
         .Field("tm_Ray", &UnitBase::tm_Ray)
-        .Field("JumpCurve", &UnitBase::JumpCurve)
-        .Field("EquipWeapon", &UnitBase::EquipWeapon);
+        .Field("JumpCurve", &UnitBase::JumpCurve);
 }
