@@ -66,6 +66,10 @@ public:
     void ShakeStep(float realDelta);
     void MoveStep(const glm::vec3& hero, float delta);
 
+    // Ahead of the other after-frame work, so whatever is placed through the camera then (the
+    // markers over units) sees where it stands this frame.
+    int ExecutionOrder() const override { return -50; }
+
 protected:
     void LateUpdate() override;
 

@@ -10,6 +10,7 @@
 #include "units/UnitPlayer.hpp"
 
 #include "support/EnumPrint.hpp"
+#include "support/ScriptedKeys.hpp"
 #include "support/TempDataFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,39 @@ TEST_F(ZS_CameraTest, AStoppedCameraHoldsAndAnAttachGlidesBackOntoTheHeroWithinA
     hero->SetUnitPos({5, 0, 0});
     Frames(1);
     EXPECT_EQ(CameraPos().x, 5.0f);
+}
+
+TEST_F(ZS_CameraTest, DeveloperKeyNineBringsTheHeroHomeAndTheCameraBackOntoHim) {
+    Play({5, 0, 0});
+    Frames(1);
+    manager->CameraMoveStop();
+    ScriptedKeys keys(engine, "0.1 tap 9\n");
+    Frames(12);
+    EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(0.0f));
+    EXPECT_TRUE(camera->bAttach);
+    EXPECT_FALSE(camera->bStop);
+    Frames(61);
+    EXPECT_EQ(CameraPos(), glm::vec3(0.0f));
+}
+
+// Placed after the frame like a marker over a unit, and made before the camera.
+class CameraWatcher : public rt::Behaviour {
+public:
+    float seenX = -1.0f;
+
+protected:
+    void LateUpdate() override { seenX = Manager::Find()->GetCamaraPosX(); }
+};
+
+TEST_F(ZS_CameraTest, AfterFrameWorkSeesTheCameraWhereItStandsThisFrame) {
+    auto* watcher = rt::GameObject::Create("Marker")->AddComponent<CameraWatcher>();
+    camera = NewRig();
+    manager->sc_Camera = camera;
+    Play(glm::vec3(0.0f));
+    Frames(1);
+    hero->SetUnitPos({2, 0, 0});
+    Frames(1);
+    EXPECT_EQ(watcher->seenX, 2.0f);
 }
 
 // ---------------------------------------------------------------- the manager's relays
