@@ -28,6 +28,8 @@ protected:
     void SetUp() override {
         manager = Manager::Instance();
         hero = rt::GameObject::Create("Hero")->AddComponent<UnitPlayer>();
+        // The camera is under test, not the hero's own frame (he would fall, having no floor).
+        hero->SetEnabled(false);
         manager->sc_Player = hero;
         camera = rt::GameObject::Create("ZS_Camera")->AddComponent<ZS_Camera>();
         manager->sc_Camera = camera;

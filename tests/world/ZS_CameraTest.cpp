@@ -32,6 +32,8 @@ protected:
     void SetUp() override {
         manager = Manager::Instance();
         hero = rt::GameObject::Create("Hero")->AddComponent<UnitPlayer>();
+        // The camera is under test, not the hero's own frame (he would fall, having no floor).
+        hero->SetEnabled(false);
         manager->sc_Player = hero;
         camera = NewRig();
         manager->sc_Camera = camera;
