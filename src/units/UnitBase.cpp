@@ -226,8 +226,7 @@ void UnitBase::SetAttackState(bool state, float layerWeight) {
 rt::Co UnitBase::IE_AttackState(bool state, float layerWeight, float delay) {
     co_await rt::WaitForSeconds{delay};
     if (!gameObject()->activeInHierarchy()) co_return;
-    bAttack = state;
-    if (sc_UnitAnimation) sc_UnitAnimation->SetLayerWeight(layerWeight);
+    SetAttackState(state, layerWeight);
 }
 
 void UnitBase::SetLayerWeight(float w) {
@@ -237,11 +236,12 @@ void UnitBase::SetLayerWeight(float w) {
 
 void UnitBase::SetLayerWeight(float w, float delay) {
     KX_StopCoroutine(co_Layer);
-    co_Layer = KX_StartCoroutine([](UnitBase* unit, float weight, float wait) -> rt::Co {
-        co_await rt::WaitForSeconds{wait};
-        if (unit->gameObject()->activeInHierarchy() && unit->sc_UnitAnimation)
-            unit->sc_UnitAnimation->SetLayerWeight(weight);
-    }(this, w, delay));
+    co_Layer = KX_StartCoroutine(IE_SetLayerWeight(w, delay));
+}
+
+rt::Co UnitBase::IE_SetLayerWeight(float w, float delay) {
+    co_await rt::WaitForSeconds{delay};
+    if (gameObject()->activeInHierarchy() && sc_UnitAnimation) sc_UnitAnimation->SetLayerWeight(w);
 }
 
 rt::Co UnitBase::IE_MainStateChange(UNITACTION type, float delay) {

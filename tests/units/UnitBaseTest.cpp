@@ -197,6 +197,30 @@ TEST_F(UnitBaseTest, DamageStopsForItsDelayUnlessItKillsOrHasNoDelay) {
     EXPECT_FALSE(zombie->GetComponent<rt::BoxCollider>()->enabled());
 }
 
+TEST_F(UnitBaseTest, AttackAndOverlayTimingWaitGameTimeAndTheNewestRequestWins) {
+    ASSERT_TRUE(hero->sc_UnitAnimation && hero->sc_UnitAnimation->sc_Ani);
+    const rt::Animator& animator = *hero->sc_UnitAnimation->sc_Ani;
+    hero->SetAttackState(true, 1.0f);
+    EXPECT_TRUE(hero->isAttack());
+    EXPECT_FLOAT_EQ(animator.GetLayerWeight(1), 1.0f);
+    hero->co_Attack = hero->KX_StartCoroutine(hero->IE_AttackState(false, 0.0f, 0.2f));
+    Frames(6);
+    EXPECT_TRUE(hero->isAttack()) << "0.1 s in";
+    Frames(7);
+    EXPECT_FALSE(hero->isAttack()) << "past 0.2 s";
+    EXPECT_FLOAT_EQ(animator.GetLayerWeight(1), 0.0f);
+
+    hero->SetLayerWeight(1.0f, 0.2f);
+    hero->SetLayerWeight(0.5f);
+    Frames(15);
+    EXPECT_FLOAT_EQ(animator.GetLayerWeight(1), 0.5f) << "the weight set at once cancels the pending one";
+    hero->SetLayerWeight(0.8f, 0.2f);
+    Frames(6);
+    EXPECT_FLOAT_EQ(animator.GetLayerWeight(1), 0.5f);
+    Frames(8);
+    EXPECT_FLOAT_EQ(animator.GetLayerWeight(1), 0.8f);
+}
+
 TEST_F(UnitBaseTest, APooledUnitPlacedWhileHiddenAppearsWhereItWasPut) {
     zombie->gameObject()->SetActive(false);
     zombie->SetUnitPos({X + 3.0f, 1.5f, 0.0f});
