@@ -8,9 +8,10 @@
 #include "world/ZS_Camera.hpp"
 
 void RegisterWorldTypes(rt::TypeRegistry& registry) {
-    registry.Component<PlayerStartPoint>("PlayerStartPoint");
-    registry.Component<ZS_Camera>("ZS_Camera");
     registry.Component<CameraCtl>("CameraCtl");
     registry.Component<CameraSize>("CameraSize");
+    registry.Component<PlayerStartPoint>("PlayerStartPoint");
+    registry.Component<ZS_Camera>("ZS_Camera");
+
     registry.Component<PushObj>("PushObj");
 }
