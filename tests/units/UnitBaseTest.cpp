@@ -56,10 +56,19 @@ TEST_F(UnitBaseTest, WallProbePushesBackOutOfTheWall) {
         }
         Place(zombie, {at + shift, 0.0f, 0.0f}, c.dir);
         Frames(1);
+        EXPECT_FLOAT_EQ(zombie->GetFrontX(), c.wallFace ? *c.wallFace + shift : 10.0f) << "the wall ahead, else 10";
         EXPECT_EQ(zombie->Front_Check(c.dir), c.result);
         EXPECT_NEAR(zombie->UnitPos.x, c.x + shift, 1e-4f);
         shift += 40.0f;
     }
+}
+
+TEST_F(UnitBaseTest, ZombiesProbeAtThreeHeightsTheHeroAtFiveFromFootToDangle) {
+    const float z = zombie->Size.y / 3.0f;
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(zombie->FrontRayList[i], z * static_cast<float>(i) + 0.05f) << i;
+    const std::array<float, 5> hero5{0.05f, 0.3f, 0.55f, 0.8f, 1.05f};  // a body 1 high
+    ASSERT_FLOAT_EQ(hero->Size.y, 1.0f);
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(hero->FrontRayList[i], hero5[i]) << i;
 }
 
 TEST_F(UnitBaseTest, KnockBackSlidesForATenthAndAHalfAndStopsAtAWallBehind) {
