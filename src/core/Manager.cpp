@@ -16,6 +16,7 @@
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
+#include "world/ZS_Camera.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -99,7 +100,10 @@ void Manager::DeveloperKeys() {
     if (Input::GetKeyDown(KeyCode::Z)) rt::Time::SetTimeScale(0.1f);
     if (Input::GetKeyDown(KeyCode::X)) rt::Time::SetTimeScale(1.0f);
     if (Input::GetKeyUp(KeyCode::Alpha0)) btn_GoMenu();
-    if (Input::GetKeyUp(KeyCode::Alpha9) && sc_Player) sc_Player->SetUnitPos(glm::vec3(0.0f));
+    if (Input::GetKeyUp(KeyCode::Alpha9)) {
+        if (sc_Player) sc_Player->SetUnitPos(glm::vec3(0.0f));
+        CameraAttach();
+    }
 }
 
 void Manager::ModeChange(MENU menu) {
@@ -161,10 +165,12 @@ void Manager::GamePlay_Init(const glm::vec3& position) {
     Sound::Instance()->Bgm(Sound::BGMLIST::Battle);
     if (sc_Player) sc_Player->SetUnitPos(position);
     if (sc_ChrList) sc_ChrList->NoPlayChr_Hide(PlayerNum);
+    // A hero who stayed shown since his last stage starts this one afresh.
+    if (sc_Player) sc_Player->Init();
     ModeChange(MENU::GamePlay);
     SetActive(go_UiRoot_Play, true);
     BaseInfo_Init();
-    StartCoroutine(IE_GamePlay_Init());
+    StartCoroutine(IE_GamePlay_Init(position));
     StageStar_Init();
     ZombieList_Init();
     NpcList_Init();
@@ -173,7 +179,8 @@ void Manager::GamePlay_Init(const glm::vec3& position) {
     ObtainCash = 0;
 }
 
-rt::Co Manager::IE_GamePlay_Init() {
+rt::Co Manager::IE_GamePlay_Init(glm::vec3 position) {
+    if (gameObject()->activeInHierarchy() && sc_Camera) sc_Camera->Init(position);
     // Play input starts a moment after the stage is set up.
     co_await rt::WaitForSeconds{0.1f};
     if (gameObject()->activeInHierarchy()) bGamePlay = true;
@@ -236,6 +243,36 @@ bool Manager::GetAllStageLv() {
 void Manager::SetEffectCameraActive(bool state) {
     for (const auto& camera : go_EffectCamera) SetActive(camera, state);
 }
+
+// ---------------------------------------------------------------- stage camera
+
+void Manager::CameraAttach() {
+    if (sc_Camera) sc_Camera->OnAttach(1.0f);
+}
+
+void Manager::CameraMoveStop() {
+    if (sc_Camera) sc_Camera->CameraMoveStop();
+}
+
+bool Manager::isCameraMoveStop() const { return sc_Camera && sc_Camera->isCameraMoveStop(); }
+
+void Manager::SetCameraPos(const glm::vec3& pos) {
+    if (sc_Camera) sc_Camera->SetCameraPos(pos);
+}
+
+void Manager::IngameCameraPosUpdate() {
+    if (sc_Camera && sc_Player) sc_Camera->CameraUpdate(GetPlayerFloorNum(), 0.0f);
+}
+
+void Manager::OnCameraShake(EnumList::CAMERASHAKE power, bool reStart) {
+    if (sc_Camera) sc_Camera->OnCameraShake(power, reStart);
+}
+
+void Manager::OnCameraShake(float value, float time, bool reStart) {
+    if (sc_Camera) sc_Camera->OnCameraShake(value, time, reStart);
+}
+
+float Manager::GetCamaraPosX() const { return sc_Camera ? sc_Camera->transform()->position().x : 0.0f; }
 
 // ---------------------------------------------------------------- progress
 
@@ -580,6 +617,7 @@ void Manager::Describe(rt::TypeDescription<Manager>& t) {
         .Field("sc_ChrList", &Manager::sc_ChrList)
         .Field("sc_InGameInfo", &Manager::sc_InGameInfo)
         .Field("Text_Language", &Manager::Text_Language)
+        .Field("sc_Camera", &Manager::sc_Camera)
         .Field("LightSizeX", &Manager::LightSizeX)
         .Field("LightSizeY", &Manager::LightSizeY);
 }

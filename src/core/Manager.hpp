@@ -24,6 +24,7 @@ struct Entity_Language;
 class UnitNpc;
 class UnitPlayer;
 class UnitZombie;
+class ZS_Camera;
 
 namespace rt {
 class GameObject;
@@ -60,6 +61,7 @@ public:
     rt::Ref<ChrList> sc_ChrList;
     rt::Ref<InGameInfo> sc_InGameInfo;  // the progress store
     std::shared_ptr<Entity_Language> Text_Language;  // the text table
+    rt::Ref<ZS_Camera> sc_Camera;                    // the stage camera's controller
 
     // ---- state
     rt::Ref<UnitPlayer> sc_Player;
@@ -104,6 +106,18 @@ public:
     void AllStageLv_Check() {}
     bool GetAllStageLv();
     void SetEffectCameraActive(bool state);
+
+    // ---- stage camera relays; each does nothing (or answers 0 / false) without a stage camera
+    // Back to following the hero after a scripted placement.
+    void CameraAttach();
+    void CameraMoveStop();
+    bool isCameraMoveStop() const;
+    void SetCameraPos(const glm::vec3& pos);
+    // The hero's floor, for the camera to settle on.
+    void IngameCameraPosUpdate();
+    void OnCameraShake(EnumList::CAMERASHAKE power, bool reStart);
+    void OnCameraShake(float value, float time, bool reStart);
+    float GetCamaraPosX() const;
 
     // ---- progress: the progress store's operations for the rest of the game
     // The designer-set store, else one found below the manager or added to it.
@@ -236,7 +250,7 @@ private:
     const std::vector<rt::Ref<UnitNpc>>& NpcList(NPCTYPE type) const;
 
     rt::Co IE_GameStart(float delay);
-    rt::Co IE_GamePlay_Init();
+    rt::Co IE_GamePlay_Init(glm::vec3 position);
     rt::Co IE_GameObjectActive(rt::Ref<rt::GameObject> obj, bool state, float delay);
     rt::Co IE_TrailMove(rt::Ref<rt::Transform> tm, glm::vec3 target, float delay);
     rt::Co IE_DeleyTimeScale(float delay, float scale);

@@ -7,6 +7,7 @@
 #include <utility>
 
 void UnitNpc::OnEnable() {
+    UnitPlayer::OnEnable();
     Manager* manager = Manager::Find();
     if (!manager) return;
     listedOn_ = Side();
@@ -18,6 +19,9 @@ void UnitNpc::OnDisable() {
     const auto side = std::exchange(listedOn_, std::nullopt);
     if (Manager* manager = Manager::Find(); manager && side) manager->DelNpc(*side, this);
 }
+
+// Survivors and hostile humans have their own frame; until then they stand where they are put.
+void UnitNpc::Update() { PositionUpdate(); }
 
 void UnitNpc::Describe(rt::TypeDescription<UnitNpc>& t) {
     t.Base<UnitPlayer>();

@@ -18,6 +18,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     std::optional<EnumList::NPCTYPE> listedOn_;  // the side it joined at its enable

@@ -5,6 +5,7 @@
 #include "platform/scene/Transform.hpp"
 
 void UnitZombie::OnEnable() {
+    UnitBase::OnEnable();
     // Units join the manager there is; enabling one never makes a manager.
     Manager* manager = Manager::Find();
     if (!manager) return;

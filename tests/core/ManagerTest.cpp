@@ -46,6 +46,8 @@ protected:
         manager->go_UiRoot_Play = Child("UiRoot_Play");
         auto* list = Child("ChrList")->AddComponent<ChrList>();
         hero = Child("Hero")->AddComponent<UnitPlayer>();
+        // The manager is under test, not the hero's own frame (he would fall, having no floor).
+        hero->SetEnabled(false);
         list->sc_UnitPlayerList.emplace_back(hero);
         manager->sc_ChrList = list;
         Frames(1);
