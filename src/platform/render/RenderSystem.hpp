@@ -35,10 +35,11 @@ public:
 
     // What the render phase runs; public so a tool can draw a frame without stepping the engine.
     void RenderFrame();
+    // Finds this frame's cameras, renderers and stage colliders; public for its benchmark.
+    void Gather();
 
 private:
     void BuildFrame(glm::vec2 size);
-    void Gather();
     // True when a camera that clears its rectangle fills the whole target: no bars to paint.
     bool CoveredByAClear(glm::vec2 size) const;
     void DrawCamera(const Camera& camera, glm::vec2 size);
