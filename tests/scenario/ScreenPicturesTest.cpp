@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct Screen {
     std::vector<std::string> args;
     int frame;
 };
+
+void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.picture; }
 
 const Screen kScreens[] = {
     {"loading.png", {}, 3},
