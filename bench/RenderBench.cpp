@@ -111,6 +111,7 @@ class Idle final : public rt::Behaviour {};
 // many have a stage collider, and all have a script; one camera sees it all.
 struct LargeStage {
     static constexpr int kChunks = 100, kPerChunk = 30;
+    std::vector<rt::GameObject*> drawn;
 
     LargeStage() {
         rt::GameObject::Create("Stage Camera")->AddComponent<rt::Camera>();
@@ -121,6 +122,7 @@ struct LargeStage {
                 go->transform()->SetParent(chunk->transform(), false);
                 go->transform()->SetLocalPosition({i * 0.5f, 0, 0});
                 go->AddComponent<Idle>();
+                if (i % 10 == 0) drawn.push_back(go);
                 if (i == 10) go->AddComponent<rt::FigureRenderer>();
                 else if (i % 10 == 0) go->AddComponent<rt::BoxRenderer>()->style = "BG_WALL";
                 else if (i % 10 == 5) {
@@ -140,5 +142,21 @@ void BM_GatherLargeStage(benchmark::State& state) {
     for (auto _ : state) renderer.Gather();
 }
 BENCHMARK(BM_GatherLargeStage)->Unit(benchmark::kMicrosecond);
+
+// The same with one drawn object going out or coming back before every gather, as pooled
+// zombies and effects do.
+void BM_GatherLargeStageWithChanges(benchmark::State& state) {
+    rt::Engine engine;
+    ListOnlyBackend backend;
+    rt::RenderSystem renderer(engine, backend);
+    LargeStage stage;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        rt::GameObject* go = stage.drawn[next / 2 * 7 % stage.drawn.size()];
+        go->SetActive(next++ % 2 == 1);
+        renderer.Gather();
+    }
+}
+BENCHMARK(BM_GatherLargeStageWithChanges)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,7 +6,7 @@
 //
 // Nothing walks the scene to find what to draw: renderers and cameras enlist here while they are
 // enabled on active objects (those enabled before the system was made are taken in when it is),
-// and the stage boxes come from the physics scene's colliders. Both lists keep hierarchy order,
+// and the stage boxes come from the physics scene's colliders. All three keep hierarchy order,
 // so ties in painter's order and in camera depth fall as a walk of the scene would have them.
 // One render system per engine.
 #include "platform/render/DrawList.hpp"

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -120,7 +121,7 @@ struct Change {
 
 void PrintTo(const Change& change, std::ostream* os) { *os << change.name; }
 
-class RenderRegistration : public ::testing::TestWithParam<Change> {
+class RenderRegistration : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.SetSceneLoader([this](Scene& scene, const std::string& name) { Build(scene, name); });
@@ -188,7 +189,9 @@ protected:
     std::vector<Frame> walked;
 };
 
-TEST_P(RenderRegistration, FramesDrawWhatAWalkFindsInItsOrder) {
+class RenderRegistrationChanges : public RenderRegistration, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(RenderRegistrationChanges, FramesDrawWhatAWalkFindsInItsOrder) {
     engine.Step(1.0 / 60.0);
     script->change = [&] { GetParam().apply(journal); };
     engine.Step(1.0 / 60.0);  // the change, mid-frame
@@ -258,10 +261,27 @@ const Change kChanges[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Changes, RenderRegistration, ::testing::ValuesIn(kChanges), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Changes, RenderRegistrationChanges, ::testing::ValuesIn(kChanges), [](const auto& info) {
     std::string name = info.param.name;
     std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
     return name;
 });
+
+// Changes made while the engine has no render system reach the next one, which takes in what is
+// enabled when it is made; an engine has one render system at a time.
+TEST_F(RenderRegistration, ANewRenderSystemTakesInTheSceneAsItStands) {
+    EXPECT_THROW(RenderSystem(engine, backend), std::logic_error);
+    renderer.reset();
+    Find("A")->SetActive(false);
+    Find("C")->GetComponent<Mark>()->SetEnabled(false);
+    DestroyImmediate(Find("B1"));
+    Find("StageCam")->transform()->SetSiblingIndex(2);
+    renderer.emplace(engine, backend);
+    engine.Step(1.0 / 60.0);
+    // The stage camera now comes after its twin at the same depth.
+    const Lines expected{"AllCam:B", "AllCam:C#1", "StageCam:C#1", "UiCam:B"};
+    EXPECT_EQ(WalkedFrame(), expected);
+    EXPECT_EQ(journal, expected);
+}
 
 }  // namespace
