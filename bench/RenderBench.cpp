@@ -1,5 +1,6 @@
 // One frame of a stage view in the software renderer at 1280 x 720: 300 stage boxes (collision
 // boxes from colliders, decor in styles) and 50 posed characters whose poses change every frame.
+// And finding what to draw on a large stage: 3,000 objects, a few hundred of them drawn.
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/BoxRenderer.hpp"
 #include "platform/render/Camera.hpp"
@@ -7,6 +8,7 @@
 #include "platform/render/OffscreenBackend.hpp"
 #include "platform/render/RenderBackend.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/scene/Behaviour.hpp"
 #include "platform/render/SoftwareRasterizer.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/LayerMask.hpp"
@@ -101,5 +103,60 @@ void BM_StageFrameDrawListOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StageFrameDrawListOnly)->Unit(benchmark::kMillisecond);
+
+// A behaviour that draws nothing, standing for the scripts on a stage's objects.
+class Idle final : public rt::Behaviour {};
+
+// 100 chunks of 30 objects each (3,000): every tenth object draws a box or a figure (300), as
+// many have a stage collider, and all have a script; one camera sees it all.
+struct LargeStage {
+    static constexpr int kChunks = 100, kPerChunk = 30;
+    std::vector<rt::GameObject*> drawn;
+
+    LargeStage() {
+        rt::GameObject::Create("Stage Camera")->AddComponent<rt::Camera>();
+        for (int c = 0; c < kChunks; ++c) {
+            auto* chunk = rt::GameObject::Create("Chunk");
+            for (int i = 0; i < kPerChunk - 1; ++i) {
+                auto* go = rt::GameObject::Create("Object");
+                go->transform()->SetParent(chunk->transform(), false);
+                go->transform()->SetLocalPosition({i * 0.5f, 0, 0});
+                go->AddComponent<Idle>();
+                if (i % 10 == 0) drawn.push_back(go);
+                if (i == 10) go->AddComponent<rt::FigureRenderer>();
+                else if (i % 10 == 0) go->AddComponent<rt::BoxRenderer>()->style = "BG_WALL";
+                else if (i % 10 == 5) {
+                    go->SetTag("BG_COLL");
+                    go->AddComponent<rt::BoxCollider>();
+                }
+            }
+        }
+    }
+};
+
+void BM_GatherLargeStage(benchmark::State& state) {
+    rt::Engine engine;
+    ListOnlyBackend backend;
+    rt::RenderSystem renderer(engine, backend);
+    LargeStage stage;
+    for (auto _ : state) renderer.Gather();
+}
+BENCHMARK(BM_GatherLargeStage)->Unit(benchmark::kMicrosecond);
+
+// The same with one drawn object going out or coming back before every gather, as pooled
+// zombies and effects do.
+void BM_GatherLargeStageWithChanges(benchmark::State& state) {
+    rt::Engine engine;
+    ListOnlyBackend backend;
+    rt::RenderSystem renderer(engine, backend);
+    LargeStage stage;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        rt::GameObject* go = stage.drawn[next / 2 * 7 % stage.drawn.size()];
+        go->SetActive(next++ % 2 == 1);
+        renderer.Gather();
+    }
+}
+BENCHMARK(BM_GatherLargeStageWithChanges)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "app/GameRun.hpp"
 
 #include "app/DeviceAudio.hpp"
-
+#include "app/QuitFirst.hpp"
 #include "app/StageRun.hpp"
 #include "core/GameTypes.hpp"
 #include "platform/audio/ClipLibrary.hpp"
@@ -84,26 +84,6 @@ std::unique_ptr<rt::Settings> PlayerSettings() {
         return nullptr;
     }
 }
-
-// Quits the engine as the run's scope closes, however it closes: made after everything the quit,
-// disable and destroy steps may use (content, display, input, interface), it goes before them,
-// while the engine itself, made first, is destroyed last.
-class QuitFirst {
-public:
-    explicit QuitFirst(rt::Engine& engine) : engine_(engine) {}
-    ~QuitFirst() {
-        try {
-            engine_.Quit();
-        } catch (const std::exception& e) {
-            spdlog::error("quitting: {}", e.what());
-        }
-    }
-    QuitFirst(const QuitFirst&) = delete;
-    QuitFirst& operator=(const QuitFirst&) = delete;
-
-private:
-    rt::Engine& engine_;
-};
 
 // The player's language choice, when the settings make one.
 void ApplyLanguageSetting(const rt::Settings* settings) {

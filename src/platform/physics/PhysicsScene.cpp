@@ -37,7 +37,7 @@ PhysicsScene* PhysicsScene::Find(const Engine& engine) {
     return nullptr;
 }
 
-PhysicsScene::PhysicsScene(const Engine& engine) : engine_(&engine) {}
+PhysicsScene::PhysicsScene(const Engine& engine) : engine_(&engine), ordered_(engine) {}
 
 PhysicsScene::~PhysicsScene() {
     for (Entry& entry : entries_) {
@@ -53,6 +53,7 @@ void PhysicsScene::Enlist(BoxCollider& collider) {
     collider.scene_ = weak_from_this();
     entries_.push_back({&collider, collider.gameObject(), std::nullopt});
     dirty_.push_back(&collider);
+    ordered_.Add(collider);
     collider.gameObject()->SetWatcher(this);
 }
 
@@ -62,6 +63,7 @@ void PhysicsScene::Delist(BoxCollider& collider) {
     Entry& entry = entries_[slot];
     if (entry.body) world_.Remove(*entry.body);
     if (entry.dirty) std::erase(dirty_, &collider);
+    ordered_.Remove(collider);
     if (!Watches(*entry.object, &collider)) entry.object->SetWatcher(nullptr);
     if (slot != static_cast<int>(entries_.size()) - 1) {
         entry = std::move(entries_.back());
@@ -71,6 +73,8 @@ void PhysicsScene::Delist(BoxCollider& collider) {
     collider.slot_ = -1;
     collider.scene_.reset();
 }
+
+const std::vector<BoxCollider*>& PhysicsScene::colliders() { return ordered_.items(); }
 
 void PhysicsScene::MarkDirty(BoxCollider& collider) {
     if (collider.slot_ < 0) return;

@@ -8,6 +8,7 @@
 // new place by the very next cast; a still stage costs nothing to keep.
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/RaycastHit.hpp"
+#include "platform/scene/HierarchyList.hpp"
 #include "platform/scene/ObjectWatcher.hpp"
 
 #include <glm/vec3.hpp>
@@ -38,6 +39,9 @@ public:
     void Delist(BoxCollider& collider);
     // The collider's body is rebuilt before the next query.
     void MarkDirty(BoxCollider& collider);
+    // The enlisted colliders (enabled, on active objects), in hierarchy order: the stage is
+    // drawn from them.
+    const std::vector<BoxCollider*>& colliders();
 
     // Brings the bodies of the changed colliders in line with them.
     void Sync();
@@ -63,6 +67,7 @@ private:
     PhysicsWorld world_;
     std::vector<Entry> entries_;
     std::vector<BoxCollider*> dirty_;
+    HierarchyList<BoxCollider> ordered_;
 };
 
 }  // namespace rt

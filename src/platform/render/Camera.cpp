@@ -2,9 +2,22 @@
 
 #include "platform/content/TypeDescription.hpp"
 #include "platform/render/CameraView.hpp"
+#include "platform/render/RenderSystem.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/scene/GameObject.hpp"
 
 namespace rt {
+
+// Normally gone at its disable; this covers objects torn down without their callbacks.
+Camera::~Camera() { Camera::Delist(); }
+
+void Camera::Enlist() {
+    if (RenderSystem* system = RenderSystem::Find(gameObject()->engine())) system->Enlist(*this);
+}
+
+void Camera::Delist() {
+    if (RenderSystem* system = RenderSystem::Find(gameObject()->engine())) system->Delist(*this);
+}
 
 void Camera::Describe(TypeDescription<Camera>& t) {
     t.Field("orthographicSize", &Camera::orthographicSize);

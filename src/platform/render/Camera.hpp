@@ -1,7 +1,8 @@
 #pragma once
 // An orthographic camera: what it sees is a box of 2 x orthographicSize world units high, as wide
 // as its aspect, looking along its object's +z (the stage camera looks side-on into the stage).
-// Cameras draw in `depth` order, each only the renderers on the layers of its cullingMask.
+// Cameras draw in `depth` order (ties in hierarchy order), each only the renderers on the layers
+// of its cullingMask; a camera enlists with the render system while enabled.
 //
 // Coordinates, as the game uses them: viewport points run 0..1 across the camera's rectangle
 // (z is the distance in front of the camera); screen points are pixels from the bottom-left of
@@ -31,6 +32,8 @@ enum class CameraClearFlags {
 
 class Camera : public Behaviour {
 public:
+    ~Camera() override;
+
     static void Describe(TypeDescription<Camera>& t);
 
     float orthographicSize = 5.0f;
@@ -64,6 +67,10 @@ public:
     float aspect() const;
     // The camera's rectangle in screen pixels: x, y from the bottom-left, width, height.
     glm::vec4 pixelRect() const;
+
+private:
+    void Enlist() override;
+    void Delist() override;
 };
 
 }  // namespace rt

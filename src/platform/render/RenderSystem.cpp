@@ -2,26 +2,47 @@
 
 #include "platform/Log.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/PhysicsScene.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/CameraView.hpp"
 #include "platform/render/RenderBackend.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Scene.hpp"
 #include "platform/time/Engine.hpp"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace rt {
 
 namespace {
 Color Tone(Color c, float k) { return {std::min(c.r * k, 1.0f), std::min(c.g * k, 1.0f), std::min(c.b * k, 1.0f), c.a}; }
+
+std::vector<std::pair<const Engine*, RenderSystem*>>& Systems() {
+    static std::vector<std::pair<const Engine*, RenderSystem*>> systems;
+    return systems;
+}
 }  // namespace
 
+RenderSystem* RenderSystem::Find(const Engine& engine) {
+    for (const auto& [owner, system] : Systems())
+        if (owner == &engine) return system;
+    return nullptr;
+}
+
 RenderSystem::RenderSystem(Engine& engine, RenderBackend& backend)
-    : engine_(engine), backend_(backend), hook_(engine.AddHook(FramePhase::Render, [this] { RenderFrame(); })) {}
+    : engine_(engine), backend_(backend), hook_(0), drawables_(engine), cameraList_(engine) {
+    if (Find(engine)) throw std::logic_error("RenderSystem: the engine already has one");
+    Systems().emplace_back(&engine_, this);
+    hook_ = engine.AddHook(FramePhase::Render, [this] { RenderFrame(); });
+    Adopt();
+}
 
 RenderSystem::~RenderSystem() {
+    std::erase(Systems(), std::pair<const Engine*, RenderSystem*>(&engine_, this));
     engine_.RemoveHook(hook_);
     for (const ScreenshotRequest& r : screenshots_.pending())
         spdlog::warn("Screenshot {} not taken: the run ended before its frame", r.file.string());
@@ -46,18 +67,25 @@ void RenderSystem::BuildFrame(glm::vec2 size) {
     for (const Camera* camera : cameras_) DrawCamera(*camera, size);
 }
 
-void RenderSystem::Gather() {
-    renderers_.clear();
-    colliders_.clear();
-    cameras_.clear();
-    detail::VisitLoadedObjects([this](GameObject& go) {
+void RenderSystem::Adopt() {
+    const auto takeIn = [this](GameObject& go) {
         for (const auto& c : go.components()) {
-            if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled()) renderers_.push_back(r);
-            else if (auto* b = dynamic_cast<BoxCollider*>(c.get()); b && b->enabled()) colliders_.push_back(b);
-            else if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled()) cameras_.push_back(cam);
+            if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->isActiveAndEnabled()) Enlist(*r);
+            else if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->isActiveAndEnabled()) Enlist(*cam);
         }
         return true;
-    });
+    };
+    engine_.activeScene().Visit(takeIn, false);
+    engine_.persistentScene().Visit(takeIn, false);
+}
+
+void RenderSystem::Gather() {
+    renderers_ = drawables_.items();
+    cameras_ = cameraList_.items();
+    if (PhysicsScene* physics = PhysicsScene::Find(engine_))
+        colliders_ = physics->colliders();
+    else
+        colliders_.clear();
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 

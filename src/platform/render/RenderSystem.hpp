@@ -3,10 +3,17 @@
 // then the UI camera on top), each clearing its rectangle and drawing its layers' renderers and
 // stage boxes in painter's order, into one draw list for the backend. Screenshots that are due
 // are written from that frame.
+//
+// Nothing walks the scene to find what to draw: renderers and cameras enlist here while they are
+// enabled on active objects (those enabled before the system was made are taken in when it is),
+// and the stage boxes come from the physics scene's colliders. All three keep hierarchy order,
+// so ties in painter's order and in camera depth fall as a walk of the scene would have them.
+// One render system per engine.
 #include "platform/render/DrawList.hpp"
 #include "platform/render/RenderQueue.hpp"
 #include "platform/render/ScreenshotRequests.hpp"
 #include "platform/render/StageGeometry.hpp"
+#include "platform/scene/HierarchyList.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +34,14 @@ public:
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
 
+    // The engine's render system, or null while it has none.
+    static RenderSystem* Find(const Engine& engine);
+
+    void Enlist(Renderer& renderer) { drawables_.Add(renderer); }
+    void Delist(Renderer& renderer) { drawables_.Remove(renderer); }
+    void Enlist(Camera& camera) { cameraList_.Add(camera); }
+    void Delist(Camera& camera) { cameraList_.Remove(camera); }
+
     ScreenshotRequests& screenshots() { return screenshots_; }
     RenderBackend& backend() { return backend_; }
     const StageGeometry& stage() const { return stage_; }
@@ -35,10 +50,13 @@ public:
 
     // What the render phase runs; public so a tool can draw a frame without stepping the engine.
     void RenderFrame();
+    // Finds this frame's cameras, renderers and stage colliders; public for its benchmark.
+    void Gather();
 
 private:
+    // Takes in what was enabled before the system was made.
+    void Adopt();
     void BuildFrame(glm::vec2 size);
-    void Gather();
     // True when a camera that clears its rectangle fills the whole target: no bars to paint.
     bool CoveredByAClear(glm::vec2 size) const;
     void DrawCamera(const Camera& camera, glm::vec2 size);
@@ -52,6 +70,9 @@ private:
     StageGeometry stage_;
     DrawList list_;
     RenderQueue queue_;
+    HierarchyList<Renderer> drawables_;
+    HierarchyList<Camera> cameraList_;
+    // This frame's, so what a drawing step enables or disables waits for the next frame.
     std::vector<Renderer*> renderers_;
     std::vector<BoxCollider*> colliders_;
     std::vector<Camera*> cameras_;

@@ -42,6 +42,11 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
+    // The runtime's own bookkeeping as the behaviour starts and stops taking part: right before
+    // OnEnable and right before OnDisable, out of reach of the game's overrides of those.
+    virtual void Enlist() {}
+    virtual void Delist() {}
+
     friend class Lifecycle;
     friend class Engine;
     friend class BehaviourRunner;

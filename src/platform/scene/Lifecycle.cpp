@@ -75,9 +75,11 @@ void Lifecycle::Sync(Behaviour& behaviour) {
     if (shouldBeEnabled && !behaviour.enableSent_) {
         behaviour.enableSent_ = true;
         if (!behaviour.started_) go.engine_->behaviours().QueueStart(behaviour);
+        behaviour.Enlist();
         behaviour.OnEnable();
     } else if (!shouldBeEnabled && behaviour.enableSent_) {
         behaviour.enableSent_ = false;
+        behaviour.Delist();
         behaviour.OnDisable();
     }
 }

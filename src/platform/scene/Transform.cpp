@@ -5,6 +5,7 @@
 #include "platform/scene/Lifecycle.hpp"
 #include "platform/scene/ObjectWatcher.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/time/Engine.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -157,6 +158,7 @@ void Transform::Reattach(Transform* parent) {
     } else {
         go.scene()->roots_.push_back(std::move(self));
     }
+    go.engine().NoteHierarchyMove(go);
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -187,6 +189,7 @@ void Transform::SetSiblingIndex(int index) {
     auto self = std::move(owners[from]);
     owners.erase(owners.begin() + from);
     owners.insert(owners.begin() + to, std::move(self));
+    gameObject()->engine().NoteHierarchyMove(*gameObject());
 }
 
 void Transform::SetAsLastSibling() {

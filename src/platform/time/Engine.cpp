@@ -94,6 +94,10 @@ void Engine::RunHooks(FramePhase phase) {
         if (hook->phase == phase) hook->fn();
 }
 
+void Engine::NoteHierarchyMove(const GameObject& moved) {
+    if (moved.activeInHierarchy()) ++hierarchyVersion_;
+}
+
 void Engine::QueueDestroy(Object* obj) { pendingDestroys_.emplace_back(obj); }
 
 void Engine::FlushDestroys() {
@@ -133,6 +137,7 @@ void Engine::MoveToScene(GameObject& root, Scene& scene) {
     std::unique_ptr<GameObject> owned = root.DetachFromOwner();
     root.SetSceneRecursive(&scene);
     scene.roots_.push_back(std::move(owned));
+    NoteHierarchyMove(root);
     Lifecycle::RefreshActive({&root});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/scene/Ref.hpp"
 #include "platform/time/FrameClock.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,6 +74,12 @@ public:
     void QueueDestroy(Object* obj);
     bool inFrame() const { return inFrame_; }
 
+    // Counts moves of active objects within the hierarchy (reparenting, sibling moves, scene
+    // moves), so a list of components kept in hierarchy order knows when to sort itself again.
+    // New, destroyed and inactive objects do not count: no listed component moves with them.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void NoteHierarchyMove(const GameObject& moved);
+
 private:
     struct Hook {
         HookId id;
@@ -101,6 +108,7 @@ private:
     SceneManager::Loader loader_;
     SceneManager::Exists sceneExists_;
     std::vector<SceneManager::LoadedHook> loadedHooks_;
+    std::uint64_t hierarchyVersion_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool quit_ = false;

@@ -1,0 +1,78 @@
+// The real program's screens, drawn headless, against pictures taken of them earlier: the
+// loading screen, the map and the first stage must look the same after any change to how the
+// renderer finds and orders what it draws. When a screen changes on purpose, run this test with
+// KESTRUNE_UPDATE_SCREENS=1 set to take the new pictures in place of the old ones.
+#include "platform/render/PngFile.hpp"
+#include "support/Program.hpp"
+#include "support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Screen {
+    const char* picture;  // under tests/fixtures/screens
+    std::vector<std::string> args;
+    int frame;
+};
+
+void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.picture; }
+
+const Screen kScreens[] = {
+    {"loading.png", {}, 3},
+    {"map.png", {}, 120},
+    {"stage0.png", {"--stage", "0"}, 120},
+};
+
+// Rasterizing is exact, so a difference beyond rounding is a picture that changed.
+constexpr int kChannelTolerance = 2;
+
+int ChannelDistance(rt::Rgba8 a, rt::Rgba8 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+class ScreenPictures : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(ScreenPictures, MatchThePictureTakenBefore) {
+    const Screen& screen = GetParam();
+    TempDir dir;
+    const auto shot = dir.path() / "shot.png";
+    std::vector<std::string> args{"--headless", "--seed", "1", "--frames", std::to_string(screen.frame + 1),
+                                  "--data-dir", (dir.path() / "data").string(),
+                                  "--screenshot", shot.string() + "@" + std::to_string(screen.frame)};
+    args.insert(args.end(), screen.args.begin(), screen.args.end());
+    const ProgramRun run = RunKestrune(args, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const auto expectedFile = std::filesystem::path(KESTRUNE_TEST_DIR) / "fixtures" / "screens" / screen.picture;
+    if (std::getenv("KESTRUNE_UPDATE_SCREENS")) {
+        std::filesystem::copy_file(shot, expectedFile, std::filesystem::copy_options::overwrite_existing);
+        GTEST_SKIP() << "took a new " << screen.picture;
+    }
+    const rt::Image actual = rt::PngFile::Read(shot), expected = rt::PngFile::Read(expectedFile);
+    ASSERT_EQ(actual.width(), expected.width());
+    ASSERT_EQ(actual.height(), expected.height());
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (ChannelDistance(actual.At(x, y), expected.At(x, y)) > kChannelTolerance && differing++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+    EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(RealContent, ScreenPictures, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) {
+                             std::string name = info.param.picture;
+                             return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
