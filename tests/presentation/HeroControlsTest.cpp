@@ -236,4 +236,22 @@ TEST_F(HeroControls, EnteringAStageLetsGoOfAButtonHeldSinceTheLastOne) {
     EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(0.0f)) << "the hero waits at the start";
 }
 
+TEST_F(HeroControls, DownLetsGoOfThePillar) {
+    EnterStage0();
+    for (const char* down : {"tap DownArrow", "tap S", "pad LeftY -1"}) {
+        SCOPED_TRACE(down);
+        HeroAt(3.0f);  // just short of the pillar up to the first floor
+        hands->Next("press RightArrow\ntap UpArrow");
+        ASSERT_TRUE(RunUntil([&] { return Hero().MainState == UNITACTION::climb_ing; }, 2.0)) << "he caught the pillar";
+        hands->Next("release RightArrow");
+        Frames(5);
+        const float hanging = manager->GetPlayerPos().y;
+        ASSERT_GT(hanging, 0.5f);
+        hands->Next(down);
+        EXPECT_TRUE(RunUntil([&] { return manager->GetPlayerPos().y == 0.0f && Hero().MainState == UNITACTION::idle; }, 2.0))
+            << "he let go and landed";
+        hands->Next("pad LeftY 0");
+    }
+}
+
 }  // namespace
