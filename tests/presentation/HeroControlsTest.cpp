@@ -6,6 +6,8 @@
 #include "platform/time/Time.hpp"
 #include "platform/ui/PointerHandler.hpp"
 #include "presentation/Ctl_Button.hpp"
+#include "platform/animation/Animator.hpp"
+#include "units/UnitAnimation.hpp"
 #include "units/UnitPlayer.hpp"
 
 #include "support/EnumPrint.hpp"
@@ -234,6 +236,32 @@ TEST_F(HeroControls, EnteringAStageLetsGoOfAButtonHeldSinceTheLastOne) {
     EXPECT_FALSE(right.bPressed);
     Frames(30);
     EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(0.0f)) << "the hero waits at the start";
+}
+
+TEST_F(HeroControls, AttackStopAndTheStickResetLeaveTheHeroAsBeforeTheButton) {
+    EnterStage0();
+    HeroAt(kOpenFloor);
+    manager->btn_Move(EnumList::DIR::Left);
+    Frames(1);
+    manager->MoveJoystickDir = EnumList::DIR::None;
+    manager->MoveJostickDir_Init();
+    EXPECT_EQ(manager->MoveJoystickDir, EnumList::DIR::Left) << "back to where he faces";
+
+    Hero().bBtnAttack = true;
+    Hero().sc_UnitAnimation->SetLayerWeight(1.0f);
+    manager->AttackStop();
+    EXPECT_FALSE(Hero().bBtnAttack);
+    EXPECT_EQ(Hero().sc_UnitAnimation->sc_Ani->GetLayerWeight(1), 0.0f) << "the upper body is let go";
+}
+
+TEST_F(HeroControls, TheDeadHeroDoesNotJump) {
+    EnterStage0();
+    HeroAt(kOpenFloor);
+    Hero().MainState = UNITACTION::death;
+    hands->Next("tap UpArrow");
+    Frames(20);
+    EXPECT_EQ(Hero().MainState, UNITACTION::death);
+    EXPECT_EQ(manager->GetPlayerPos().y, 0.0f);
 }
 
 TEST_F(HeroControls, DownLetsGoOfThePillar) {
