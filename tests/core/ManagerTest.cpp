@@ -14,6 +14,7 @@
 #include "presentation/Sound.hpp"
 
 #include "support/EnumPrint.hpp"
+#include "support/ScriptedKeys.hpp"
 #include "support/TempDataFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -540,6 +541,22 @@ TEST_F(ManagerTest, GachaTableDecodesTensAsTypeAndUnitsAsItem) {
     manager->GachaInfo_Init("4/oops/5");
     EXPECT_EQ(manager->dic_GachaInfo.size(), 1u) << "a new table is read, up to the damage";
     EXPECT_EQ(manager->GetGachaInfo(0), (GachaPrize{0, 4}));
+}
+
+TEST_F(ManagerTest, DeveloperKeys) {
+    EnterStage({5.0f, 1.5f, 0.0f});
+    ScriptedKeys keys(engine, "0.5 tap Z\n1.0 tap X\n1.5 tap 9\n2.0 press 0\n2.2 release 0\n");
+    Seconds(0.6);
+    EXPECT_FLOAT_EQ(rt::Time::timeScale(), 0.1f);
+    Seconds(0.5);
+    EXPECT_EQ(rt::Time::timeScale(), 1.0f);
+    Seconds(0.5);
+    EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(0.0f)) << "9 puts the hero back at the origin";
+    EXPECT_EQ(manager->GetPlayerFloorNum(), 0);
+    Seconds(0.45);
+    EXPECT_TRUE(loadedScenes.empty()) << "0 acts when it is let go";
+    Seconds(0.2);
+    EXPECT_EQ(loadedScenes, std::vector<std::string>{"1_Menu"});
 }
 
 TEST_F(ManagerTest, OpeningTheMapHandsTheWholeSecondsToTheAdClocks) {

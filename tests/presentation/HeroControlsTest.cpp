@@ -1,12 +1,11 @@
 // The hero played by hand on the real content: keys and the gamepad through the control table,
-// fingers and the mouse on the stage's control buttons, and the developer keys.
+// fingers and the mouse on the stage's control buttons, and the loading screen's Q.
 #include "core/Manager.hpp"
 #include "core/csKey.hpp"
+#include "platform/animation/Animator.hpp"
 #include "platform/scene/GameObject.hpp"
-#include "platform/time/Time.hpp"
 #include "platform/ui/PointerHandler.hpp"
 #include "presentation/Ctl_Button.hpp"
-#include "platform/animation/Animator.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitPlayer.hpp"
 
@@ -18,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,10 +30,6 @@ constexpr float kOpenFloor = 13.0f;
 
 class HeroControls : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        hands.emplace(engine);  // the control table is content
-    }
     UnitPlayer& Hero() { return *manager->sc_Player; }
     float HeroX() { return manager->GetPlayerPosX(); }
     void Frames(int n) {
@@ -57,7 +52,7 @@ protected:
         return fmt::format("{} {}", p.x, p.y);
     }
 
-    std::optional<PlayerHands> hands;
+    PlayerHands hands{engine};
 };
 
 // How each way of moving is held and let go, and which way it walks.
@@ -79,11 +74,11 @@ TEST_F(HeroControls, EveryMoveBindingWalksTheHeroAndLettingGoStopsHim) {
         SCOPED_TRACE(c.hold);
         HeroAt(kOpenFloor);
         const float x0 = HeroX();
-        hands->Next(c.hold);
+        hands.Next(c.hold);
         Frames(30);
         EXPECT_EQ(Hero().MainState, UNITACTION::run);
         EXPECT_GT((HeroX() - x0) * c.sign, 0.5f) << "half a second of running";
-        hands->Next(c.letGo);
+        hands.Next(c.letGo);
         Frames(2);
         EXPECT_NE(Hero().MainState, UNITACTION::run);
         const float stoppedAt = HeroX();
@@ -97,70 +92,46 @@ TEST_F(HeroControls, EveryJumpBindingJumps) {
     for (const char* jump : {"tap UpArrow", "tap W", "tap Space", "pad A down"}) {
         SCOPED_TRACE(jump);
         HeroAt(kOpenFloor);
-        hands->Next(jump);
+        hands.Next(jump);
         Frames(2);
         EXPECT_EQ(Hero().MainState, UNITACTION::jump);
         float peak = 0.0f;
         for (int i = 0; i < 60; ++i, Frames(1)) peak = std::max(peak, manager->GetPlayerPos().y);
         EXPECT_GT(peak, 0.4f) << "he left the floor";
         EXPECT_EQ(manager->GetPlayerPos().y, 0.0f) << "and back on the floor";
-        hands->Next("pad A up");
+        hands.Next("pad A up");
     }
 }
 
 TEST_F(HeroControls, PlayKeysDoNothingOnTheMapOrWhileTheStageIsNotPlayed) {
     ToMap();
     const glm::vec3 onMap = manager->GetPlayerPos();
-    hands->Next("press RightArrow\npress Space");
+    hands.Next("press RightArrow\npress Space");
     Frames(30);
     EXPECT_EQ(manager->GetPlayerPos(), onMap) << "the map";
-    hands->Next("release RightArrow\nrelease Space");
+    hands.Next("release RightArrow\nrelease Space");
 
     EnterStage0();
     Frames(2);
     manager->GameStop();
-    hands->Next("press RightArrow\ntap UpArrow");
+    hands.Next("press RightArrow\ntap UpArrow");
     Frames(30);
     EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(0.0f)) << "a stage that is not being played";
     EXPECT_EQ(Hero().MainState, UNITACTION::idle);
 }
 
-TEST_F(HeroControls, DeveloperKeysGoThroughTheTable) {
+TEST_F(HeroControls, QEmptiesThePreferencesOnlyOnTheLoadingScreen) {
     Frames(1);
     csKey::SetInt(csKey::REVIEWNUM, 5);
-    hands->Next("tap Q");
+    hands.Next("tap Q");
     Frames(1);
-    EXPECT_FALSE(csKey::HasKey(csKey::REVIEWNUM)) << "Q on the loading screen empties the preferences";
+    EXPECT_FALSE(csKey::HasKey(csKey::REVIEWNUM));
 
-    EnterStage0();
-    const glm::vec3 away{3.0f, 0.0f, 0.0f};
-    Hero().SetUnitPos(away);
-    hands->Next("tap Z");
-    Frames(1);
-    EXPECT_FLOAT_EQ(rt::Time::timeScale(), 0.1f);
-    hands->Next("tap X");
-    Frames(1);
-    EXPECT_EQ(rt::Time::timeScale(), 1.0f);
-
-    hands->Next("press 9");
-    Frames(2);
-    EXPECT_EQ(manager->GetPlayerPos(), away) << "9 acts when it is let go";
-    hands->Next("release 9");
-    Frames(1);
-    EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(0.0f));
-    EXPECT_EQ(manager->GetPlayerFloorNum(), 0);
-
-    hands->Next("press 0");
-    Frames(3);
-    EXPECT_EQ(SceneName(), "Stage_0") << "0 acts when it is let go";
-    hands->Next("release 0");
     ToMap();
-    EXPECT_EQ(SceneName(), "1_Menu");
-
-    hands->Next("tap Q");
+    hands.Next("tap Q");
     csKey::SetInt(csKey::REVIEWNUM, 5);
     Frames(2);
-    EXPECT_EQ(csKey::GetInt(csKey::REVIEWNUM), 5) << "Q does nothing away from the loading screen";
+    EXPECT_EQ(csKey::GetInt(csKey::REVIEWNUM), 5) << "the map";
 }
 
 // Counts the presses and releases that reach an object.
@@ -175,24 +146,24 @@ TEST_F(HeroControls, OneFingerWalksOnTheRightButtonWhileAnotherJumps) {
     EnterStage0();
     HeroAt(kOpenFloor);
     auto& right = *HudButton("btn_MoveRight").GetComponent<Ctl_Button>();
-    ASSERT_EQ(hands->ui().HitTest(PlayerHands::PixelOf(*right.gameObject())), right.gameObject());
+    ASSERT_EQ(hands.ui().HitTest(PlayerHands::PixelOf(*right.gameObject())), right.gameObject());
     const float x0 = HeroX();
-    hands->Next("touch 1 down " + At("btn_MoveRight"));
+    hands.Next("touch 1 down " + At("btn_MoveRight"));
     Frames(20);
     EXPECT_TRUE(right.bPressed);
     EXPECT_EQ(Hero().MainState, UNITACTION::run);
     const float before = HeroX();
     EXPECT_GT(before, x0);
 
-    hands->Next("touch 2 down " + At("btn_Jump"));
+    hands.Next("touch 2 down " + At("btn_Jump"));
     Frames(6);
     EXPECT_EQ(Hero().MainState, UNITACTION::jump) << "the second finger jumps";
     EXPECT_TRUE(right.bPressed) << "the first finger still holds right";
-    hands->Next("touch 2 up " + At("btn_Jump"));
+    hands.Next("touch 2 up " + At("btn_Jump"));
     Frames(90);
     EXPECT_GT(HeroX(), before + 1.0f) << "he kept walking right through the jump and after it";
 
-    hands->Next("touch 1 up " + At("btn_MoveRight"));
+    hands.Next("touch 1 up " + At("btn_MoveRight"));
     Frames(2);
     EXPECT_FALSE(right.bPressed);
     EXPECT_NE(Hero().MainState, UNITACTION::run);
@@ -207,19 +178,19 @@ TEST_F(HeroControls, AMousePressAndReleaseReachTheButtonOnceEvenWithTheTouchItSt
     rt::GameObject& right = HudButton("btn_MoveRight");
     auto* count = right.AddComponent<PressCount>();
     const std::string at = At("btn_MoveRight");
-    hands->Next("pointer down " + at);
+    hands.Next("pointer down " + at);
     Frames(20);
     EXPECT_EQ(Hero().MainState, UNITACTION::run);
-    hands->Next("pointer up " + at);
+    hands.Next("pointer up " + at);
     Frames(2);
     EXPECT_NE(Hero().MainState, UNITACTION::run);
     EXPECT_EQ(count->presses, 1);
     EXPECT_EQ(count->releases, 1);
 
     // A touch screen reports each tap twice, as a finger and as the mouse.
-    hands->Next("touch 5 down " + at + "\npointer down " + at);
+    hands.Next("touch 5 down " + at + "\npointer down " + at);
     Frames(2);
-    hands->Next("touch 5 up " + at + "\npointer up " + at);
+    hands.Next("touch 5 up " + at + "\npointer up " + at);
     Frames(2);
     EXPECT_EQ(count->presses, 2);
     EXPECT_EQ(count->releases, 2);
@@ -228,7 +199,7 @@ TEST_F(HeroControls, AMousePressAndReleaseReachTheButtonOnceEvenWithTheTouchItSt
 TEST_F(HeroControls, EnteringAStageLetsGoOfAButtonHeldSinceTheLastOne) {
     EnterStage0();
     auto& right = *HudButton("btn_MoveRight").GetComponent<Ctl_Button>();
-    hands->Next("touch 1 down " + At("btn_MoveRight"));
+    hands.Next("touch 1 down " + At("btn_MoveRight"));
     Frames(10);
     ASSERT_TRUE(right.bPressed);
     manager->btn_GoMenu();  // the finger stays on the glass
@@ -258,7 +229,7 @@ TEST_F(HeroControls, TheDeadHeroDoesNotJump) {
     EnterStage0();
     HeroAt(kOpenFloor);
     Hero().MainState = UNITACTION::death;
-    hands->Next("tap UpArrow");
+    hands.Next("tap UpArrow");
     Frames(20);
     EXPECT_EQ(Hero().MainState, UNITACTION::death);
     EXPECT_EQ(manager->GetPlayerPos().y, 0.0f);
@@ -269,16 +240,16 @@ TEST_F(HeroControls, DownLetsGoOfThePillar) {
     for (const char* down : {"tap DownArrow", "tap S", "pad LeftY -1"}) {
         SCOPED_TRACE(down);
         HeroAt(3.0f);  // just short of the pillar up to the first floor
-        hands->Next("press RightArrow\ntap UpArrow");
+        hands.Next("press RightArrow\ntap UpArrow");
         ASSERT_TRUE(RunUntil([&] { return Hero().MainState == UNITACTION::climb_ing; }, 2.0)) << "he caught the pillar";
-        hands->Next("release RightArrow");
+        hands.Next("release RightArrow");
         Frames(5);
         const float hanging = manager->GetPlayerPos().y;
         ASSERT_GT(hanging, 0.5f);
-        hands->Next(down);
+        hands.Next(down);
         EXPECT_TRUE(RunUntil([&] { return manager->GetPlayerPos().y == 0.0f && Hero().MainState == UNITACTION::idle; }, 2.0))
             << "he let go and landed";
-        hands->Next("pad LeftY 0");
+        hands.Next("pad LeftY 0");
     }
 }
 

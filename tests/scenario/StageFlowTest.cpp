@@ -11,7 +11,7 @@
 #include "units/UnitPlayer.hpp"
 
 #include "support/EnumPrint.hpp"
-#include "support/PlayerHands.hpp"
+#include "support/ScriptedKeys.hpp"
 #include "support/GameFixture.hpp"
 #include "support/TempDataFolder.hpp"
 
@@ -98,8 +98,7 @@ TEST_F(StageFlow, UpgradeScreenAndBackWithTheDeveloperKey) {
     rt::FindObjectOfType<Menu>()->SceneMove_Upgrade();
     ASSERT_TRUE(RunUntil([&] { return SceneName() == "2_Upgread"; }));
     EXPECT_EQ(manager->GetMode(), MENU::Upgread);
-    PlayerHands hands(engine);
-    hands.Next("tap 0");
+    ScriptedKeys keys(engine, "0 tap 0");
     ToMap();
     EXPECT_EQ(SceneName(), "1_Menu");
 }

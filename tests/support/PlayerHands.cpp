@@ -1,6 +1,7 @@
 #include "support/PlayerHands.hpp"
 
-#include "platform/content/Resources.hpp"
+#include "support/GameControls.hpp"
+
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/ui/widgets/UiRoot.hpp"
@@ -11,14 +12,6 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace {
-rt::ui::ControlMap ContentControls() {
-    const auto map = rt::Resources::Load<rt::ui::ControlMap>("Input/Controls");
-    if (!map) throw std::runtime_error("the content has no Input/Controls");
-    return *map;
-}
-}  // namespace
-
 PlayerHands::PlayerHands(rt::Engine& engine)
     : engine_(engine),
       hook_(engine.AddHook(rt::FramePhase::Input,
@@ -28,7 +21,7 @@ PlayerHands::PlayerHands(rt::Engine& engine)
                                std::erase_if(scripts_, [](const rt::ScriptedInput& s) { return s.finished(); });
                            })),
       ui_(engine),
-      controls_(engine, ContentControls()) {}
+      controls_(engine, GameControls()) {}
 
 PlayerHands::~PlayerHands() { engine_.RemoveHook(hook_); }
 

@@ -21,7 +21,6 @@ class GameObject;
 
 class PlayerHands {
 public:
-    // The control table is read through the content library the engine loads scenes with.
     explicit PlayerHands(rt::Engine& engine);
     ~PlayerHands();
     PlayerHands(const PlayerHands&) = delete;
