@@ -157,6 +157,8 @@ void Manager::GamePlay_Init(const glm::vec3& position) {
     Sound::Instance()->Bgm(Sound::BGMLIST::Battle);
     if (sc_Player) sc_Player->SetUnitPos(position);
     if (sc_ChrList) sc_ChrList->NoPlayChr_Hide(PlayerNum);
+    // A hero who stayed shown since his last stage starts this one afresh.
+    if (sc_Player) sc_Player->Init();
     ModeChange(MENU::GamePlay);
     SetActive(go_UiRoot_Play, true);
     BaseInfo_Init();

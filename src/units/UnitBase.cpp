@@ -226,8 +226,7 @@ void UnitBase::SetAttackState(bool state, float layerWeight) {
 rt::Co UnitBase::IE_AttackState(bool state, float layerWeight, float delay) {
     co_await rt::WaitForSeconds{delay};
     if (!gameObject()->activeInHierarchy()) co_return;
-    bAttack = state;
-    if (sc_UnitAnimation) sc_UnitAnimation->SetLayerWeight(layerWeight);
+    SetAttackState(state, layerWeight);
 }
 
 void UnitBase::SetLayerWeight(float w) {
@@ -237,11 +236,12 @@ void UnitBase::SetLayerWeight(float w) {
 
 void UnitBase::SetLayerWeight(float w, float delay) {
     KX_StopCoroutine(co_Layer);
-    co_Layer = KX_StartCoroutine([](UnitBase* unit, float weight, float wait) -> rt::Co {
-        co_await rt::WaitForSeconds{wait};
-        if (unit->gameObject()->activeInHierarchy() && unit->sc_UnitAnimation)
-            unit->sc_UnitAnimation->SetLayerWeight(weight);
-    }(this, w, delay));
+    co_Layer = KX_StartCoroutine(IE_SetLayerWeight(w, delay));
+}
+
+rt::Co UnitBase::IE_SetLayerWeight(float w, float delay) {
+    co_await rt::WaitForSeconds{delay};
+    if (gameObject()->activeInHierarchy() && sc_UnitAnimation) sc_UnitAnimation->SetLayerWeight(w);
 }
 
 rt::Co UnitBase::IE_MainStateChange(UNITACTION type, float delay) {
@@ -468,7 +468,6 @@ void UnitBase::run_DamageMove() {
 
 void UnitBase::Describe(rt::TypeDescription<UnitBase>& t) {
     t.Field("Type", &UnitBase::Type)
-        .Field("Dir", &UnitBase::Dir)
         .Field("Size", &UnitBase::Size)
         .Field("Hp", &UnitBase::Hp)
         .Field("Power_Min", &UnitBase::Power_Min)
@@ -478,6 +477,5 @@ void UnitBase::Describe(rt::TypeDescription<UnitBase>& t) {
         .Field("AttackMoveSpeed", &UnitBase::AttackMoveSpeed)
         .Field("sc_UnitAnimation", &UnitBase::sc_UnitAnimation)
         .Field("tm_Ray", &UnitBase::tm_Ray)
-        .Field("JumpCurve", &UnitBase::JumpCurve)
-        .Field("EquipWeapon", &UnitBase::EquipWeapon);
+        .Field("JumpCurve", &UnitBase::JumpCurve);
 }

@@ -123,6 +123,7 @@ public:
     rt::Co IE_AttackState(bool state, float layerWeight, float delay);
     void SetLayerWeight(float w);
     void SetLayerWeight(float w, float delay);
+    rt::Co IE_SetLayerWeight(float w, float delay);
     rt::Co IE_MainStateChange(UNITACTION type, float delay);
     rt::Co IE_Hide(float delay);
     // Sequences run only on an active unit; on an inactive one these do nothing.

@@ -100,7 +100,10 @@ void UnitPlayer::run_ClimbUp() {
     if (MainState != UNITACTION::climb_up) return;
     ClimbTime += 2.0f * Dt();
     UnitPos.y = ClimbUp_StartY + (ClimbUp_EndY - ClimbUp_StartY) * std::clamp(ClimbTime, 0.0f, 1.0f);
-    if (ClimbTime >= 1.0f) Front_Check(Dir);  // hang, hold on, or step up from here
+    if (ClimbTime < 1.0f) return;
+    // Hang, hold on or step up, probing from where the step ended.
+    PositionUpdate();
+    Front_Check(Dir);
 }
 
 // ---------------------------------------------------------------- steering

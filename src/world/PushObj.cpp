@@ -25,7 +25,7 @@ float PushObj::MoveCheck(EnumList::DIR dir) {
     rt::RaycastHit hit;
     if (rt::Physics::Raycast({at.x, at.y + 0.03f, at.z}, {sign, 0.0f, 0.0f}, 10.0f, rt::Physics::kDefaultRaycastLayers,
                              hit) &&
-        hit.gameObject()->CompareTag("BG_COLL")) {
+        hit.gameObject() && hit.gameObject()->CompareTag("BG_COLL")) {
         const bool touches = (dir == EnumList::DIR::Right && hit.point.x <= at.x + CollBoxPos.y) ||
                              (dir == EnumList::DIR::Left && hit.point.x >= at.x - CollBoxPos.x);
         if (touches) return 0.0f;

@@ -134,5 +134,5 @@ glm::vec3 ZS_Camera::AttachGlide(const glm::vec3& follow, float delta) {
 }
 
 void ZS_Camera::Describe(rt::TypeDescription<ZS_Camera>& t) {
-    t.Field("tm_ShakeCamera", &ZS_Camera::tm_ShakeCamera).Field("AttachSpeed", &ZS_Camera::AttachSpeed);
+    t.Field("tm_ShakeCamera", &ZS_Camera::tm_ShakeCamera);
 }

@@ -62,14 +62,16 @@ public:
     void OnCameraShake(float value, float time, bool reStart);
     void OnCameraShake(float value, float time) { OnCameraShake(value, time, false); }
 
-    // One frame of each step; LateUpdate runs them on the frame's clocks.
-    void ShakeStep(float realDelta);
-    void MoveStep(const glm::vec3& hero, float delta);
+    // Ahead of the other after-frame work, so whatever is placed through the camera then (the
+    // markers over units) sees where it stands this frame.
+    int ExecutionOrder() const override { return -50; }
 
 protected:
     void LateUpdate() override;
 
 private:
+    void ShakeStep(float realDelta);
+    void MoveStep(const glm::vec3& hero, float delta);
     void StartFloorChange();
     float Height(float heroY, float delta);
     glm::vec3 AttachGlide(const glm::vec3& follow, float delta);

@@ -25,10 +25,13 @@ TEST(StageScreen, FirstStageShowsTheFloorAndTheHero) {
     const rt::Image image = rt::PngFile::Read(shot);
     ASSERT_EQ(image.height(), 720);
 
+    // The stage camera follows the hero: 112.5 pixels to the unit, the hero 2 units left of the
+    // picture's centre and his floor 1.5 units below it (y 529 on the picture); the slab starts at
+    // the outer wall, 1 unit left of the column at x 300.
     // The ground floor's slab runs across the picture just below the hero's feet: neither the
     // background nor the darker backdrop that shows under it, in the same column.
-    for (int x = 100; x < 1200; x += 100) {
-        const rt::Rgba8 floor = image.At(x, 636), below = image.At(x, 700);
+    for (int x = 300; x < 1280; x += 100) {
+        const rt::Rgba8 floor = image.At(x, 560), below = image.At(x, 690);
         EXPECT_GT(Distance(floor, kClear), 60) << "x " << x;
         EXPECT_GT(Distance(floor, below), 30) << "x " << x;
     }
@@ -36,8 +39,8 @@ TEST(StageScreen, FirstStageShowsTheFloorAndTheHero) {
     // Standing still, he breathes: his idle clip plays from the animator's first slot.
     const rt::Image before = rt::PngFile::Read(early);
     int shirt = 0, moved = 0;
-    for (int y = 490; y < 610; ++y)
-        for (int x = 205; x < 265; ++x) {
+    for (int y = 430; y < 510; ++y)
+        for (int x = 385; x < 445; ++x) {
             const rt::Rgba8 p = image.At(x, y);
             shirt += p.b > p.r + 40;
             moved += p != before.At(x, y);
