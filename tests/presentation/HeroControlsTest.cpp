@@ -8,6 +8,7 @@
 #include "presentation/Ctl_Button.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitPlayer.hpp"
+#include "world/ZS_Camera.hpp"
 
 #include "support/EnumPrint.hpp"
 #include "support/GameFixture.hpp"
@@ -62,7 +63,7 @@ struct MoveCase {
     float sign;
 };
 
-TEST_F(HeroControls, EveryMoveBindingWalksTheHeroAndLettingGoStopsHim) {
+TEST_F(HeroControls, EveryMoveBindingWalksTheHeroWithTheCameraAndLettingGoStopsHim) {
     EnterStage0();
     const std::vector<MoveCase> cases = {
         {"press RightArrow", "release RightArrow", 1.0f}, {"press D", "release D", 1.0f},
@@ -74,10 +75,13 @@ TEST_F(HeroControls, EveryMoveBindingWalksTheHeroAndLettingGoStopsHim) {
         SCOPED_TRACE(c.hold);
         HeroAt(kOpenFloor);
         const float x0 = HeroX();
+        const float camera0 = manager->GetCamaraPosX();
         hands.Next(c.hold);
         Frames(30);
         EXPECT_EQ(Hero().MainState, UNITACTION::run);
         EXPECT_GT((HeroX() - x0) * c.sign, 0.5f) << "half a second of running";
+        EXPECT_GT((manager->GetCamaraPosX() - camera0) * c.sign, 0.3f) << "the camera follows";
+        EXPECT_FLOAT_EQ(manager->sc_Camera->MoveSpeed * c.sign, Hero().MoveSpeed_Run) << "told his pace and way";
         hands.Next(c.letGo);
         Frames(2);
         EXPECT_NE(Hero().MainState, UNITACTION::run);
