@@ -7,10 +7,10 @@
 #include "core/csKey.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/files/DataFolder.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/time/Time.hpp"
+#include "platform/ui/controls/Controls.hpp"
 #include "presentation/LanguageSetting.hpp"
 
 #include <spdlog/spdlog.h>
@@ -73,7 +73,8 @@ void Loading::CreateDataFile() {
 
 void Loading::Update() {
     // A developer's way to start over with the preferences; the save files stay.
-    if (rt::Input::GetKeyDown(rt::KeyCode::Q)) csKey::DeleteAll();
+    const rt::ui::Controls* controls = rt::ui::Controls::Current();
+    if (controls && controls->Down("DeletePrefs")) csKey::DeleteAll();
     if (!bUpdate) return;
     LoadingTime += rt::Time::deltaTime();
     if (LoadingTime > kLoadingSeconds) rt::SceneManager::LoadScene("1_Menu");

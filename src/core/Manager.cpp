@@ -5,14 +5,16 @@
 #include "core/Info.hpp"
 #include "core/csKey.hpp"
 #include "platform/content/TypeDescription.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/time/Time.hpp"
+#include "platform/ui/controls/Controls.hpp"
+#include "presentation/Ctl_Button.hpp"
 #include "presentation/Entity_Language.hpp"
 #include "presentation/Sound.hpp"
+#include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
@@ -86,24 +88,14 @@ void Manager::Start() {
 }
 
 void Manager::Update() {
-    DeveloperKeys();
+    const rt::ui::Controls* controls = rt::ui::Controls::Current();
+    if (controls) DeveloperKeys(*controls);
     AddVideoTiem_Update();
     if (!bGamePlay) return;
     // Truncation toward zero, as the block bookkeeping expects.
     if (sc_Player) PlayerBlockNum = static_cast<int>(GetPlayerPosX() * 0.125f);
     PlayTime += rt::Time::deltaTime();
-}
-
-void Manager::DeveloperKeys() {
-    using rt::Input;
-    using rt::KeyCode;
-    if (Input::GetKeyDown(KeyCode::Z)) rt::Time::SetTimeScale(0.1f);
-    if (Input::GetKeyDown(KeyCode::X)) rt::Time::SetTimeScale(1.0f);
-    if (Input::GetKeyUp(KeyCode::Alpha0)) btn_GoMenu();
-    if (Input::GetKeyUp(KeyCode::Alpha9)) {
-        if (sc_Player) sc_Player->SetUnitPos(glm::vec3(0.0f));
-        CameraAttach();
-    }
+    if (controls) PlayKeys(*controls);
 }
 
 void Manager::ModeChange(MENU menu) {
@@ -170,6 +162,8 @@ void Manager::GamePlay_Init(const glm::vec3& position) {
     ModeChange(MENU::GamePlay);
     SetActive(go_UiRoot_Play, true);
     BaseInfo_Init();
+    // A control button held when the last stage ended must not walk the hero into this one.
+    for (Ctl_Button* button : rt::FindObjectsOfType<Ctl_Button>()) button->Init();
     StartCoroutine(IE_GamePlay_Init(position));
     StageStar_Init();
     ZombieList_Init();
@@ -459,6 +453,67 @@ rt::Co Manager::IE_TimeScale(float target, float step, float delay) {
     }
     // Each pass hands over to the next one, which becomes the current time-scale sequence.
     co_TimeScale = StartCoroutine(IE_TimeScale(target, step, delay));
+}
+
+// ---------------------------------------------------------------- input relays
+
+void Manager::DeveloperKeys(const rt::ui::Controls& controls) {
+    if (controls.Down("SlowTime")) rt::Time::SetTimeScale(0.1f);
+    if (controls.Down("NormalTime")) rt::Time::SetTimeScale(1.0f);
+    if (controls.Up("GoToMap")) btn_GoMenu();
+    if (controls.Up("HeroToOrigin")) {
+        if (sc_Player) sc_Player->SetUnitPos(glm::vec3(0.0f));
+        CameraAttach();
+    }
+}
+
+// The combat controls (Gun0, Gun1, Hammer, Item, Key) and Pause wait for the hero's combat and
+// the pause window; they stay in the table and drive nothing yet.
+void Manager::PlayKeys(const rt::ui::Controls& controls) {
+    const bool left = controls.Held("MoveLeft");
+    const bool right = controls.Held("MoveRight");
+    if (left) btn_Move(EnumList::DIR::Left);
+    if (right) btn_Move(EnumList::DIR::Right);
+    // Letting go of the last move key stops the hero like letting go of the on-screen button.
+    if (!left && !right && (controls.Up("MoveLeft") || controls.Up("MoveRight"))) btn_PlayerIdle();
+    if (controls.Down("Jump")) btn_Jump();
+    if (controls.Down("Down")) btn_Down();
+}
+
+bool Manager::PlayerBlocked() const { return sc_Player->MainState == EnumList::UNITACTION::death; }
+
+void Manager::btn_Move(EnumList::DIR dir) {
+    MoveJoystickDir = dir;
+    if (!sc_Player) return;
+    const float moved = sc_Player->Move(dir);
+    if (sc_Camera) sc_Camera->CameraUpdate(sc_Player->FloorNum, dir == EnumList::DIR::Right ? moved : -moved);
+}
+
+void Manager::btn_Jump() {
+    if (sc_Player && !PlayerBlocked()) sc_Player->OnJump(MoveJoystickDir);
+}
+
+void Manager::btn_Down() {
+    if (sc_Player) sc_Player->OnDown();
+}
+
+void Manager::btn_PlayerIdle() {
+    if (!sc_Player) return;
+    const auto state = sc_Player->MainState;
+    if (state == EnumList::UNITACTION::push || state == EnumList::UNITACTION::run) sc_Player->MoveStop();
+}
+
+void Manager::AttackStop() {
+    if (!sc_Player) return;
+    sc_Player->bBtnAttack = false;
+    if (UnitAnimation* animation = sc_Player->sc_UnitAnimation.get()) animation->SetLayerWeight(0.0f);
+}
+
+void Manager::MoveJostickDir_Init() {
+    if (!sc_Player) return;
+    MoveJoystickDir = sc_Player->Dir;
+    UnitAnimation* animation = sc_Player->sc_UnitAnimation.get();
+    if (animation && sc_Player->MainState == EnumList::UNITACTION::climb_ing) animation->Play("climb_ing01", 0, 0.1f);
 }
 
 // ---------------------------------------------------------------- registries and queries

@@ -26,6 +26,10 @@ class UnitPlayer;
 class UnitZombie;
 class ZS_Camera;
 
+namespace rt::ui {
+class Controls;
+}
+
 namespace rt {
 class GameObject;
 class Transform;
@@ -186,6 +190,17 @@ public:
     void OnTimeScale(float step);
     void OnStopTimeScale();
 
+    // ---- input relays: the on-screen buttons and the keyboard and gamepad drive the hero here
+    // Moves the hero one frame's step and lets the camera follow by the distance he went.
+    void btn_Move(EnumList::DIR dir);
+    void btn_Jump();
+    void btn_Down();
+    // Stops a running or pushing hero, as letting go of a move button does.
+    void btn_PlayerIdle();
+    void AttackStop();
+    // The remembered direction goes back to where the hero faces.
+    void MoveJostickDir_Init();
+
     // ---- unit registries and queries (indexes are below the matching count)
     void AddZombie(UnitZombie* zombie);
     void DelZombie(UnitZombie* zombie);
@@ -244,7 +259,10 @@ private:
     void BaseInfo_Init();
     void ZombieList_Init();
     void NpcList_Init();
-    void DeveloperKeys();
+    void DeveloperKeys(const rt::ui::Controls& controls);
+    void PlayKeys(const rt::ui::Controls& controls);
+    // The hero's main state is death.
+    bool PlayerBlocked() const;
     void StartTimeScale(rt::Co sequence);
     std::vector<rt::Ref<UnitNpc>>& NpcList(NPCTYPE type);
     const std::vector<rt::Ref<UnitNpc>>& NpcList(NPCTYPE type) const;

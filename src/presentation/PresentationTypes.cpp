@@ -1,6 +1,7 @@
 #include "presentation/PresentationTypes.hpp"
 
 #include "platform/content/TypeRegistry.hpp"
+#include "presentation/Ctl_Button.hpp"
 #include "presentation/Entity_Language.hpp"
 #include "presentation/Localizing_GameObjectShow.hpp"
 #include "presentation/Sound.hpp"
@@ -9,6 +10,7 @@
 
 void RegisterPresentationTypes(rt::TypeRegistry& registry) {
     registry.Asset<Entity_Language>("Entity_Language");
+    registry.Component<Ctl_Button>("Ctl_Button");
     registry.Component<Sound>("Sound");
     registry.Component<Sound_Foot>("Sound_Foot");
     registry.Component<ui_Text_Localization>("ui_Text_Localization");

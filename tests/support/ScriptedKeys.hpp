@@ -1,8 +1,10 @@
 #pragma once
-// A real input fed by a key script (the program's --input format) at the start of every frame.
+// A real input fed by a key script (the program's --input format) at the start of every frame,
+// read through the content's control table as the program reads it.
 #include "platform/input/Input.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/time/Engine.hpp"
+#include "platform/ui/controls/Controls.hpp"
 
 #include <string_view>
 
@@ -20,4 +22,5 @@ private:
     rt::ScriptedInput script_;
     double start_;
     rt::Engine::HookId hook_;
+    rt::ui::Controls controls_;  // after the hook, so it reads the fed frame
 };

@@ -69,6 +69,16 @@ void Arrow(IconPen& m, const Rect& r, float angle, const Color& c) {
     m.Polygon(stem, c);
 }
 
+// Two chevrons rising from a line of ground.
+void Jump(IconPen& m, const Rect& r, const Color& c) {
+    const Frame f(r);
+    m.RoundedRect(f.Box(0.16f, 0.08f, 0.84f, 0.18f), f(0.05f), c);
+    for (float y : {0.34f, 0.58f}) {
+        m.Line(f(0.20f, y), f(0.52f, y + 0.26f), f(0.12f), c);
+        m.Line(f(0.48f, y + 0.26f), f(0.80f, y), f(0.12f), c);
+    }
+}
+
 void Gun(IconPen& m, const Rect& r, const IconColors& c) {
     const Frame f(r);
     Poly(m, f, {{0.14f, 0.52f}, {0.42f, 0.52f}, {0.34f, 0.10f}, {0.08f, 0.10f}}, c.secondary);  // grip
@@ -247,6 +257,7 @@ void AddStandardIcons(IconRegistry& icons) {
     icons.Add("arrow_up", [](M m, R r, C c) { Arrow(m, r, kPi * 0.5f, c.primary); });
     icons.Add("arrow_left", [](M m, R r, C c) { Arrow(m, r, kPi, c.primary); });
     icons.Add("arrow_down", [](M m, R r, C c) { Arrow(m, r, kPi * 1.5f, c.primary); });
+    icons.Add("jump", [](M m, R r, C c) { Jump(m, r, c.primary); });
     icons.Add("pause", [](M m, R r, C c) {
         const Frame f(r);
         m.Rect(f.Box(0.22f, 0.15f, 0.42f, 0.85f), c.primary);

@@ -1,0 +1,260 @@
+// The hero played by hand on the real content: keys and the gamepad through the control table,
+// fingers and the mouse on the stage's control buttons, and the loading screen's Q.
+#include "core/Manager.hpp"
+#include "core/csKey.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/ui/PointerHandler.hpp"
+#include "presentation/Ctl_Button.hpp"
+#include "units/UnitAnimation.hpp"
+#include "units/UnitPlayer.hpp"
+#include "world/ZS_Camera.hpp"
+
+#include "support/EnumPrint.hpp"
+#include "support/GameFixture.hpp"
+#include "support/PlayerHands.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using UNITACTION = EnumList::UNITACTION;
+
+// A stretch of the ground floor with nothing to climb or push a second's run either way.
+constexpr float kOpenFloor = 13.0f;
+
+class HeroControls : public GameFixture {
+protected:
+    UnitPlayer& Hero() { return *manager->sc_Player; }
+    float HeroX() { return manager->GetPlayerPosX(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(1.0 / 60.0);
+    }
+    // Standing on the ground floor at x, with the camera on him.
+    void HeroAt(float x) {
+        Hero().SetUnitPos({x, 0.0f, 0.0f});
+        manager->CameraAttach();
+        Frames(30);
+        ASSERT_NE(Hero().MainState, UNITACTION::run);
+    }
+    rt::GameObject& HudButton(const std::string& name) {
+        rt::GameObject* go = rt::GameObject::Find(name);
+        if (!go) throw std::runtime_error("no " + name + " on the interface");
+        return *go;
+    }
+    std::string At(const std::string& button) {
+        const glm::vec2 p = PlayerHands::PixelOf(HudButton(button));
+        return fmt::format("{} {}", p.x, p.y);
+    }
+
+    PlayerHands hands{engine};
+};
+
+// How each way of moving is held and let go, and which way it walks.
+struct MoveCase {
+    const char* hold;
+    const char* letGo;
+    float sign;
+};
+
+TEST_F(HeroControls, EveryMoveBindingWalksTheHeroWithTheCameraAndLettingGoStopsHim) {
+    EnterStage0();
+    const std::vector<MoveCase> cases = {
+        {"press RightArrow", "release RightArrow", 1.0f}, {"press D", "release D", 1.0f},
+        {"pad LeftX 1", "pad LeftX 0", 1.0f},           {"pad DPadRight down", "pad DPadRight up", 1.0f},
+        {"press LeftArrow", "release LeftArrow", -1.0f}, {"press A", "release A", -1.0f},
+        {"pad LeftX -0.8", "pad LeftX 0", -1.0f},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.hold);
+        HeroAt(kOpenFloor);
+        const float x0 = HeroX();
+        const float camera0 = manager->GetCamaraPosX();
+        hands.Next(c.hold);
+        Frames(30);
+        EXPECT_EQ(Hero().MainState, UNITACTION::run);
+        EXPECT_GT((HeroX() - x0) * c.sign, 0.5f) << "half a second of running";
+        EXPECT_GT((manager->GetCamaraPosX() - camera0) * c.sign, 0.3f) << "the camera follows";
+        EXPECT_FLOAT_EQ(manager->sc_Camera->MoveSpeed * c.sign, Hero().MoveSpeed_Run) << "told his pace and way";
+        hands.Next(c.letGo);
+        Frames(2);
+        EXPECT_NE(Hero().MainState, UNITACTION::run);
+        const float stoppedAt = HeroX();
+        Frames(20);
+        EXPECT_FLOAT_EQ(HeroX(), stoppedAt) << "he stays where he stopped";
+    }
+}
+
+TEST_F(HeroControls, EveryJumpBindingJumps) {
+    EnterStage0();
+    for (const char* jump : {"tap UpArrow", "tap W", "tap Space", "pad A down"}) {
+        SCOPED_TRACE(jump);
+        HeroAt(kOpenFloor);
+        hands.Next(jump);
+        Frames(2);
+        EXPECT_EQ(Hero().MainState, UNITACTION::jump);
+        float peak = 0.0f;
+        for (int i = 0; i < 60; ++i, Frames(1)) peak = std::max(peak, manager->GetPlayerPos().y);
+        EXPECT_GT(peak, 0.4f) << "he left the floor";
+        EXPECT_EQ(manager->GetPlayerPos().y, 0.0f) << "and back on the floor";
+        hands.Next("pad A up");
+    }
+}
+
+TEST_F(HeroControls, PlayKeysDoNothingOnTheMapOrWhileTheStageIsNotPlayed) {
+    ToMap();
+    const glm::vec3 onMap = manager->GetPlayerPos();
+    hands.Next("press RightArrow\npress Space");
+    Frames(30);
+    EXPECT_EQ(manager->GetPlayerPos(), onMap) << "the map";
+    hands.Next("release RightArrow\nrelease Space");
+
+    EnterStage0();
+    Frames(2);
+    manager->GameStop();
+    hands.Next("press RightArrow\ntap UpArrow");
+    Frames(30);
+    EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(0.0f)) << "a stage that is not being played";
+    EXPECT_EQ(Hero().MainState, UNITACTION::idle);
+}
+
+TEST_F(HeroControls, QEmptiesThePreferencesOnlyOnTheLoadingScreen) {
+    Frames(1);
+    csKey::SetInt(csKey::REVIEWNUM, 5);
+    hands.Next("tap Q");
+    Frames(1);
+    EXPECT_FALSE(csKey::HasKey(csKey::REVIEWNUM));
+
+    ToMap();
+    hands.Next("tap Q");
+    csKey::SetInt(csKey::REVIEWNUM, 5);
+    Frames(2);
+    EXPECT_EQ(csKey::GetInt(csKey::REVIEWNUM), 5) << "the map";
+}
+
+// Counts the presses and releases that reach an object.
+class PressCount : public rt::Behaviour, public rt::ui::PointerHandler {
+public:
+    void OnPress(bool pressed) override { ++(pressed ? presses : releases); }
+    int presses = 0;
+    int releases = 0;
+};
+
+TEST_F(HeroControls, OneFingerWalksOnTheRightButtonWhileAnotherJumps) {
+    EnterStage0();
+    HeroAt(kOpenFloor);
+    auto& right = *HudButton("btn_MoveRight").GetComponent<Ctl_Button>();
+    ASSERT_EQ(hands.ui().HitTest(PlayerHands::PixelOf(*right.gameObject())), right.gameObject());
+    const float x0 = HeroX();
+    hands.Next("touch 1 down " + At("btn_MoveRight"));
+    Frames(20);
+    EXPECT_TRUE(right.bPressed);
+    EXPECT_EQ(Hero().MainState, UNITACTION::run);
+    const float before = HeroX();
+    EXPECT_GT(before, x0);
+
+    hands.Next("touch 2 down " + At("btn_Jump"));
+    Frames(6);
+    EXPECT_EQ(Hero().MainState, UNITACTION::jump) << "the second finger jumps";
+    EXPECT_TRUE(right.bPressed) << "the first finger still holds right";
+    hands.Next("touch 2 up " + At("btn_Jump"));
+    Frames(90);
+    EXPECT_GT(HeroX(), before + 1.0f) << "he kept walking right through the jump and after it";
+
+    hands.Next("touch 1 up " + At("btn_MoveRight"));
+    Frames(2);
+    EXPECT_FALSE(right.bPressed);
+    EXPECT_NE(Hero().MainState, UNITACTION::run);
+    const float stoppedAt = HeroX();
+    Frames(20);
+    EXPECT_FLOAT_EQ(HeroX(), stoppedAt);
+}
+
+TEST_F(HeroControls, AMousePressAndReleaseReachTheButtonOnceEvenWithTheTouchItStandsFor) {
+    EnterStage0();
+    HeroAt(kOpenFloor);
+    rt::GameObject& right = HudButton("btn_MoveRight");
+    auto* count = right.AddComponent<PressCount>();
+    const std::string at = At("btn_MoveRight");
+    hands.Next("pointer down " + at);
+    Frames(20);
+    EXPECT_EQ(Hero().MainState, UNITACTION::run);
+    hands.Next("pointer up " + at);
+    Frames(2);
+    EXPECT_NE(Hero().MainState, UNITACTION::run);
+    EXPECT_EQ(count->presses, 1);
+    EXPECT_EQ(count->releases, 1);
+
+    // A touch screen reports each tap twice, as a finger and as the mouse.
+    hands.Next("touch 5 down " + at + "\npointer down " + at);
+    Frames(2);
+    hands.Next("touch 5 up " + at + "\npointer up " + at);
+    Frames(2);
+    EXPECT_EQ(count->presses, 2);
+    EXPECT_EQ(count->releases, 2);
+}
+
+TEST_F(HeroControls, EnteringAStageLetsGoOfAButtonHeldSinceTheLastOne) {
+    EnterStage0();
+    auto& right = *HudButton("btn_MoveRight").GetComponent<Ctl_Button>();
+    hands.Next("touch 1 down " + At("btn_MoveRight"));
+    Frames(10);
+    ASSERT_TRUE(right.bPressed);
+    manager->btn_GoMenu();  // the finger stays on the glass
+    EnterStage0();
+    EXPECT_FALSE(right.bPressed);
+    Frames(30);
+    EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(0.0f)) << "the hero waits at the start";
+}
+
+TEST_F(HeroControls, AttackStopAndTheStickResetLeaveTheHeroAsBeforeTheButton) {
+    EnterStage0();
+    HeroAt(kOpenFloor);
+    manager->btn_Move(EnumList::DIR::Left);
+    Frames(1);
+    manager->MoveJoystickDir = EnumList::DIR::None;
+    manager->MoveJostickDir_Init();
+    EXPECT_EQ(manager->MoveJoystickDir, EnumList::DIR::Left) << "back to where he faces";
+
+    Hero().bBtnAttack = true;
+    Hero().sc_UnitAnimation->SetLayerWeight(1.0f);
+    manager->AttackStop();
+    EXPECT_FALSE(Hero().bBtnAttack);
+    EXPECT_EQ(Hero().sc_UnitAnimation->sc_Ani->GetLayerWeight(1), 0.0f) << "the upper body is let go";
+}
+
+TEST_F(HeroControls, TheDeadHeroDoesNotJump) {
+    EnterStage0();
+    HeroAt(kOpenFloor);
+    Hero().MainState = UNITACTION::death;
+    hands.Next("tap UpArrow");
+    Frames(20);
+    EXPECT_EQ(Hero().MainState, UNITACTION::death);
+    EXPECT_EQ(manager->GetPlayerPos().y, 0.0f);
+}
+
+TEST_F(HeroControls, DownLetsGoOfThePillar) {
+    EnterStage0();
+    for (const char* down : {"tap DownArrow", "tap S", "pad LeftY -1"}) {
+        SCOPED_TRACE(down);
+        HeroAt(3.0f);  // just short of the pillar up to the first floor
+        hands.Next("press RightArrow\ntap UpArrow");
+        ASSERT_TRUE(RunUntil([&] { return Hero().MainState == UNITACTION::climb_ing; }, 2.0)) << "he caught the pillar";
+        hands.Next("release RightArrow");
+        Frames(5);
+        const float hanging = manager->GetPlayerPos().y;
+        ASSERT_GT(hanging, 0.5f);
+        hands.Next(down);
+        EXPECT_TRUE(RunUntil([&] { return manager->GetPlayerPos().y == 0.0f && Hero().MainState == UNITACTION::idle; }, 2.0))
+            << "he let go and landed";
+        hands.Next("pad LeftY 0");
+    }
+}
+
+}  // namespace
