@@ -27,7 +27,9 @@ class CameraCtlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         manager = Manager::Instance();
+        // He stands where the test puts him; his own movement stays off.
         hero = rt::GameObject::Create("Hero")->AddComponent<UnitPlayer>();
+        hero->SetEnabled(false);
         manager->sc_Player = hero;
         camera = rt::GameObject::Create("ZS_Camera")->AddComponent<ZS_Camera>();
         manager->sc_Camera = camera;
@@ -84,9 +86,8 @@ TEST_F(CameraCtlTest, TheHeroInsideStopsOrReattachesTheCameraOnlyWhileTheStageRu
         camera->bStop = camera->bAttach = false;
         Info::AutoMove = c.autoMove;
         auto* ctl = Area(c.type);
-        hero->SetUnitPos(c.hero);
-        engine.Step(1.0 / 60.0);  // the hero is shown there
-        engine.Step(1.0 / 60.0);  // and the area sees him
+        hero->transform()->SetPosition(c.hero);
+        engine.Step(1.0 / 60.0);
         EXPECT_EQ(camera->bStop, c.stopped);
         EXPECT_EQ(camera->bAttach, c.attached);
         rt::DestroyImmediate(ctl->gameObject());
