@@ -27,8 +27,8 @@ class CameraCtlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         manager = Manager::Instance();
-        // He stands where the test puts him; his own movement stays off.
         hero = rt::GameObject::Create("Hero")->AddComponent<UnitPlayer>();
+        // The camera is under test, not the hero's own frame (he would fall, having no floor).
         hero->SetEnabled(false);
         manager->sc_Player = hero;
         camera = rt::GameObject::Create("ZS_Camera")->AddComponent<ZS_Camera>();

@@ -31,9 +31,8 @@ class ZS_CameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
         manager = Manager::Instance();
-        // A hero standing wherever the test puts him: his own movement stays off, so only the
-        // camera's rules are at work.
         hero = rt::GameObject::Create("Hero")->AddComponent<UnitPlayer>();
+        // The camera is under test, not the hero's own frame (he would fall, having no floor).
         hero->SetEnabled(false);
         manager->sc_Player = hero;
         camera = NewRig();
