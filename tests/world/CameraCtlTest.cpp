@@ -86,9 +86,8 @@ TEST_F(CameraCtlTest, TheHeroInsideStopsOrReattachesTheCameraOnlyWhileTheStageRu
         camera->bStop = camera->bAttach = false;
         Info::AutoMove = c.autoMove;
         auto* ctl = Area(c.type);
-        hero->SetUnitPos(c.hero);
-        engine.Step(1.0 / 60.0);  // the hero is shown there
-        engine.Step(1.0 / 60.0);  // and the area sees him
+        hero->transform()->SetPosition(c.hero);
+        engine.Step(1.0 / 60.0);
         EXPECT_EQ(camera->bStop, c.stopped);
         EXPECT_EQ(camera->bAttach, c.attached);
         rt::DestroyImmediate(ctl->gameObject());

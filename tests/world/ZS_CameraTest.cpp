@@ -50,9 +50,15 @@ protected:
         return cam;
     }
 
+    // Where the hero shows, and the floor he is counted on.
+    void Stand(const glm::vec3& at) {
+        hero->transform()->SetPosition(at);
+        hero->FloorNum = Info::GetFloorNum(at.y);
+    }
+
     // A stage in play with the hero and the camera both at `at`.
     void Play(const glm::vec3& at) {
-        hero->SetUnitPos(at);
+        Stand(at);
         camera->Init(at);
         manager->SetGamePlayActive(true);
     }
@@ -149,7 +155,7 @@ TEST_F(ZS_CameraTest, ARunningShakeIsKeptUnlessTheRequestRestarts) {
 
 TEST_F(ZS_CameraTest, FollowsTheHeroOnlyWhilePlayRuns) {
     camera->Init(glm::vec3(0.0f));
-    hero->SetUnitPos({5, 0, 0});
+    Stand({5, 0, 0});
     hero->FloorNum = 1;
     manager->IngameCameraPosUpdate();
     Frames(3);
@@ -163,7 +169,7 @@ TEST_F(ZS_CameraTest, FollowsTheHeroOnlyWhilePlayRuns) {
     // A scripted show places the camera while play is off, and it stays there.
     manager->GameStop();
     manager->SetCameraPos({9, 1, 0});
-    hero->SetUnitPos({6, 0, 0});
+    Stand({6, 0, 0});
     Frames(3);
     EXPECT_EQ(CameraPos(), glm::vec3(9, 1, 0));
 }
@@ -171,7 +177,7 @@ TEST_F(ZS_CameraTest, FollowsTheHeroOnlyWhilePlayRuns) {
 TEST_F(ZS_CameraTest, AFloorChangeEasesTheBaseHeightOverAThirdOfASecond) {
     Play(glm::vec3(0.0f));
     Frames(1);
-    hero->SetUnitPos({0, Info::FloorHeight, 0});
+    Stand({0, Info::FloorHeight, 0});
     ASSERT_EQ(hero->FloorNum, 1);
     manager->IngameCameraPosUpdate();
     // The base runs from 0 to the floor's height over 20 frames; the smoothed hero closes a
@@ -202,7 +208,7 @@ TEST_F(ZS_CameraTest, TheCameraRisesByThirtyPercentOfTheHerosRiseAboveHisFloor) 
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.heroY) + " over " + std::to_string(c.floorY));
         Play({0, c.floorY, 0});
-        hero->SetUnitPos({0, c.heroY, 0});
+        Stand({0, c.heroY, 0});
         Frames(1);
         EXPECT_NEAR(CameraPos().y, c.floorY + (c.heroY - c.floorY) * 0.1f * 0.3f, 1e-5f) << "one frame in";
         Frames(200);
@@ -224,7 +230,7 @@ TEST_F(ZS_CameraTest, TheCameraNeverGoesBelowTheGround) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Play(glm::vec3(0.0f));
-        hero->SetUnitPos({0, c.heroY, 0});
+        Stand({0, c.heroY, 0});
         if (c.floorUpdate) manager->IngameCameraPosUpdate();
         for (int k = 0; k < 60; ++k) {
             Frames(1);
@@ -242,7 +248,7 @@ TEST_F(ZS_CameraTest, AStoppedCameraHoldsAndAnAttachGlidesBackOntoTheHeroWithinA
     Frames(1);
     manager->CameraMoveStop();
     EXPECT_TRUE(manager->isCameraMoveStop());
-    hero->SetUnitPos({4, 0, 0});
+    Stand({4, 0, 0});
     Frames(10);
     EXPECT_EQ(CameraPos().x, 0.0f);
 
@@ -253,7 +259,7 @@ TEST_F(ZS_CameraTest, AStoppedCameraHoldsAndAnAttachGlidesBackOntoTheHeroWithinA
     Frames(31);
     EXPECT_FALSE(camera->bAttach);
     EXPECT_EQ(CameraPos().x, 4.0f);
-    hero->SetUnitPos({5, 0, 0});
+    Stand({5, 0, 0});
     Frames(1);
     EXPECT_EQ(CameraPos().x, 5.0f);
 }
@@ -264,9 +270,10 @@ TEST_F(ZS_CameraTest, DeveloperKeyNineBringsTheHeroHomeAndTheCameraBackOntoHim) 
     manager->CameraMoveStop();
     ScriptedKeys keys(engine, "0.1 tap 9\n");
     Frames(12);
-    EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(0.0f));
+    EXPECT_EQ(hero->UnitPos, glm::vec3(0.0f));
     EXPECT_TRUE(camera->bAttach);
     EXPECT_FALSE(camera->bStop);
+    Stand(hero->UnitPos);  // he shows where he was put
     Frames(61);
     EXPECT_EQ(CameraPos(), glm::vec3(0.0f));
 }
@@ -286,7 +293,7 @@ TEST_F(ZS_CameraTest, AfterFrameWorkSeesTheCameraWhereItStandsThisFrame) {
     manager->sc_Camera = camera;
     Play(glm::vec3(0.0f));
     Frames(1);
-    hero->SetUnitPos({2, 0, 0});
+    Stand({2, 0, 0});
     Frames(1);
     EXPECT_EQ(watcher->seenX, 2.0f);
 }
