@@ -60,14 +60,14 @@ void ZS_Camera::SetCameraPos(const glm::vec3& pos) { transform()->SetPosition(po
 
 void ZS_Camera::OnAttach(float speed) {
     bStop = false;
-    bAttach = true;
     AttachTime = 0.0f;
     AttachSpeed = speed;
     // Measured from where it would follow the hero now: the camera of a hero on the move is
     // already on him, and a placed camera has the way back to go.
     const Manager* manager = Manager::Find();
     const glm::vec3 follow = manager && manager->sc_Player ? glm::vec3(manager->GetPlayerPos().x, FollowPos.y, 0.0f) : FollowPos;
-    AttachOffset = transform()->position() - follow;
+    AttachStartPos = transform()->position();
+    AttachOffset = AttachStartPos - follow;
     bAttach = glm::length(AttachOffset) > kNoGlide;
 }
 

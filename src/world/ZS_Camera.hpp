@@ -38,7 +38,8 @@ public:
     bool bAttach = false;
     float AttachTime = 0.0f;
     float AttachSpeed = 1.0f;
-    glm::vec3 AttachOffset{0.0f};  // camera minus where it follows, when attached
+    glm::vec3 AttachStartPos{0.0f};
+    glm::vec3 AttachOffset{0.0f};  // AttachStartPos minus where it followed the hero then
     glm::vec3 FollowPos{0.0f};     // where following the hero put it last
     int MoveFloor = 0;         // floor the manager asked for
     float MoveSpeed = 0.0f;
