@@ -9,7 +9,6 @@
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Time.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitStates.hpp"
 

@@ -6,7 +6,6 @@
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Time.hpp"
 #include "presentation/Sound.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitStates.hpp"
@@ -149,7 +148,7 @@ UNITACTION UnitPlayer::ClimbProbe(DIR dir) {
     std::array<bool, 5> check{};
     int count = 0;
     float collX = 0.0f;
-    std::optional<float> crateX;  // a crate face he cannot push, seen above the knee
+    std::optional<float> crateX;  // a crate face he does not push: above his knee, or met in the air
     for (int i = 0; i < 5; ++i) {
         const glm::vec3 origin = GetFrontRayPos(dir, i);
         if (origin.y >= ceiling || !RayX(origin, dir, Size.x)) continue;
