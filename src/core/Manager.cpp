@@ -474,10 +474,22 @@ void Manager::PlayKeys(const rt::ui::Controls& controls) {
     const bool right = controls.Held("MoveRight");
     if (left) btn_Move(EnumList::DIR::Left);
     if (right) btn_Move(EnumList::DIR::Right);
-    // Letting go of the last move key stops the hero like letting go of the on-screen button.
-    if (!left && !right && (controls.Up("MoveLeft") || controls.Up("MoveRight"))) btn_PlayerIdle();
+    // Letting go of the last move input stops the hero like letting go of the on-screen button.
+    if ((controls.Up("MoveLeft") || controls.Up("MoveRight")) && !MoveHeld()) btn_PlayerIdle();
     if (controls.Down("Jump")) btn_Jump();
-    if (controls.Down("Down")) btn_Down();
+    // On the ground or in the air Down has nothing to let go of.
+    const auto state = sc_Player ? sc_Player->MainState : EnumList::UNITACTION::none;
+    if (controls.Down("Down") && (state == EnumList::UNITACTION::dangle || state == EnumList::UNITACTION::climb_ing))
+        btn_Down();
+}
+
+bool Manager::MoveHeld() const {
+    const rt::ui::Controls* controls = rt::ui::Controls::Current();
+    if (controls && (controls->Held("MoveLeft") || controls->Held("MoveRight"))) return true;
+    const auto buttons = rt::FindObjectsOfType<Ctl_Button>();
+    return std::any_of(buttons.begin(), buttons.end(), [](const Ctl_Button* b) {
+        return b->bPressed && (b->Type == EnumList::BTNLIST::btn_MoveLeft || b->Type == EnumList::BTNLIST::btn_MoveRight);
+    });
 }
 
 bool Manager::PlayerBlocked() const { return sc_Player->MainState == EnumList::UNITACTION::death; }
@@ -494,7 +506,7 @@ void Manager::btn_Jump() {
 }
 
 void Manager::btn_Down() {
-    if (sc_Player) sc_Player->OnDown();
+    if (sc_Player && !PlayerBlocked()) sc_Player->OnDown();  // death is final for the stage
 }
 
 void Manager::btn_PlayerIdle() {

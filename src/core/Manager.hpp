@@ -197,6 +197,8 @@ public:
     void btn_Down();
     // Stops a running or pushing hero, as letting go of a move button does.
     void btn_PlayerIdle();
+    // Whether a move key, stick or on-screen move button is still held.
+    bool MoveHeld() const;
     void AttackStop();
     // The remembered direction goes back to where the hero faces.
     void MoveJostickDir_Init();

@@ -1,7 +1,7 @@
 #include "core/StageEnd.hpp"
 
+#include "core/BoxArea.hpp"
 #include "core/Manager.hpp"
-#include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/GameObject.hpp"
 
 #include <spdlog/spdlog.h>
@@ -14,15 +14,13 @@ void StageEnd::OnEnable() {
         StartPos = EndPos = glm::vec2(0.0f);
         return;
     }
-    // The box as the designer placed it: its centre and size around the object's position.
-    const glm::vec2 middle = glm::vec2(area->center()) + glm::vec2(transform()->position());
-    const glm::vec2 half = glm::vec2(area->size()) * 0.5f;
-    StartPos = middle - half;
-    EndPos = middle + half;
+    const BoxArea box = BoxArea::Of(*area);
+    StartPos = box.start;
+    EndPos = box.end;
 }
 
 bool StageEnd::GetAreaEnter(float x, float y) const {
-    return x > StartPos.x && x < EndPos.x && y > StartPos.y && y < EndPos.y;
+    return BoxArea::Contains(StartPos, EndPos, x, y);
 }
 
 void StageEnd::FixedUpdate() {
@@ -34,4 +32,5 @@ void StageEnd::FixedUpdate() {
     bShow = true;
     manager->GameStop();
     manager->StageComplete();
+    manager->CameraMoveStop();  // the camera stays while he walks out of the picture
 }

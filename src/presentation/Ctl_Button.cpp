@@ -51,7 +51,8 @@ void Ctl_Button::Released() {
     switch (Type) {
     case BTNLIST::btn_MoveLeft:
     case BTNLIST::btn_MoveRight:
-        Manager::Instance()->btn_PlayerIdle();
+        // Another finger or a key still walking him keeps his stride going.
+        if (!Manager::Instance()->MoveHeld()) Manager::Instance()->btn_PlayerIdle();
         break;
     case BTNLIST::btn_Attack:
         Manager::Instance()->AttackStop();

@@ -153,6 +153,13 @@ void UnitAnimation::PlayBase(const std::string& name) {
     if (slot >= 0 && sc_Ani) sc_Ani->CrossFade(SlotState(slot), 0.0f, 0);
 }
 
+bool UnitAnimation::IsPlaying(const std::string& name) const {
+    const auto slot = AnimationNum.find(name);
+    if (slot == AnimationNum.end() || !sc_Ani) return false;
+    const auto state = sc_Ani->GetCurrentState(0);
+    return state && state->name == SlotState(slot->second);
+}
+
 void UnitAnimation::PlayRun() {
     Init();
     StopCoroutine();

@@ -58,6 +58,8 @@ public:
     void PlayAttack(const std::string& name);
     void DelayPlay(const std::string& name, float delay, float crossFade);
     void SetLayerWeight(float weight);
+    // Whether the base layer plays, or fades into, the clip `name`.
+    bool IsPlaying(const std::string& name) const;
     void StopCoroutine();  // cancels the pending follow-up
     void Stop();
 

@@ -1,5 +1,6 @@
 #include "units/UnitBase.hpp"
 
+#include "core/EnumNames.hpp"
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "platform/animation/AnimationCurveCodec.hpp"
@@ -8,29 +9,25 @@
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Time.hpp"
 #include "units/UnitAnimation.hpp"
+#include "units/UnitStates.hpp"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
+using unit_states::Dt;
+using unit_states::OneOf;
 using UNITACTION = EnumList::UNITACTION;
 using ANIMATIONLIST = EnumList::ANIMATIONLIST;
 using DIR = EnumList::DIR;
 
 constexpr float kRayLength = 10.0f;  // floors, ceilings and walls further than this are not seen
 
-float Dt() { return rt::Time::deltaTime(); }
-
 int Sign(DIR dir) {
     const auto i = static_cast<std::size_t>(dir);
     return i < UnitBase::FnUsd_Dir.size() ? UnitBase::FnUsd_Dir[i] : 0;
-}
-
-bool OneOf(UNITACTION state, std::initializer_list<UNITACTION> states) {
-    return std::find(states.begin(), states.end(), state) != states.end();
 }
 
 }  // namespace
@@ -108,6 +105,10 @@ void UnitBase::PlayAni(ANIMATIONLIST ani, int layer, float crossFade) {
 
 void UnitBase::PlayAni(const char* name, int layer, float crossFade) {
     if (sc_UnitAnimation) sc_UnitAnimation->Play(name, layer, crossFade);
+}
+
+bool UnitBase::IsPlaying(ANIMATIONLIST ani) const {
+    return sc_UnitAnimation && sc_UnitAnimation->IsPlaying(std::string(EnumName(ani)));
 }
 
 void UnitBase::PlayAnimation(UNITACTION type) {
@@ -295,13 +296,13 @@ glm::vec3 UnitBase::GetFrontRayPos(DIR dir, int i) const {
 UNITACTION UnitBase::Front_Check(DIR dir) {
     for (int i = 2; i >= 0; --i) {
         if (!RayX(GetFrontRayPos(dir, i), dir, Size.x)) continue;
-        // Pushed back out of the wall by 0.4 of the body width.
-        const float r = dir == DIR::Left ? 1.0f : -1.0f;
-        SetUnitPos({RayHit.point.x + 0.4f * Size.x * r, ShownPos().y, 0.0f});
+        SetUnitPos({WallStopX(RayHit.point.x, dir), ShownPos().y, 0.0f});
         return UNITACTION::stop;
     }
     return UNITACTION::run;
 }
+
+float UnitBase::WallStopX(float wallX, DIR dir) const { return wallX + 0.4f * Size.x * (dir == DIR::Left ? 1.0f : -1.0f); }
 
 float UnitBase::GetCeilingPos() {
     return RayY(GetFrontRayPos(Dir, 0), 1.0f, kRayLength) ? RayHit.point.y - 0.05f : kRayLength;

@@ -134,6 +134,8 @@ public:
     // ---- probes
     glm::vec3 GetFrontRayPos(DIR dir, int i) const;
     UNITACTION Front_Check(DIR dir);
+    // Where a unit stopped by a wall face at wallX stands: 0.4 of its width out of it.
+    float WallStopX(float wallX, DIR dir) const;
     float GetCeilingPos();
     UNITACTION Fall_Check();
     void FloorAttach(UNITACTION action);
@@ -162,6 +164,7 @@ protected:
     bool HitTagged(const char* tag) const;
     void PlayAni(ANIMATIONLIST ani, int layer, float crossFade);
     void PlayAni(const char* name, int layer, float crossFade);
+    bool IsPlaying(ANIMATIONLIST ani) const;
 
 private:
     void FrontRayPos_Init();

@@ -6,27 +6,24 @@
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Time.hpp"
 #include "presentation/Sound.hpp"
 #include "units/UnitAnimation.hpp"
+#include "units/UnitStates.hpp"
 #include "world/PushObj.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
+using unit_states::Dt;
+using unit_states::OneOf;
 using UNITACTION = EnumList::UNITACTION;
 using ANIMATIONLIST = EnumList::ANIMATIONLIST;
 using DIR = EnumList::DIR;
 
 constexpr float kDeathHeight = -2.0f;  // falling out of the world below this kills
 constexpr float kSpeechTime = 3.0f;
-
-float Dt() { return rt::Time::deltaTime(); }
-
-bool OneOf(UNITACTION state, std::initializer_list<UNITACTION> states) {
-    return std::find(states.begin(), states.end(), state) != states.end();
-}
 
 }  // namespace
 
@@ -104,14 +101,17 @@ void UnitPlayer::run_ClimbUp() {
     // Hang, hold on or step up, probing from where the step ended.
     PositionUpdate();
     Front_Check(Dir);
+    // Nothing there to climb on: he lets go rather than hang in the step with no way out.
+    if (MainState == UNITACTION::climb_up) OnDown();
 }
 
 // ---------------------------------------------------------------- steering
 
 float UnitPlayer::Move(DIR dir) {
     if (OneOf(MainState, {UNITACTION::climb_start, UNITACTION::climb_ing, UNITACTION::climb_up, UNITACTION::climb_end})) {
-        if (MainState == UNITACTION::climb_ing)
-            PlayAni(dir == Dir ? ANIMATIONLIST::climb_ing01 : ANIMATIONLIST::climb_ing02, 0, 0.1f);
+        const ANIMATIONLIST pose = dir == Dir ? ANIMATIONLIST::climb_ing01 : ANIMATIONLIST::climb_ing02;
+        // Restarting the pose every frame the stick is held would freeze it on its first frame.
+        if (MainState == UNITACTION::climb_ing && !IsPlaying(pose)) PlayAni(pose, 0, 0.1f);
         return 0.0f;
     }
     if (OneOf(MainState, {UNITACTION::death, UNITACTION::down, UNITACTION::stop, UNITACTION::dangle})) return 0.0f;
@@ -148,6 +148,7 @@ UNITACTION UnitPlayer::ClimbProbe(DIR dir) {
     std::array<bool, 5> check{};
     int count = 0;
     float collX = 0.0f;
+    std::optional<float> crateX;  // a crate face he does not push: above his knee, or met in the air
     for (int i = 0; i < 5; ++i) {
         const glm::vec3 origin = GetFrontRayPos(dir, i);
         if (origin.y >= ceiling || !RayX(origin, dir, Size.x)) continue;
@@ -166,6 +167,12 @@ UNITACTION UnitPlayer::ClimbProbe(DIR dir) {
             sc_PushObj = box->GetComponent<PushObj>() ? box->GetComponent<PushObj>() : box->GetComponentInParent<PushObj>();
             return UNITACTION::push;
         }
+        if (!crateX) crateX = RayHit.point.x;
+    }
+    if (count == 0 && crateX) {
+        // A crate he cannot push is a wall to him.
+        UnitPos.x = WallStopX(*crateX, dir);
+        return UNITACTION::stop;
     }
     if (count == 0) return UNITACTION::run;
     SetClimbState(check, count, collX);
@@ -278,7 +285,8 @@ void UnitPlayer::OnClimbUp(float y) {
 
 void UnitPlayer::OnClimbEnd(float y, float timeSpeed, float moveX) {
     if (MainState != UNITACTION::dangle && MainState != UNITACTION::climb_ing) return;
-    UnitBase::OnClimbEnd(y - FrontRayList[2], y, timeSpeed, moveX);
+    // A step lower than his chest starts where he stands, not below his feet.
+    UnitBase::OnClimbEnd(std::max(ShownPos().y, y - FrontRayList[2]), y, timeSpeed, moveX);
 }
 
 void UnitPlayer::OnDown() {

@@ -1,9 +1,9 @@
 #include "world/CameraCtl.hpp"
 
+#include "core/BoxArea.hpp"
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "platform/content/TypeDescription.hpp"
-#include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/GameObject.hpp"
 
 #include <spdlog/spdlog.h>
@@ -15,15 +15,13 @@ void CameraCtl::OnEnable() {
         StartPos = EndPos = glm::vec2(0.0f);
         return;
     }
-    // The box as the designer placed it: its centre and size around the object's position.
-    const glm::vec2 middle = glm::vec2(area->center()) + glm::vec2(transform()->position());
-    const glm::vec2 half = glm::vec2(area->size()) * 0.5f;
-    StartPos = middle - half;
-    EndPos = middle + half;
+    const BoxArea box = BoxArea::Of(*area);
+    StartPos = box.start;
+    EndPos = box.end;
 }
 
 bool CameraCtl::GetAreaEnter(float x, float y) const {
-    return x > StartPos.x && x < EndPos.x && y > StartPos.y && y < EndPos.y;
+    return BoxArea::Contains(StartPos, EndPos, x, y);
 }
 
 void CameraCtl::Update() {

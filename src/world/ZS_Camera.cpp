@@ -7,7 +7,7 @@
 #include "platform/time/Random.hpp"
 #include "platform/time/Time.hpp"
 
-#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 
@@ -22,6 +22,9 @@ constexpr float kFloorChangeRate = 3.0f;
 
 // Starts and ends at rest, so the glide neither jerks away nor lands with a bump.
 float EaseInOut(float t) { return t * t * (3.0f - 2.0f * t); }
+
+// Closer than this to where it follows, the camera simply follows.
+constexpr float kNoGlide = 0.01f;
 
 }  // namespace
 
@@ -40,6 +43,10 @@ void ZS_Camera::Init(const glm::vec3& pos) {
     OldHeight = NewHeight = SmoothY = pos.y;
     bAttach = false;
     bStop = false;
+    FollowPos = pos;
+    // A shake of the last stage ends here.
+    bCameraShake = false;
+    if (tm_ShakeCamera) tm_ShakeCamera->SetLocalPosition(glm::vec3(0.0f));
 }
 
 void ZS_Camera::CameraUpdate(int floorNum, float speed) {
@@ -53,10 +60,15 @@ void ZS_Camera::SetCameraPos(const glm::vec3& pos) { transform()->SetPosition(po
 
 void ZS_Camera::OnAttach(float speed) {
     bStop = false;
-    bAttach = true;
     AttachTime = 0.0f;
     AttachSpeed = speed;
+    // Measured from where it would follow the hero now: the camera of a hero on the move is
+    // already on him, and a placed camera has the way back to go.
+    const Manager* manager = Manager::Find();
+    const glm::vec3 follow = manager && manager->sc_Player ? glm::vec3(manager->GetPlayerPos().x, FollowPos.y, 0.0f) : FollowPos;
     AttachStartPos = transform()->position();
+    AttachOffset = AttachStartPos - follow;
+    bAttach = glm::length(AttachOffset) > kNoGlide;
 }
 
 void ZS_Camera::OnCameraShake(EnumList::CAMERASHAKE power, bool reStart) {
@@ -97,9 +109,8 @@ void ZS_Camera::ShakeStep(float realDelta) {
 
 void ZS_Camera::MoveStep(const glm::vec3& hero, float delta) {
     if (MoveFloor != FloorNum) StartFloorChange();
-    glm::vec3 pos{hero.x, Height(hero.y, delta), 0.0f};
-    if (bAttach) pos = AttachGlide(pos, delta);
-    transform()->SetPosition(pos);
+    FollowPos = {hero.x, Height(hero.y, delta), 0.0f};
+    transform()->SetPosition(bAttach ? AttachGlide(FollowPos, delta) : FollowPos);
 }
 
 void ZS_Camera::StartFloorChange() {
@@ -129,8 +140,8 @@ glm::vec3 ZS_Camera::AttachGlide(const glm::vec3& follow, float delta) {
         bAttach = false;
         return follow;
     }
-    // Heads for where the hero is now, so a hero on the move is caught up with, not overshot.
-    return glm::mix(AttachStartPos, follow, EaseInOut(std::clamp(AttachTime, 0.0f, 1.0f)));
+    // The way back fades out around where the hero is now, so a hero on the move is not trailed.
+    return follow + AttachOffset * (1.0f - EaseInOut(std::clamp(AttachTime, 0.0f, 1.0f)));
 }
 
 void ZS_Camera::Describe(rt::TypeDescription<ZS_Camera>& t) {

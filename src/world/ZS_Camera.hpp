@@ -39,6 +39,8 @@ public:
     float AttachTime = 0.0f;
     float AttachSpeed = 1.0f;
     glm::vec3 AttachStartPos{0.0f};
+    glm::vec3 AttachOffset{0.0f};  // AttachStartPos minus where it followed the hero then
+    glm::vec3 FollowPos{0.0f};     // where following the hero put it last
     int MoveFloor = 0;         // floor the manager asked for
     float MoveSpeed = 0.0f;
     bool bCameraShake = false;

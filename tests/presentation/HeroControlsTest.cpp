@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -174,6 +175,45 @@ TEST_F(HeroControls, OneFingerWalksOnTheRightButtonWhileAnotherJumps) {
     const float stoppedAt = HeroX();
     Frames(20);
     EXPECT_FLOAT_EQ(HeroX(), stoppedAt);
+}
+
+TEST_F(HeroControls, LettingGoOfOneMoveInputWhileAnotherHoldsKeepsHisStride) {
+    EnterStage0();
+    struct Case {
+        std::string name;
+        std::string first, second, letGoFirst, letGoSecond;
+    };
+    const std::string finger = At("btn_MoveRight");
+    const std::vector<Case> cases = {
+        {"key let go, finger holds", "press D", "touch 1 down " + finger, "release D", "touch 1 up " + finger},
+        {"finger lifted, key holds", "touch 1 down " + finger, "press D", "touch 1 up " + finger, "release D"},
+        {"one of two fingers lifted", "touch 1 down " + finger, "touch 2 down " + finger, "touch 1 up " + finger,
+         "touch 2 up " + finger},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeroAt(kOpenFloor);
+        hands.Next(c.first);
+        Frames(5);
+        hands.Next(c.second);
+        Frames(5);
+        hands.Next(c.letGoFirst);
+        // The stride goes on from where it was, frame after frame.
+        auto stride = [&] { return Hero().sc_UnitAnimation->sc_Ani->GetCurrentState(0).value(); };
+        rt::AnimatorStateInfo last = stride();
+        for (int i = 0; i < 20; ++i) {
+            Frames(1);
+            const rt::AnimatorStateInfo now = stride();
+            ASSERT_EQ(Hero().MainState, UNITACTION::run) << "frame " << i;
+            ASSERT_EQ(now.clipName(), last.clipName());
+            const float moved = std::fmod(now.normalizedTime - last.normalizedTime + 1.0f, 1.0f);
+            ASSERT_NEAR(moved, 1.0f / 60.0f / now.length, 1e-4f) << "frame " << i;
+            last = now;
+        }
+        hands.Next(c.letGoSecond);
+        Frames(2);
+        EXPECT_NE(Hero().MainState, UNITACTION::run) << "the last one let go stops him";
+    }
 }
 
 TEST_F(HeroControls, AMousePressAndReleaseReachTheButtonOnceEvenWithTheTouchItStandsFor) {

@@ -3,16 +3,38 @@
 #include "units/UnitRig.hpp"
 
 #include "core/Info.hpp"
+#include "platform/animation/Animator.hpp"
+#include "units/UnitAnimation.hpp"
 #include "world/PushObj.hpp"
+
+#include "support/PlayerHands.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
 
-class HeroMove : public UnitRig {};
+class HeroMove : public UnitRig {
+protected:
+    // What the hero's base layer plays (or fades into) now.
+    rt::AnimatorStateInfo BaseClip() {
+        auto state = hero->sc_UnitAnimation->sc_Ani->GetCurrentState(0);
+        if (!state) throw std::runtime_error("the hero's animator has no base layer");
+        return *state;
+    }
+
+    // One climb step up a wall he holds on to.
+    void ClimbStepUp() {
+        hero->OnJump(hero->Dir);
+        Frames(32);
+    }
+
+    PlayerHands hands{engine};
+};
 
 TEST_F(HeroMove, StandsOnAFloorAndFallsOffItsEdgeFasterAndFasterUntilHeLands) {
     Ground();
@@ -97,7 +119,7 @@ TEST_F(HeroMove, AStepUpEndsOnTheTopATenthFurtherInAfterHalfASecond) {
     ASSERT_TRUE(HoldUntil(DIR::Right, [&] { return In(UNITACTION::climb_end); }));
     const float startX = hero->ClimbEnd_StartPos.x;
     EXPECT_FLOAT_EQ(hero->ClimbEnd_EndPos.y, 0.4f);
-    EXPECT_FLOAT_EQ(hero->ClimbEnd_StartPos.y, 0.4f - hero->FrontRayList[2]);
+    EXPECT_FLOAT_EQ(hero->ClimbEnd_StartPos.y, 0.0f) << "from his feet";
     EXPECT_FLOAT_EQ(hero->ClimbEnd_EndPos.x, startX + 0.1f);
     Frames(26);
     EXPECT_TRUE(In(UNITACTION::climb_end)) << "still on the way up";
@@ -105,6 +127,60 @@ TEST_F(HeroMove, AStepUpEndsOnTheTopATenthFurtherInAfterHalfASecond) {
     EXPECT_TRUE(In(UNITACTION::idle));
     EXPECT_NEAR(hero->UnitPos.x, startX + 0.1f, 1e-4f);
     EXPECT_FLOAT_EQ(hero->UnitPos.y, 0.4f);
+}
+
+TEST_F(HeroMove, ALowStepLiftsHimFromWhereHeStandsWithTheCameraOnHim) {
+    float left = X;
+    for (float height : {0.1f, 0.4f, 0.5f}) {
+        SCOPED_TRACE(height);
+        Box("BG_COLL", left - 2.0f, -0.5f, 6.0f, 0.5f);
+        Box("CLIMB", left + 1.0f, 0.0f, 3.0f, height);
+        Place(hero, {left, 0.0f, 0.0f}, DIR::Right);
+        hero->MoveStop();
+        Frames(2);
+        hands.Next("press RightArrow");
+        float lowest = 0.0f, last = 0.0f;
+        bool stepped = false, rising = true;
+        ASSERT_TRUE(Until([&] {
+            if (In(UNITACTION::climb_end)) {
+                stepped = true;
+                lowest = std::min(lowest, Shown().y);
+                rising = rising && Shown().y >= last;
+                last = Shown().y;
+            }
+            return stepped && !In(UNITACTION::climb_end);
+        }));
+        EXPECT_GE(lowest, 0.0f) << "never below the floor he stood on";
+        EXPECT_TRUE(rising);
+        // Running on, the camera stays on him rather than gliding after him.
+        for (int i = 0; i < 40; ++i) {
+            Frames(1);
+            ASSERT_NEAR(manager->GetCamaraPosX(), Shown().x, 0.01f) << "frame " << i << " after the step";
+        }
+        EXPECT_TRUE(In(UNITACTION::run));
+        EXPECT_FLOAT_EQ(Shown().y, height);
+        hands.Next("release RightArrow");
+        Frames(2);
+        left += 10.0f;
+    }
+}
+
+TEST_F(HeroMove, TheJumpClipLastsAsLongAsHeIsOffTheFloor) {
+    Ground();
+    Place(hero, {X, 0.0f, 0.0f}, DIR::Right);
+    Frames(2);
+    hands.Next("tap UpArrow");
+    Frames(2);
+    ASSERT_TRUE(In(UNITACTION::jump));
+    int airborne = 0;
+    ASSERT_TRUE(Until([&] {
+        if (hero->JumpHeight > 0.0f) {
+            ++airborne;
+            EXPECT_EQ(BaseClip().clipName(), "jump") << "at jump time " << hero->JumpTime;
+        }
+        return In(UNITACTION::idle);
+    }));
+    EXPECT_GT(airborne, 30);
 }
 
 // A climbable wall 2.35 high and a metre thick, its face at X + 1.
@@ -120,10 +196,7 @@ protected:
     }
     static constexpr float kTop = 2.35f;
     // A jump press toward the wall, then the half second the step takes.
-    void ClimbStep() {
-        hero->OnJump(DIR::Right);
-        Frames(32);
-    }
+    void ClimbStep() { ClimbStepUp(); }
 };
 
 TEST_F(HeroClimb, HoldsOnAtTheFaceAndSteeringDoesNotMoveHim) {
@@ -133,6 +206,46 @@ TEST_F(HeroClimb, HoldsOnAtTheFaceAndSteeringDoesNotMoveHim) {
     Frames(30);
     EXPECT_TRUE(In(UNITACTION::climb_ing)) << "no fall, no floor snap while holding on";
     EXPECT_EQ(hero->Dir, DIR::Right);
+}
+
+TEST_F(HeroClimb, HoldingTheStickPlaysTheClimbingPoseOn) {
+    struct Case {
+        const char* hold;
+        const char* letGo;
+        const char* clip;
+    };
+    for (const Case& c : {Case{"press RightArrow", "release RightArrow", "climb_ing01"},
+                          Case{"press LeftArrow", "release LeftArrow", "climb_ing02"}}) {
+        SCOPED_TRACE(c.hold);
+        hands.Next(c.hold);
+        Frames(15);  // the fade into the pose is over
+        const rt::AnimatorStateInfo before = BaseClip();
+        EXPECT_EQ(before.clipName(), c.clip);
+        EXPECT_FALSE(before.transitionProgress);
+        Frames(12);
+        const rt::AnimatorStateInfo after = BaseClip();
+        EXPECT_EQ(after.clipName(), c.clip);
+        const float moved = std::fmod(after.normalizedTime - before.normalizedTime + 1.0f, 1.0f);  // a loop wraps
+        EXPECT_NEAR(moved, 12.0 * kFrame / before.length, 1e-3)
+            << "the pose moves on while the stick is held";
+        hands.Next(c.letGo);
+        Frames(2);
+        EXPECT_TRUE(In(UNITACTION::climb_ing));
+    }
+}
+
+TEST_F(HeroClimb, AClimbStepThatEndsWithNothingToHoldLetsHimDrop) {
+    ClimbStep();
+    ASSERT_NEAR(hero->UnitPos.y, 0.5f, 1e-4f);
+    hero->OnJump(DIR::Right);
+    ASSERT_TRUE(In(UNITACTION::climb_up));
+    // The wall goes away while he pulls himself up.
+    for (rt::GameObject* go : rt::GameObject::FindGameObjectsWithTag("CLIMB")) go->SetActive(false);
+    ASSERT_TRUE(Until([&] { return !In(UNITACTION::climb_up); }, 1.0)) << "left hanging in the step";
+    EXPECT_TRUE(In(UNITACTION::down));
+    ASSERT_TRUE(Until([&] { return In(UNITACTION::idle); }));
+    EXPECT_FLOAT_EQ(Shown().y, 0.0f) << "landed on the ground";
+    EXPECT_GT(hero->Move(DIR::Right), 0.0f) << "and runs again";
 }
 
 TEST_F(HeroClimb, EachJumpTowardTheWallClimbsAStepUntilHeGetsOnTop) {
@@ -305,20 +418,89 @@ TEST_F(HeroMove, PushingStartsAtTheKneeAndMovesCrateAndHeroTogetherUntilAWall) {
     EXPECT_TRUE(In(UNITACTION::run));
 }
 
-TEST_F(HeroMove, ACrateOnlyTheChestProbeSeesIsNotPushed) {
-    Ground();
-    auto* crate = Box("BG_COLL_PUSH", X + 1.0f, 0.45f, 0.7f, 0.7f);  // on a shelf above his knee
-    crate->AddComponent<PushObj>();
-    const glm::vec3 crateAt = crate->transform()->position();
-    Place(hero, {X, 0.0f, 0.0f}, DIR::Right);
-    Frames(2);
-    bool pushed = false;
-    Until([&] { return hero->UnitPos.x > X + 1.5f; }, 2.0, [&] {
-        hero->Move(DIR::Right);
-        pushed = pushed || In(UNITACTION::push);
-    });
-    EXPECT_FALSE(pushed);
-    EXPECT_EQ(crate->transform()->position(), crateAt);
+TEST_F(HeroMove, ACrateSeenOnlyAboveTheKneeIsNotPushedButStopsHimLikeAWall) {
+    float left = X;
+    for (float bottom : {0.45f, 0.7f}) {  // on a shelf: seen by the chest probe and up, by the head probe and up
+        SCOPED_TRACE(bottom);
+        Box("BG_COLL", left - 2.0f, -0.5f, 6.0f, 0.5f);
+        auto* crate = Box("BG_COLL_PUSH", left + 1.0f, bottom, 0.7f, 0.7f);
+        crate->AddComponent<PushObj>();
+        const glm::vec3 crateAt = crate->transform()->position();
+        Place(hero, {left, 0.0f, 0.0f}, DIR::Right);
+        hero->MoveStop();
+        Frames(2);
+        bool pushed = false;
+        Until([&] { return hero->UnitPos.x > left + 1.5f; }, 2.0, [&] {
+            hero->Move(DIR::Right);
+            pushed = pushed || In(UNITACTION::push);
+        });
+        EXPECT_FALSE(pushed);
+        EXPECT_EQ(crate->transform()->position(), crateAt);
+        const float front = hero->UnitPos.x + hero->Size.x * 0.5f;
+        EXPECT_GE(front, left + 1.0f);
+        EXPECT_LT(front, left + 1.0f + hero->MoveSpeed_Run * kFrame + 1e-4f) << "no further in than one frame's run";
+        EXPECT_FLOAT_EQ(hero->Move(DIR::Right), 0.0f) << "blocked";
+        left += 10.0f;
+    }
+}
+
+TEST_F(HeroMove, DownLetsGoOfALedgeOrAWallAndOfNothingElse) {
+    struct Case {
+        std::string name;
+        std::function<void(float left)> into;  // brings him into the state, the rig at `left`
+        UNITACTION state;
+        bool letsGo;
+    };
+    const std::vector<Case> cases = {
+        {"standing", [](float) {}, UNITACTION::idle, false},
+        {"running", [&](float) { hands.Next("press RightArrow"); Frames(10); }, UNITACTION::run, false},
+        {"jumping", [&](float) { hero->OnJump(DIR::Right); Frames(5); }, UNITACTION::jump, false},
+        {"pushing",
+         [&](float left) {
+             Box("BG_COLL_PUSH", left + 1.0f, 0.0f, 0.7f, 0.7f)->AddComponent<PushObj>();
+             HoldUntil(DIR::Right, [&] { return In(UNITACTION::push); });
+         },
+         UNITACTION::push, false},
+        {"hanging from a ledge",
+         [&](float left) {
+             Box("CLIMB", left + 1.0f, 1.6f, 4.0f, 0.5f);
+             hero->OnJump(DIR::Right);
+             HoldUntil(DIR::Right, [&] { return In(UNITACTION::dangle); }, 1.0);
+         },
+         UNITACTION::dangle, true},
+        {"on a climbable wall",
+         [&](float left) {
+             Box("CLIMB", left + 1.0f, 0.0f, 1.0f, 2.0f);
+             HoldUntil(DIR::Right, [&] { return In(UNITACTION::climb_ing); });
+             ClimbStepUp();
+         },
+         UNITACTION::climb_ing, true},
+        {"dead", [&](float) { hero->Death(); }, UNITACTION::death, false},  // last: the stage is lost
+    };
+    float left = X;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Box("BG_COLL", left - 2.0f, -0.5f, 6.0f, 0.5f);
+        Place(hero, {left + (c.letsGo ? 0.6f : 0.0f), 0.0f, 0.0f}, DIR::Right);
+        hero->MoveStop();
+        Frames(2);
+        c.into(left);
+        ASSERT_EQ(hero->MainState, c.state);
+        hands.Next("tap DownArrow");
+        if (c.state == UNITACTION::death) manager->btn_Down();  // the relay itself, whatever calls it
+        bool letGo = false;
+        Frames(20, [&] { letGo = letGo || In(UNITACTION::down); });
+        EXPECT_EQ(letGo, c.letsGo);
+        if (c.letsGo) {
+            EXPECT_TRUE(Until([&] { return In(UNITACTION::idle); })) << "he lands";
+        } else if (c.state == UNITACTION::death) {
+            EXPECT_TRUE(In(UNITACTION::death));
+            EXPECT_EQ(hero->CurrentHp, 0);
+        }
+        hands.Next("release RightArrow");
+        Until([&] { return !In(UNITACTION::jump) && !In(UNITACTION::run); });
+        left += 10.0f;
+    }
 }
 
 TEST_F(HeroMove, FallingBelowTheWorldKillsHimAndTheStageIsLost) {

@@ -264,6 +264,40 @@ TEST_F(ZS_CameraTest, AStoppedCameraHoldsAndAnAttachGlidesBackOntoTheHeroWithinA
     EXPECT_EQ(CameraPos().x, 5.0f);
 }
 
+TEST_F(ZS_CameraTest, AGlideBackMeetsAHeroOnTheMoveSmoothlyAndStaysOnHim) {
+    Play(glm::vec3(0.0f));
+    Frames(1);
+    manager->CameraMoveStop();
+    manager->SetCameraPos({-3, 0, 0});  // a scripted look elsewhere
+    manager->CameraAttach();
+    float x = 0.0f, gap = 3.0f, last = -3.0f;
+    for (int i = 0; i < 61; ++i) {
+        x += 2.0f * static_cast<float>(kFrame);  // he runs on meanwhile
+        Stand({x, 0, 0});
+        Frames(1);
+        const float now = CameraPos().x;
+        EXPECT_LE(x - now, gap + 1e-5f) << "frame " << i << ": never falls further behind";
+        EXPECT_GE(now, last) << "frame " << i << ": no step back";
+        EXPECT_LT(now - last, 0.2f) << "frame " << i << ": no jump";
+        gap = x - now;
+        last = now;
+    }
+    EXPECT_FALSE(camera->bAttach);
+    EXPECT_EQ(CameraPos().x, x) << "on him when the glide is over";
+}
+
+TEST_F(ZS_CameraTest, ANewStageStartsWithoutTheLastStagesShake) {
+    Play(glm::vec3(0.0f));
+    manager->OnCameraShake(CAMERASHAKE::verystrong, true);
+    Frames(3);
+    ASSERT_GT(glm::length(ShakeOffset()), 0.0f);
+    camera->Init({1, 0, 0});
+    EXPECT_FALSE(camera->bCameraShake);
+    EXPECT_EQ(ShakeOffset(), glm::vec3(0.0f));
+    Frames(3);
+    EXPECT_EQ(ShakeOffset(), glm::vec3(0.0f));
+}
+
 TEST_F(ZS_CameraTest, DeveloperKeyNineBringsTheHeroHomeAndTheCameraBackOntoHim) {
     Play({5, 0, 0});
     Frames(1);
@@ -307,8 +341,9 @@ TEST_F(ZS_CameraTest, RelaysReachTheStageCamera) {
         std::function<void(const ZS_Camera&)> check;
     };
     const std::vector<Case> cases = {
-        {"attach", [](Manager& m) { m.CameraAttach(); },
+        {"attach away from the hero", [](Manager& m) { m.SetCameraPos({3, 1, 0}); m.CameraAttach(); },
          [](const ZS_Camera& c) { EXPECT_TRUE(c.bAttach); EXPECT_EQ(c.AttachSpeed, 1.0f); }},
+        {"attach on the hero", [](Manager& m) { m.CameraAttach(); }, [](const ZS_Camera& c) { EXPECT_FALSE(c.bAttach); }},
         {"stop", [](Manager& m) { m.CameraMoveStop(); }, [](const ZS_Camera& c) { EXPECT_TRUE(c.bStop); }},
         {"place", [](Manager& m) { m.SetCameraPos({3, 1, 0}); EXPECT_EQ(m.GetCamaraPosX(), 3.0f); },
          [](const ZS_Camera& c) { EXPECT_EQ(c.transform()->position(), glm::vec3(3, 1, 0)); }},
