@@ -11,6 +11,7 @@
 #include "platform/ui/widgets/Label.hpp"
 #include "platform/ui/widgets/Sprite.hpp"
 #include "presentation/Ctl_Button.hpp"
+#include "presentation/ScreenBlur.hpp"
 #include "presentation/Sound.hpp"
 #include "units/UnitPlayer.hpp"
 
@@ -58,14 +59,17 @@ protected:
         manager->CameraAttach();
         Frames(10);
     }
+    bool Veiled() { return Pause().sc_Blur->go_Dim->activeInHierarchy(); }
     void ExpectOpen() {
         EXPECT_TRUE(Pause().ActiveSelf());
+        EXPECT_TRUE(Veiled()) << "the stage is veiled";
         EXPECT_TRUE(Pause().IsOpen());
         EXPECT_EQ(rt::Time::timeScale(), 0.0f);
         EXPECT_FALSE(manager->go_Ui[0]->activeSelf()) << "the stage interface makes way";
     }
     void ExpectClosed() {
         EXPECT_FALSE(Pause().ActiveSelf());
+        EXPECT_FALSE(Veiled());
         EXPECT_FALSE(Pause().IsOpen());
         EXPECT_EQ(rt::Time::timeScale(), 1.0f);
         EXPECT_TRUE(manager->go_Ui[0]->activeSelf()) << "the stage interface is back";
@@ -260,6 +264,19 @@ TEST_F(PauseWindow, ThePauseKeysDoNothingOnTheMap) {
         EXPECT_FALSE(Pause().ActiveSelf()) << key;
         EXPECT_EQ(rt::Time::timeScale(), 1.0f) << key;
     }
+}
+
+TEST_F(PauseWindow, OverTheMapTheWindowLeavesTimeRunningAndClosesWithoutGoingAway) {
+    ToMap();
+    Pause().btn_Open_Menu();
+    EXPECT_TRUE(Pause().IsOpen());
+    EXPECT_TRUE(Veiled());
+    EXPECT_EQ(rt::Time::timeScale(), 1.0f);
+    Pause().btn_Exit_Menu();
+    EXPECT_FALSE(Pause().IsOpen());
+    EXPECT_FALSE(Veiled());
+    EXPECT_TRUE(Pause().ActiveSelf());
+    EXPECT_EQ(rt::Time::timeScale(), 1.0f);
 }
 
 TEST_F(PauseWindow, QuitEndsTheRunTheWayClosingTheWindowDoes) {
