@@ -6,6 +6,7 @@
 #include "core/DontDestroyGameObject.hpp"
 #include "core/Info_ShowInfo.hpp"
 #include "core/InGameInfo.hpp"
+#include "core/InGamePause.hpp"
 #include "core/IngameEventList.hpp"
 #include "core/ItemInfo.hpp"
 #include "core/Loading.hpp"
@@ -15,6 +16,7 @@
 #include "core/UnitInfo.hpp"
 #include "core/info_StageColor.hpp"
 #include "platform/content/TypeRegistry.hpp"
+#include "platform/ui/UiMethods.hpp"
 
 void RegisterCoreTypes(rt::TypeRegistry& registry) {
     registry.Component<Manager>("Manager");
@@ -23,6 +25,7 @@ void RegisterCoreTypes(rt::TypeRegistry& registry) {
     registry.Component<DontDestroyGameObject>("DontDestroyGameObject");
     registry.Component<ChrList>("ChrList");
     registry.Component<StageEnd>("StageEnd");
+    registry.Component<InGamePause>("InGamePause");
     registry.Asset<IngameEventList>("IngameEventList");
     registry.Asset<UnitInfo>("UnitInfo");
     registry.Asset<StageLevel>("StageLevel");
@@ -31,4 +34,16 @@ void RegisterCoreTypes(rt::TypeRegistry& registry) {
     registry.Asset<ItemInfo>("ItemInfo");
     registry.Asset<ChrInfo>("ChrInfo");
     registry.Asset<info_StageColor>("info_StageColor");
+
+    // The pause window's buttons; a language button hands over the number after the "@" in its name.
+    using rt::ui::UiMethods;
+    UiMethods::Add<InGamePause>("InGamePause", "btn_Open_Game", &InGamePause::btn_Open_Game);
+    UiMethods::Add<InGamePause>("InGamePause", "btn_Open_Menu", &InGamePause::btn_Open_Menu);
+    UiMethods::Add<InGamePause>("InGamePause", "btn_Play", &InGamePause::btn_Play);
+    UiMethods::Add<InGamePause>("InGamePause", "btn_Exit_Game", &InGamePause::btn_Exit_Game);
+    UiMethods::Add<InGamePause>("InGamePause", "btn_Exit_Menu", &InGamePause::btn_Exit_Menu);
+    UiMethods::Add<InGamePause>("InGamePause", "btn_Bgm", &InGamePause::btn_Bgm);
+    UiMethods::Add<InGamePause>("InGamePause", "btn_Sound", &InGamePause::btn_Sound);
+    UiMethods::Add<InGamePause>("InGamePause", "btn_Language_Change", &InGamePause::btn_Language_Change);
+    UiMethods::Add<InGamePause>("InGamePause", "btn_QuitGame", &InGamePause::btn_QuitGame);
 }

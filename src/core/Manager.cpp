@@ -2,6 +2,7 @@
 
 #include "core/ChrList.hpp"
 #include "core/FileSaveLoad.hpp"
+#include "core/InGamePause.hpp"
 #include "core/Info.hpp"
 #include "core/csKey.hpp"
 #include "platform/content/TypeDescription.hpp"
@@ -95,7 +96,14 @@ void Manager::Update() {
     // Truncation toward zero, as the block bookkeeping expects.
     if (sc_Player) PlayerBlockNum = static_cast<int>(GetPlayerPosX() * 0.125f);
     PlayTime += rt::Time::deltaTime();
-    if (controls) PlayKeys(*controls);
+    if (!controls) return;
+    PauseKey(*controls);
+    // While the window is open the hero takes no orders; keys still held move him on resume.
+    if (!PauseOpen()) PlayKeys(*controls);
+}
+
+void Manager::OnApplicationPause(bool paused) {
+    if (paused && bGamePlay && sc_InGamePause && !sc_InGamePause->ActiveSelf()) sc_InGamePause->btn_Open_Game();
 }
 
 void Manager::ModeChange(MENU menu) {
@@ -163,7 +171,7 @@ void Manager::GamePlay_Init(const glm::vec3& position) {
     SetActive(go_UiRoot_Play, true);
     BaseInfo_Init();
     // A control button held when the last stage ended must not walk the hero into this one.
-    for (Ctl_Button* button : rt::FindObjectsOfType<Ctl_Button>()) button->Init();
+    ReleaseControlButtons();
     StartCoroutine(IE_GamePlay_Init(position));
     StageStar_Init();
     ZombieList_Init();
@@ -467,8 +475,20 @@ void Manager::DeveloperKeys(const rt::ui::Controls& controls) {
     }
 }
 
-// The combat controls (Gun0, Gun1, Hammer, Item, Key) and Pause wait for the hero's combat and
-// the pause window; they stay in the table and drive nothing yet.
+void Manager::PauseKey(const rt::ui::Controls& controls) {
+    if (Mode != MENU::GamePlay || !controls.Down("Pause")) return;
+    if (!sc_InGamePause) {
+        spdlog::warn("pause: the manager has no pause window");
+        return;
+    }
+    if (sc_InGamePause->ActiveSelf()) sc_InGamePause->btn_Play();
+    else sc_InGamePause->btn_Open_Game();
+}
+
+bool Manager::PauseOpen() const { return sc_InGamePause && sc_InGamePause->IsOpen(); }
+
+// The combat controls (Gun0, Gun1, Hammer, Item, Key) wait for the hero's combat; they stay in
+// the table and drive nothing yet.
 void Manager::PlayKeys(const rt::ui::Controls& controls) {
     const bool left = controls.Held("MoveLeft");
     const bool right = controls.Held("MoveRight");
@@ -513,6 +533,10 @@ void Manager::btn_PlayerIdle() {
     if (!sc_Player) return;
     const auto state = sc_Player->MainState;
     if (state == EnumList::UNITACTION::push || state == EnumList::UNITACTION::run) sc_Player->MoveStop();
+}
+
+void Manager::ReleaseControlButtons() {
+    for (Ctl_Button* button : rt::FindObjectsOfType<Ctl_Button>()) button->Init();
 }
 
 void Manager::AttackStop() {
@@ -685,6 +709,7 @@ void Manager::Describe(rt::TypeDescription<Manager>& t) {
         .Field("sc_InGameInfo", &Manager::sc_InGameInfo)
         .Field("Text_Language", &Manager::Text_Language)
         .Field("sc_Camera", &Manager::sc_Camera)
+        .Field("sc_InGamePause", &Manager::sc_InGamePause)
         .Field("LightSizeX", &Manager::LightSizeX)
         .Field("LightSizeY", &Manager::LightSizeY);
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 class ChrList;
+class InGamePause;
 struct Entity_Language;
 class UnitNpc;
 class UnitPlayer;
@@ -66,6 +67,7 @@ public:
     rt::Ref<InGameInfo> sc_InGameInfo;  // the progress store
     std::shared_ptr<Entity_Language> Text_Language;  // the text table
     rt::Ref<ZS_Camera> sc_Camera;                    // the stage camera's controller
+    rt::Ref<InGamePause> sc_InGamePause;             // the pause window
 
     // ---- state
     rt::Ref<UnitPlayer> sc_Player;
@@ -199,6 +201,8 @@ public:
     void btn_PlayerIdle();
     // Whether a move key, stick or on-screen move button is still held.
     bool MoveHeld() const;
+    // Lets go of every on-screen control button still held, so none walks the hero on its own.
+    void ReleaseControlButtons();
     void AttackStop();
     // The remembered direction goes back to where the hero faces.
     void MoveJostickDir_Init();
@@ -256,6 +260,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The system pausing the game (window minimised, focus lost) opens the pause window in a stage.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void BaseInfo_Init();
@@ -263,6 +269,9 @@ private:
     void NpcList_Init();
     void DeveloperKeys(const rt::ui::Controls& controls);
     void PlayKeys(const rt::ui::Controls& controls);
+    // The pause control in a stage: resumes an open pause window, else opens it.
+    void PauseKey(const rt::ui::Controls& controls);
+    bool PauseOpen() const;
     // The hero's main state is death.
     bool PlayerBlocked() const;
     void StartTimeScale(rt::Co sequence);

@@ -1,5 +1,5 @@
 // The real program's screens, drawn headless, against pictures taken of them earlier: the
-// loading screen, the map and the first stage must look the same after any change to how the
+// loading screen, the map, the first stage and its pause window must look the same after any change to how the
 // renderer finds and orders what it draws. When a screen changes on purpose, run this test with
 // KESTRUNE_UPDATE_SCREENS=1 set to take the new pictures in place of the old ones.
 #include "platform/render/PngFile.hpp"
@@ -29,6 +29,8 @@ const Screen kScreens[] = {
     {"loading.png", {}, 3},
     {"map.png", {}, 120},
     {"stage0.png", {"--stage", "0"}, 120},
+    // The pause window with the music switched off.
+    {"pause.png", {"--stage", "0", "--input", std::string(KESTRUNE_TEST_DIR) + "/fixtures/screens/pause.input"}, 200},
 };
 
 // Rasterizing is exact, so a difference beyond rounding is a picture that changed.

@@ -63,8 +63,10 @@ void SdlWindow::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.windowID != SDL_GetWindowID(window_)) break;
             if (event.window.event == SDL_WINDOWEVENT_CLOSE && onClose_) onClose_();
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && onPause_) onPause_(true);
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED && onPause_) onPause_(false);
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                SetPaused(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                SetPaused(false);
             if (event.window.event == SDL_WINDOWEVENT_RESIZED && !settings_.fullscreen) {
                 settings_.width = event.window.data1;
                 settings_.height = event.window.data2;
@@ -75,6 +77,12 @@ void SdlWindow::Handle(const SDL_Event& event) {
             break;
         default: break;
     }
+}
+
+void SdlWindow::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (onPause_) onPause_(paused);
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {

@@ -34,8 +34,9 @@ public:
     void SetListener(Listener listener) { listener_ = std::move(listener); }
     // Runs when the window is asked to close (its close button, or the desktop quitting).
     void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }
-    // Runs with true when the window is minimised and false when it is restored: the desktop's
-    // form of the application going to the background and coming back.
+    // Runs with true when the window is minimised or loses the focus and with false when it is
+    // back (restored, or focused again): the desktop's form of the application going to the
+    // background and coming back. Each change is told once, however many events make it.
     void SetPauseHandler(std::function<void(bool)> onPause) { onPause_ = std::move(onPause); }
     // Drains SDL's event queue.
     void PumpEvents();
@@ -49,12 +50,14 @@ public:
 
 private:
     void Handle(const SDL_Event& event);
+    void SetPaused(bool paused);
 
     SDL_Window* window_ = nullptr;
     WindowSettings settings_;
     Listener listener_;
     std::function<void()> onClose_;
     std::function<void(bool)> onPause_;
+    bool paused_ = false;
 };
 
 }  // namespace rt

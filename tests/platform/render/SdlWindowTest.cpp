@@ -95,13 +95,16 @@ TEST_F(WindowTest, ClosesThroughTheQuitStepsOnItsCloseEvent) {
     EXPECT_GT(forwarded, 0);  // the listener saw the events too
 }
 
-TEST_F(WindowTest, MinimisingPausesTheGameAndRestoringResumesIt) {
+TEST_F(WindowTest, MinimisingOrLeavingPausesTheGameAndComingBackResumesIt) {
     Engine engine;
     SdlWindow window({640, 360, false, false});
+    engine.AddHook(FramePhase::Input, [&window] { window.PumpEvents(); });
+    engine.Step(1.0 / 60);  // the window's own first events
     auto* probe = GameObject::Create("Probe")->AddComponent<PauseProbe>();
     window.SetPauseHandler([&engine](bool paused) { engine.SetApplicationPaused(paused); });
-    engine.AddHook(FramePhase::Input, [&window] { window.PumpEvents(); });
-    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+    // Minimising usually takes the focus too: the two events are one pause.
+    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
+                               SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
         event.window.event = change;
@@ -109,7 +112,7 @@ TEST_F(WindowTest, MinimisingPausesTheGameAndRestoringResumesIt) {
         Push(event);
         engine.Step(1.0 / 60);
     }
-    EXPECT_EQ(probe->heard, (std::vector<bool>{true, false}));
+    EXPECT_EQ(probe->heard, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(WindowTest, DrawsTheSamePixelsAsTheOffscreenBackend) {

@@ -218,6 +218,40 @@ void Question(IconPen& m, const Rect& r, const Color& c) {
     m.Circle(f(0.5f, 0.16f), f(0.07f), c);
 }
 
+// Two beamed quavers.
+void Music(IconPen& m, const Rect& r, const Color& c) {
+    const Frame f(r);
+    m.Ellipse(f(0.28f, 0.22f), {f(0.13f), f(0.10f)}, c);
+    m.Ellipse(f(0.70f, 0.30f), {f(0.13f), f(0.10f)}, c);
+    m.Rect(f.Box(0.33f, 0.22f, 0.41f, 0.80f), c);
+    m.Rect(f.Box(0.75f, 0.30f, 0.83f, 0.88f), c);
+    Poly(m, f, {{0.33f, 0.80f}, {0.83f, 0.88f}, {0.83f, 0.74f}, {0.33f, 0.66f}}, c);
+}
+
+// A loudspeaker with two waves.
+void Speaker(IconPen& m, const Rect& r, const Color& c) {
+    const Frame f(r);
+    m.Rect(f.Box(0.10f, 0.36f, 0.28f, 0.64f), c);
+    Poly(m, f, {{0.26f, 0.36f}, {0.50f, 0.14f}, {0.50f, 0.86f}, {0.26f, 0.64f}}, c);
+    m.Arc(f(0.50f, 0.50f), f(0.14f), f(0.20f), -kPi * 0.3f, kPi * 0.3f, c);
+    m.Arc(f(0.50f, 0.50f), f(0.28f), f(0.34f), -kPi * 0.3f, kPi * 0.3f, c);
+}
+
+// The power sign: a broken ring under an upright bar.
+void Power(IconPen& m, const Rect& r, const Color& c) {
+    const Frame f(r);
+    m.Arc(f(0.5f, 0.46f), f(0.26f), f(0.36f), kPi * 0.68f, kPi * 2.32f, c);
+    m.RoundedRect(f.Box(0.44f, 0.46f, 0.56f, 0.92f), f(0.05f), c);
+}
+
+// A door left ajar with an arrow leaving through it.
+void Exit(IconPen& m, const Rect& r, const Color& c) {
+    const Frame f(r);
+    m.Frame(f.Box(0.12f, 0.10f, 0.56f, 0.90f), f(0.07f), c);
+    m.Rect(f.Box(0.40f, 0.46f, 0.74f, 0.56f), c);
+    m.Triangle(f(0.92f, 0.51f), f(0.70f, 0.70f), f(0.70f, 0.32f), c);
+}
+
 void Button(IconPen& m, const Rect& r, const IconColors& c) {
     const float radius = std::min(r.width(), r.height()) * 0.25f;
     const float lip = std::max(2.0f, r.height() * 0.08f);
@@ -286,6 +320,10 @@ void AddStandardIcons(IconRegistry& icons) {
     });
     icons.Add("heart", [](M m, R r, C c) { Heart(m, r, c.primary); });
     icons.Add("question", [](M m, R r, C c) { Question(m, r, c.primary); });
+    icons.Add("music", [](M m, R r, C c) { Music(m, r, c.primary); });
+    icons.Add("speaker", [](M m, R r, C c) { Speaker(m, r, c.primary); });
+    icons.Add("power", [](M m, R r, C c) { Power(m, r, c.primary); });
+    icons.Add("exit", [](M m, R r, C c) { Exit(m, r, c.primary); });
     icons.Add("lock", Lock);
     icons.Add("key", Key);
     icons.Add("coin", Coin);

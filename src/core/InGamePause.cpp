@@ -1,0 +1,187 @@
+#include "core/InGamePause.hpp"
+
+#include "core/Manager.hpp"
+#include "core/csKey.hpp"
+#include "platform/content/TypeDescription.hpp"
+#include "platform/scene/Application.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
+#include "platform/time/Time.hpp"
+#include "platform/ui/widgets/Button.hpp"
+#include "platform/ui/widgets/Sprite.hpp"
+#include "presentation/ScreenBlur.hpp"
+#include "presentation/Sound.hpp"
+
+namespace {
+
+constexpr std::size_t kNormalUi = 0;
+constexpr std::size_t kWindow = 1;
+constexpr std::size_t kMusic = 0;
+constexpr std::size_t kEffects = 1;
+
+const rt::Color kLit{1.0f, 1.0f, 1.0f, 1.0f};
+const rt::Color kDim{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr float kSwitchOffScale = 0.8f;
+constexpr float kLanguageLitScale = 1.2f;
+constexpr int kLanguageOfButton0 = 2;
+
+template <class T>
+T* At(const std::vector<rt::Ref<T>>& list, std::size_t i) {
+    return i < list.size() ? list[i].get() : nullptr;
+}
+
+void SetActive(rt::GameObject* go, bool state) {
+    if (go) go->SetActive(state);
+}
+
+// A sprite that is also a button keeps the colour as the button's resting colour, so a press
+// does not bring the authored one back.
+void Tint(rt::ui::Sprite* sprite, const rt::Color& color) {
+    if (!sprite) return;
+    if (auto* button = sprite->GetComponent<rt::ui::Button>()) button->SetDefaultColor(color);
+    else sprite->color = color;
+}
+
+void SetScale(rt::Transform* tm, float scale) {
+    if (tm) tm->SetLocalScale(glm::vec3(scale, scale, 1.0f));
+}
+
+// Off and on again, so its press animation replays.
+void Restart(rt::GameObject* go) {
+    SetActive(go, false);
+    SetActive(go, true);
+}
+
+}  // namespace
+
+void InGamePause::Describe(rt::TypeDescription<InGamePause>& t) {
+    t.Field("sc_Blur", &InGamePause::sc_Blur)
+        .Field("go_UiRoot", &InGamePause::go_UiRoot)
+        .Field("img_SoundLine", &InGamePause::img_SoundLine)
+        .Field("img_btn_Sound", &InGamePause::img_btn_Sound)
+        .Field("go_btn_Sound", &InGamePause::go_btn_Sound)
+        .Field("go_btn_Bgm", &InGamePause::go_btn_Bgm)
+        .Field("tm_Scale_Sound", &InGamePause::tm_Scale_Sound)
+        .Field("tm_Scale_Bgm", &InGamePause::tm_Scale_Bgm)
+        .Field("go_Loading", &InGamePause::go_Loading)
+        .Field("img_btn_Language", &InGamePause::img_btn_Language);
+}
+
+void InGamePause::btn_Open_Game() {
+    // The HUD's fade would be hidden here; the stage interface has no fade yet.
+    rt::Time::SetTimeScale(0.0f);
+    // A move let go of while the window is open would never reach the hero: he stops now, and
+    // on resume only what is still held moves him.
+    Manager* manager = Manager::Instance();
+    manager->ReleaseControlButtons();
+    manager->btn_PlayerIdle();
+    Open();
+}
+
+void InGamePause::btn_Open_Menu() { Open(); }
+
+void InGamePause::btn_Play() {
+    ButtonSound();
+    Close();
+    rt::Time::SetTimeScale(1.0f);
+    gameObject()->SetActive(false);
+    Manager::Instance()->SetEffectCameraActive(true);
+}
+
+void InGamePause::btn_Exit_Game() {
+    ButtonSound();
+    Close();
+    rt::Time::SetTimeScale(1.0f);
+    gameObject()->SetActive(false);
+    Manager* manager = Manager::Instance();
+    manager->btn_GoMenu();
+    // Stars picked up in the stage left are not kept.
+    manager->SetObtainStar(false);
+}
+
+void InGamePause::btn_Exit_Menu() {
+    ButtonSound();
+    Close();
+    rt::Time::SetTimeScale(1.0f);
+}
+
+void InGamePause::Open() {
+    gameObject()->SetActive(true);
+    ButtonSound();
+    if (sc_Blur) sc_Blur->SetEnabled(true);
+    SetActive(At(go_UiRoot, kNormalUi), false);
+    SetActive(At(go_UiRoot, kWindow), true);
+    SwitchUpdate();
+    Language_Update(Manager::Instance()->Text_LanguageNum);
+}
+
+void InGamePause::Close() {
+    if (sc_Blur) sc_Blur->SetEnabled(false);
+    SetActive(At(go_UiRoot, kNormalUi), true);
+    SetActive(At(go_UiRoot, kWindow), false);
+}
+
+bool InGamePause::ActiveSelf() const { return gameObject()->activeSelf(); }
+
+bool InGamePause::IsOpen() const {
+    const rt::GameObject* window = At(go_UiRoot, kWindow);
+    return window && window->activeInHierarchy();
+}
+
+void InGamePause::SwitchUpdate() {
+    const Sound* sound = Sound::Instance();
+    DrawSwitch(kMusic, sound->GetBgmActive(), tm_Scale_Bgm);
+    DrawSwitch(kEffects, sound->GetSoundActive(), tm_Scale_Sound);
+}
+
+void InGamePause::DrawSwitch(std::size_t slot, bool on, const rt::Ref<rt::Transform>& icon) {
+    const rt::Color& color = on ? kLit : kDim;
+    Tint(At(img_SoundLine, slot), color);
+    Tint(At(img_btn_Sound, slot), color);
+    SetScale(icon.get(), on ? 1.0f : kSwitchOffScale);
+}
+
+void InGamePause::btn_Bgm() {
+    Sound* sound = Sound::Instance();
+    const bool on = !sound->GetBgmActive();
+    DrawSwitch(kMusic, on, tm_Scale_Bgm);
+    sound->SetBgmActive(on);
+    sound->SaveBgmActive(on);
+    Restart(go_btn_Bgm.get());
+    ButtonSound();
+}
+
+void InGamePause::btn_Sound() {
+    Sound* sound = Sound::Instance();
+    const bool on = !sound->GetSoundActive();
+    DrawSwitch(kEffects, on, tm_Scale_Sound);
+    sound->SetSoundActive(on);
+    sound->SaveSoundActive(on);
+    Restart(go_btn_Sound.get());
+    ButtonSound();
+}
+
+void InGamePause::btn_Language_Change(int languageNum) {
+    Manager::Instance()->Text_LanguageNum = languageNum;
+    csKey::SetInt(csKey::PP_LanguageNum, languageNum);
+    // Shown again, every label of the window takes the new language.
+    gameObject()->SetActive(false);
+    Open();
+}
+
+void InGamePause::Language_Update(int languageNum) {
+    const std::size_t lit = languageNum == kLanguageOfButton0 ? 0 : 1;
+    for (std::size_t i = 0; i < img_btn_Language.size(); ++i) {
+        rt::ui::Sprite* button = img_btn_Language[i].get();
+        Tint(button, i == lit ? kLit : kDim);
+        SetScale(button ? button->transform() : nullptr, i == lit ? kLanguageLitScale : 1.0f);
+    }
+}
+
+void InGamePause::btn_QuitGame() { rt::Application::Quit(); }
+
+void InGamePause::ui_Loading_Show() { SetActive(go_Loading.get(), true); }
+
+void InGamePause::ui_Loading_Close() { SetActive(go_Loading.get(), false); }
+
+void InGamePause::ButtonSound() { Sound::Instance()->Play(Sound::SOUNDMENU::Btn_Samll); }
