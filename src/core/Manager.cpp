@@ -468,7 +468,11 @@ rt::Co Manager::IE_TimeScale(float target, float step, float delay) {
 void Manager::DeveloperKeys(const rt::ui::Controls& controls) {
     if (controls.Down("SlowTime")) rt::Time::SetTimeScale(0.1f);
     if (controls.Down("NormalTime")) rt::Time::SetTimeScale(1.0f);
-    if (controls.Up("GoToMap")) btn_GoMenu();
+    if (controls.Up("GoToMap")) {
+        // From an open pause window this is leaving the stage, so the window does not follow.
+        if (PauseOpen()) sc_InGamePause->btn_Exit_Game();
+        else btn_GoMenu();
+    }
     if (controls.Up("HeroToOrigin")) {
         if (sc_Player) sc_Player->SetUnitPos(glm::vec3(0.0f));
         CameraAttach();

@@ -162,6 +162,17 @@ TEST_F(PauseWindow, LeavingTheStageGoesToTheMapWithoutTheStarsPickedUp) {
     EXPECT_FALSE(Pause().ActiveSelf());
 }
 
+TEST_F(PauseWindow, TheDeveloperMapKeyFromAnOpenWindowLeavesTheStageAndClosesIt) {
+    InStage();
+    hands.Next("tap Escape");
+    Frames(2);
+    hands.Next("tap 0");
+    ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == EnumList::MENU::Map; }));
+    EXPECT_FALSE(Pause().ActiveSelf());
+    EXPECT_FALSE(Veiled());
+    EXPECT_EQ(rt::Time::timeScale(), 1.0f);
+}
+
 // One sound switch: its button, what the sound player says, its preference key and its icon.
 struct SwitchCase {
     const char* button;
