@@ -46,12 +46,6 @@ void SetScale(rt::Transform* tm, float scale) {
     if (tm) tm->SetLocalScale(glm::vec3(scale, scale, 1.0f));
 }
 
-// Off and on again, so its press animation replays.
-void Restart(rt::GameObject* go) {
-    SetActive(go, false);
-    SetActive(go, true);
-}
-
 }  // namespace
 
 void InGamePause::Describe(rt::TypeDescription<InGamePause>& t) {
@@ -68,11 +62,14 @@ void InGamePause::Describe(rt::TypeDescription<InGamePause>& t) {
 }
 
 void InGamePause::btn_Open_Game() {
+    Manager* manager = Manager::Instance();
+    if (!manager->CanPause()) return;
     // The HUD's fade would be hidden here; the stage interface has no fade yet.
+    // A time-scale sequence still running would lift the 0 under the window.
+    manager->OnStopTimeScale();
     rt::Time::SetTimeScale(0.0f);
     // A move let go of while the window is open would never reach the hero: he stops now, and
-    // on resume only what is still held moves him.
-    Manager* manager = Manager::Instance();
+    // on resume only a key still held moves him (a finger must press the button again).
     manager->ReleaseControlButtons();
     manager->btn_PlayerIdle();
     Open();
@@ -117,8 +114,15 @@ void InGamePause::Open() {
 
 void InGamePause::Close() {
     if (sc_Blur) sc_Blur->SetEnabled(false);
-    SetActive(At(go_UiRoot, kNormalUi), true);
+    // The stage interface comes back only in a stage; over the map it stays away.
+    if (Manager::Instance()->GetMode() == EnumList::MENU::GamePlay) SetActive(At(go_UiRoot, kNormalUi), true);
     SetActive(At(go_UiRoot, kWindow), false);
+}
+
+void InGamePause::PutAway() {
+    if (sc_Blur) sc_Blur->SetEnabled(false);
+    SetActive(At(go_UiRoot, kWindow), false);
+    gameObject()->SetActive(false);
 }
 
 bool InGamePause::ActiveSelf() const { return gameObject()->activeSelf(); }
@@ -147,7 +151,7 @@ void InGamePause::btn_Bgm() {
     DrawSwitch(kMusic, on, tm_Scale_Bgm);
     sound->SetBgmActive(on);
     sound->SaveBgmActive(on);
-    Restart(go_btn_Bgm.get());
+    if (go_btn_Bgm) go_btn_Bgm->Restart();
     ButtonSound();
 }
 
@@ -157,7 +161,7 @@ void InGamePause::btn_Sound() {
     DrawSwitch(kEffects, on, tm_Scale_Sound);
     sound->SetSoundActive(on);
     sound->SaveSoundActive(on);
-    Restart(go_btn_Sound.get());
+    if (go_btn_Sound) go_btn_Sound->Restart();
     ButtonSound();
 }
 

@@ -55,10 +55,12 @@ public:
     bool ActiveSelf() const;
     // go_UiRoot[1] is shown.
     bool IsOpen() const;
+    // Closed and hidden without a sound, whatever state a stage left it in.
+    void PutAway();
 
 private:
     void Open();
-    // Blur off and the normal interface back.
+    // Blur off and, in a stage, the normal interface back.
     void Close();
     void SwitchUpdate();
     void DrawSwitch(std::size_t slot, bool on, const rt::Ref<rt::Transform>& icon);

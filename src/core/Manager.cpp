@@ -103,8 +103,11 @@ void Manager::Update() {
 }
 
 void Manager::OnApplicationPause(bool paused) {
-    if (paused && bGamePlay && sc_InGamePause && !sc_InGamePause->ActiveSelf()) sc_InGamePause->btn_Open_Game();
+    if (paused && CanPause() && sc_InGamePause && !sc_InGamePause->ActiveSelf()) sc_InGamePause->btn_Open_Game();
 }
+
+// Only a stage being played pauses: not its first moments, not after a win or a death.
+bool Manager::CanPause() const { return bGamePlay && Mode == MENU::GamePlay; }
 
 void Manager::ModeChange(MENU menu) {
     spdlog::info("mode {} -> {}", EnumName(Mode), EnumName(menu));
@@ -137,6 +140,8 @@ void Manager::Menu_Init() {
         sc_ChrList->NoPlayChr_Hide(-1);
     }
     if (!sc_Player) spdlog::error("Menu_Init: the hero list has no hero 0");
+    // Whatever way the stage was left, the pause window does not come along to the map.
+    if (sc_InGamePause) sc_InGamePause->PutAway();
     ModeChange(MENU::Map);
     SetActive(go_UiRoot_Play, false);
     BaseInfo_Init();
@@ -172,6 +177,8 @@ void Manager::GamePlay_Init(const glm::vec3& position) {
     BaseInfo_Init();
     // A control button held when the last stage ended must not walk the hero into this one.
     ReleaseControlButtons();
+    // A window left open over the map must not stand in the way of this stage's pause.
+    if (sc_InGamePause) sc_InGamePause->PutAway();
     StartCoroutine(IE_GamePlay_Init(position));
     StageStar_Init();
     ZombieList_Init();
@@ -466,8 +473,9 @@ rt::Co Manager::IE_TimeScale(float target, float step, float delay) {
 // ---------------------------------------------------------------- input relays
 
 void Manager::DeveloperKeys(const rt::ui::Controls& controls) {
-    if (controls.Down("SlowTime")) rt::Time::SetTimeScale(0.1f);
-    if (controls.Down("NormalTime")) rt::Time::SetTimeScale(1.0f);
+    // An open pause window holds the time scale at 0.
+    if (controls.Down("SlowTime") && !PauseOpen()) rt::Time::SetTimeScale(0.1f);
+    if (controls.Down("NormalTime") && !PauseOpen()) rt::Time::SetTimeScale(1.0f);
     if (controls.Up("GoToMap")) {
         // From an open pause window this is leaving the stage, so the window does not follow.
         if (PauseOpen()) sc_InGamePause->btn_Exit_Game();

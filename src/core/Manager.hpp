@@ -203,6 +203,8 @@ public:
     bool MoveHeld() const;
     // Lets go of every on-screen control button still held, so none walks the hero on its own.
     void ReleaseControlButtons();
+    // Whether the pause window may open now: a stage is being played.
+    bool CanPause() const;
     void AttackStop();
     // The remembered direction goes back to where the hero faces.
     void MoveJostickDir_Init();

@@ -39,10 +39,7 @@ void Ctl_Button::OnPress(bool pressed) {
 
 void Ctl_Button::Pressed() {
     bPressed = true;
-    if (rt::GameObject* look = go_Parent.get()) {
-        look->SetActive(false);
-        look->SetActive(true);
-    }
+    if (go_Parent) go_Parent->Restart();
     if (Type == BTNLIST::btn_Jump) Manager::Instance()->btn_Jump();
 }
 

@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -267,6 +268,54 @@ TEST_F(PauseWindow, TheSystemPausingTheGameOpensTheWindowOnlyWhilePlaying) {
     EXPECT_FALSE(Pause().ActiveSelf()) << "a stage no longer played";
 }
 
+// After a death, after a win by an event and before play has begun, the window stays shut.
+struct OutsidePlayCase {
+    const char* name;
+    void (*end)(Manager&);
+    friend void PrintTo(const OutsidePlayCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PauseOutsidePlay : public PauseWindow, public ::testing::WithParamInterface<OutsidePlayCase> {};
+
+TEST_P(PauseOutsidePlay, NeitherTheSystemNorThePauseButtonOpensTheWindow) {
+    InStage();
+    GetParam().end(*manager);
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(false);
+    Pause().btn_Open_Game();
+    EXPECT_FALSE(Pause().ActiveSelf());
+    EXPECT_NE(rt::Time::timeScale(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, PauseOutsidePlay,
+    ::testing::Values(OutsidePlayCase{"TheHeroDied", [](Manager& m) { m.sc_Player->Death(); }},
+                      OutsidePlayCase{"AnEventWonTheStage", [](Manager& m) { m.StageComplete(); }},
+                      OutsidePlayCase{"PlayHasNotBegun", [](Manager& m) { m.SetGamePlayActive(false); }}),
+    [](const ::testing::TestParamInfo<OutsidePlayCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PauseWindow, GoingToTheMapWithTheWindowOpenPutsItAway) {
+    InStage();
+    hands.Next("tap Escape");
+    Frames(2);
+    manager->btn_GoMenu();
+    ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == EnumList::MENU::Map; }));
+    EXPECT_FALSE(Pause().ActiveSelf());
+    EXPECT_FALSE(Veiled());
+    EXPECT_FALSE(manager->go_Ui[0]->activeSelf()) << "no stage controls on the map";
+}
+
+TEST_F(PauseWindow, TheTimeKeysDoNotLiftTheOpenWindowsStop) {
+    InStage();
+    hands.Next("tap Escape");
+    Frames(2);
+    for (const char* key : {"tap X", "tap Z"}) {
+        hands.Next(key);
+        Frames(2);
+        EXPECT_EQ(rt::Time::timeScale(), 0.0f) << key;
+    }
+}
+
 TEST_F(PauseWindow, ThePauseKeysDoNothingOnTheMap) {
     ToMap();
     for (const char* key : {"tap Escape", "tap P", "pad Start down"}) {
@@ -287,7 +336,17 @@ TEST_F(PauseWindow, OverTheMapTheWindowLeavesTimeRunningAndClosesWithoutGoingAwa
     EXPECT_FALSE(Pause().IsOpen());
     EXPECT_FALSE(Veiled());
     EXPECT_TRUE(Pause().ActiveSelf());
+    EXPECT_FALSE(manager->go_Ui[0]->activeSelf()) << "no stage controls on the map";
     EXPECT_EQ(rt::Time::timeScale(), 1.0f);
+}
+
+TEST_F(PauseWindow, AWindowClosedOverTheMapDoesNotStandInTheWayOfTheNextStagesPause) {
+    ToMap();
+    Pause().btn_Open_Menu();
+    Pause().btn_Exit_Menu();
+    InStage();
+    engine.SetApplicationPaused(true);
+    ExpectOpen();
 }
 
 TEST_F(PauseWindow, QuitEndsTheRunTheWayClosingTheWindowDoes) {
