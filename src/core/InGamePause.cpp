@@ -146,22 +146,22 @@ void InGamePause::DrawSwitch(std::size_t slot, bool on, const rt::Ref<rt::Transf
 }
 
 void InGamePause::btn_Bgm() {
-    Sound* sound = Sound::Instance();
-    const bool on = !sound->GetBgmActive();
-    DrawSwitch(kMusic, on, tm_Scale_Bgm);
-    sound->SetBgmActive(on);
-    sound->SaveBgmActive(on);
-    if (go_btn_Bgm) go_btn_Bgm->Restart();
-    ButtonSound();
+    Toggle(kMusic, !Sound::Instance()->GetBgmActive(), tm_Scale_Bgm, go_btn_Bgm, &Sound::SetBgmActive,
+           &Sound::SaveBgmActive);
 }
 
 void InGamePause::btn_Sound() {
+    Toggle(kEffects, !Sound::Instance()->GetSoundActive(), tm_Scale_Sound, go_btn_Sound, &Sound::SetSoundActive,
+           &Sound::SaveSoundActive);
+}
+
+void InGamePause::Toggle(std::size_t slot, bool on, const rt::Ref<rt::Transform>& icon,
+                         const rt::Ref<rt::GameObject>& button, void (Sound::*set)(bool), void (Sound::*save)(bool)) {
     Sound* sound = Sound::Instance();
-    const bool on = !sound->GetSoundActive();
-    DrawSwitch(kEffects, on, tm_Scale_Sound);
-    sound->SetSoundActive(on);
-    sound->SaveSoundActive(on);
-    if (go_btn_Sound) go_btn_Sound->Restart();
+    DrawSwitch(slot, on, icon);
+    (sound->*set)(on);
+    (sound->*save)(on);
+    if (button) button->Restart();
     ButtonSound();
 }
 

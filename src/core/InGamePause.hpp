@@ -21,6 +21,8 @@ class Sprite;
 }
 }  // namespace rt
 
+class Sound;
+
 class InGamePause : public rt::Behaviour, public InGamePauseEnums {
 public:
     static void Describe(rt::TypeDescription<InGamePause>& t);
@@ -64,5 +66,8 @@ private:
     void Close();
     void SwitchUpdate();
     void DrawSwitch(std::size_t slot, bool on, const rt::Ref<rt::Transform>& icon);
+    // One sound switch turned over: drawn, set on the sound player, stored, its press replayed.
+    void Toggle(std::size_t slot, bool on, const rt::Ref<rt::Transform>& icon, const rt::Ref<rt::GameObject>& button,
+                void (Sound::*set)(bool), void (Sound::*save)(bool));
     void ButtonSound();
 };

@@ -510,9 +510,7 @@ void Manager::PlayKeys(const rt::ui::Controls& controls) {
     if ((controls.Up("MoveLeft") || controls.Up("MoveRight")) && !MoveHeld()) btn_PlayerIdle();
     if (controls.Down("Jump")) btn_Jump();
     // On the ground or in the air Down has nothing to let go of.
-    const auto state = sc_Player ? sc_Player->MainState : EnumList::UNITACTION::none;
-    if (controls.Down("Down") && (state == EnumList::UNITACTION::dangle || state == EnumList::UNITACTION::climb_ing))
-        btn_Down();
+    if (controls.Down("Down") && sc_Player && sc_Player->isHolding()) btn_Down();
 }
 
 bool Manager::MoveHeld() const {

@@ -3,7 +3,6 @@
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "platform/content/TypeDescription.hpp"
-#include "platform/physics/Physics.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "presentation/Sound.hpp"
@@ -75,8 +74,7 @@ void UnitPlayer::Update() {
 
 void UnitPlayer::DeadSettle() {
     const glm::vec3 shown = ShownPos();
-    if (!rt::Physics::Raycast({shown.x, shown.y + 0.5f, 0.0f}, {0.0f, -1.0f, 0.0f}, 10.0f, Info::CollType_Bg(), RayHit))
-        return;
+    if (!RayY({shown.x, shown.y + 0.5f, 0.0f}, -1.0f, 10.0f)) return;
     if (shown.y > RayHit.point.y) transform()->SetPosition({shown.x, std::max(RayHit.point.y, shown.y - Dt()), shown.z});
 }
 
@@ -283,8 +281,10 @@ void UnitPlayer::OnClimbUp(float y) {
     MainStateChange(UNITACTION::climb_up, ANIMATIONLIST::baseAni);
 }
 
+bool UnitPlayer::isHolding() const { return OneOf(MainState, {UNITACTION::dangle, UNITACTION::climb_ing}); }
+
 void UnitPlayer::OnClimbEnd(float y, float timeSpeed, float moveX) {
-    if (MainState != UNITACTION::dangle && MainState != UNITACTION::climb_ing) return;
+    if (!isHolding()) return;
     // A step lower than his chest starts where he stands, not below his feet.
     UnitBase::OnClimbEnd(std::max(ShownPos().y, y - FrontRayList[2]), y, timeSpeed, moveX);
 }

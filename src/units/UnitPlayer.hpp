@@ -33,6 +33,8 @@ public:
     float Move(DIR dir);
     void OnJump(DIR dir);
     void OnDown();
+    // Hanging from a ledge or holding a wall: the states he can let go from.
+    bool isHolding() const;
     // The hero's wall and climb probe.
     UNITACTION Front_Check(DIR dir);
     UNITACTION SetClimbState(const std::array<bool, 5>& check, int count, float collX);
