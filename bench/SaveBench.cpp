@@ -1,6 +1,6 @@
 // Saving and loading the progress on a real save folder (every write is flushed to disk).
 #include "core/EncryptedPlayerPrefs.hpp"
-#include "core/GameTypes.hpp"
+#include "app/GameTypes.hpp"
 #include "core/InGameInfo.hpp"
 #include "core/Manager.hpp"
 #include "platform/content/ContentLibrary.hpp"

@@ -3,7 +3,7 @@
 #include "app/DeviceAudio.hpp"
 #include "app/QuitFirst.hpp"
 #include "app/StageRun.hpp"
-#include "core/GameTypes.hpp"
+#include "app/GameTypes.hpp"
 #include "platform/audio/ClipLibrary.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
@@ -23,7 +23,7 @@
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/controls/Controls.hpp"
 #include "platform/ui/icons/IconAtlas.hpp"
-#include "presentation/LanguageSetting.hpp"
+#include "core/LanguageSetting.hpp"
 
 #include <spdlog/spdlog.h>
 

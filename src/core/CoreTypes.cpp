@@ -2,8 +2,8 @@
 
 #include "core/CheckTimer.hpp"
 #include "core/ChrInfo.hpp"
-#include "core/ChrList.hpp"
 #include "core/DontDestroyGameObject.hpp"
+#include "core/Entity_Language.hpp"
 #include "core/Info_ShowInfo.hpp"
 #include "core/InGameInfo.hpp"
 #include "core/InGamePause.hpp"
@@ -14,7 +14,10 @@
 #include "core/StageEnd.hpp"
 #include "core/StageLevel.hpp"
 #include "core/UnitInfo.hpp"
+#include "core/ScreenBlur.hpp"
+#include "core/Sound.hpp"
 #include "core/info_StageColor.hpp"
+#include "core/ui_Text_Localization.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/ui/UiMethods.hpp"
 
@@ -23,7 +26,6 @@ void RegisterCoreTypes(rt::TypeRegistry& registry) {
     registry.Component<Loading>("Loading");
     registry.Component<InGameInfo>("InGameInfo");
     registry.Component<DontDestroyGameObject>("DontDestroyGameObject");
-    registry.Component<ChrList>("ChrList");
     registry.Component<StageEnd>("StageEnd");
     registry.Component<InGamePause>("InGamePause");
     registry.Asset<IngameEventList>("IngameEventList");
@@ -34,6 +36,10 @@ void RegisterCoreTypes(rt::TypeRegistry& registry) {
     registry.Asset<ItemInfo>("ItemInfo");
     registry.Asset<ChrInfo>("ChrInfo");
     registry.Asset<info_StageColor>("info_StageColor");
+    registry.Asset<Entity_Language>("Entity_Language");
+    registry.Component<ScreenBlur>("ScreenBlur");
+    registry.Component<Sound>("Sound");
+    registry.Component<ui_Text_Localization>("ui_Text_Localization");
 
     // The pause window's buttons; a language button hands over the number after the "@" in its name.
     using rt::ui::UiMethods;

@@ -3,7 +3,7 @@
 #include "core/FileSaveLoad.hpp"
 #include "core/csKey.hpp"
 #include "platform/store/Prefs.hpp"
-#include "units/Stat.hpp"
+#include "core/Stat.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -125,6 +125,15 @@ void InGameInfo::Load_Inventory() {
                 const std::vector<int> numbers = Info::GetStringToArray(FileSaveLoad::Load_Inventory(chr, type, item));
                 std::copy(numbers.begin(), numbers.end(), Record(chr, type, item).begin());
             }
+}
+
+void InGameInfo::Load_EquipItem() {
+    for (int chr = 0; chr < Info::ChrCount; ++chr) {
+        const std::vector<int> numbers = Info::GetStringToArray(FileSaveLoad::Load_EquipInfo(chr));
+        EquipArray equip{};
+        std::copy_n(numbers.begin(), std::min(numbers.size(), equip.size()), equip.begin());
+        SetItemEquipInfo(chr, equip);
+    }
 }
 
 InGameInfo::InventoryRecord InGameInfo::GetInventory(int chr, int type, int item) const {

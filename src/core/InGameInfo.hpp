@@ -6,7 +6,7 @@
 // and saves to the save files; the manager offers it to the rest of the game.
 #include "core/EnumList.hpp"
 #include "core/Info.hpp"
-#include "meta/up_ItemLvInfo.hpp"
+#include "core/up_ItemLvInfo.hpp"
 #include "platform/reactive/Reactive.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/time/DateTime.hpp"
@@ -75,6 +75,8 @@ public:
     EquipArray Chr0_itemEquipInfo{};
     EquipArray Chr1_itemEquipInfo{};
     void Load_Inventory();
+    // Each character's equipment from its save file.
+    void Load_EquipItem();
     // A copy; a negative item reads item 0.
     InventoryRecord GetInventory(int chr, int type, int item) const;
     void Save_Inventory(int chr, int type, int item);

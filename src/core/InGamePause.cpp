@@ -9,8 +9,8 @@
 #include "platform/time/Time.hpp"
 #include "platform/ui/widgets/Button.hpp"
 #include "platform/ui/widgets/Sprite.hpp"
-#include "presentation/ScreenBlur.hpp"
-#include "presentation/Sound.hpp"
+#include "core/ScreenBlur.hpp"
+#include "core/Sound.hpp"
 
 namespace {
 

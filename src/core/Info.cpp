@@ -5,7 +5,7 @@
 #include "platform/scene/LayerMask.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/DateTime.hpp"
-#include "presentation/ui_Text_Localization.hpp"
+#include "core/ui_Text_Localization.hpp"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>

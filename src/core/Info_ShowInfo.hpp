@@ -2,8 +2,8 @@
 // One show: a timeline of animations, pooled objects, key grants and sounds that a show player
 // runs on one object. Each step keeps its progress in the record, so every show has its own.
 #include "core/EnumList.hpp"
-#include "presentation/SoundEnums.hpp"
-#include "world/ShowPlayEnums.hpp"
+#include "core/SoundEnums.hpp"
+#include "core/ShowPlayEnums.hpp"
 
 #include <glm/vec3.hpp>
 

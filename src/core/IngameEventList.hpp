@@ -4,7 +4,7 @@
 // enough, is the sound of that step. Every delay has its step; a new list is one immediate step
 // that does nothing.
 #include "core/EnumList.hpp"
-#include "presentation/SoundEnums.hpp"
+#include "core/SoundEnums.hpp"
 
 #include <vector>
 

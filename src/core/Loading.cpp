@@ -11,7 +11,7 @@
 #include "platform/services/Analytics.hpp"
 #include "platform/time/Time.hpp"
 #include "platform/ui/controls/Controls.hpp"
-#include "presentation/LanguageSetting.hpp"
+#include "core/LanguageSetting.hpp"
 
 #include <spdlog/spdlog.h>
 

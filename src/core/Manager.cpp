@@ -1,6 +1,6 @@
 #include "core/Manager.hpp"
 
-#include "core/ChrList.hpp"
+#include "units/ChrList.hpp"
 #include "core/FileSaveLoad.hpp"
 #include "core/InGamePause.hpp"
 #include "core/Info.hpp"
@@ -13,8 +13,8 @@
 #include "platform/time/Time.hpp"
 #include "platform/ui/controls/Controls.hpp"
 #include "presentation/Ctl_Button.hpp"
-#include "presentation/Entity_Language.hpp"
-#include "presentation/Sound.hpp"
+#include "core/Entity_Language.hpp"
+#include "core/Sound.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
@@ -334,14 +334,7 @@ void Manager::Load_Inventory() {
     Load_EquipItem();
 }
 
-void Manager::Load_EquipItem() {
-    for (int chr = 0; chr < Info::ChrCount; ++chr) {
-        const std::vector<int> numbers = Info::GetStringToArray(FileSaveLoad::Load_EquipInfo(chr));
-        InGameInfo::EquipArray equip{};
-        std::copy_n(numbers.begin(), std::min(numbers.size(), equip.size()), equip.begin());
-        SetItemEquipInfo(chr, equip);
-    }
-}
+void Manager::Load_EquipItem() { GetInGameInfo().Load_EquipItem(); }
 
 void Manager::Load_StageStar() { GetInGameInfo().Load_StageStar(); }
 

@@ -6,7 +6,7 @@
 #include "core/IngameEventList.hpp"
 #include "core/InGameInfo.hpp"
 #include "core/ManagerEnums.hpp"
-#include "presentation/SoundEnums.hpp"
+#include "core/SoundEnums.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 

@@ -1,7 +1,7 @@
 #include "meta/Menu.hpp"
 
 #include "core/Manager.hpp"
-#include "presentation/Sound.hpp"
+#include "core/Sound.hpp"
 #include "platform/scene/SceneManager.hpp"
 
 #include <string>

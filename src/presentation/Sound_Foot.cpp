@@ -2,7 +2,7 @@
 
 #include "core/Manager.hpp"
 #include "platform/content/TypeDescription.hpp"
-#include "presentation/Sound.hpp"
+#include "core/Sound.hpp"
 
 void Sound_Foot::OnSoundFoot() {
     if (!SoundActive) return;

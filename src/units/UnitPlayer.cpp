@@ -5,7 +5,7 @@
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "presentation/Sound.hpp"
+#include "core/Sound.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitStates.hpp"
 #include "world/PushObj.hpp"

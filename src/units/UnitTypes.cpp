@@ -1,6 +1,7 @@
 #include "units/UnitTypes.hpp"
 
 #include "platform/content/TypeRegistry.hpp"
+#include "units/ChrList.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
@@ -11,4 +12,5 @@ void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<UnitZombie>("UnitZombie");
     registry.Component<UnitNpc>("UnitNpc");
     registry.Component<UnitAnimation>("UnitAnimation");
+    registry.Component<ChrList>("ChrList");
 }

@@ -6,7 +6,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/store/Prefs.hpp"
 #include "platform/time/Engine.hpp"
-#include "units/Stat.hpp"
+#include "core/Stat.hpp"
 
 #include "support/RecordBytes.hpp"
 #include "support/TempDataFolder.hpp"

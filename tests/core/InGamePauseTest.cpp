@@ -11,8 +11,8 @@
 #include "platform/ui/widgets/Label.hpp"
 #include "platform/ui/widgets/Sprite.hpp"
 #include "presentation/Ctl_Button.hpp"
-#include "presentation/ScreenBlur.hpp"
-#include "presentation/Sound.hpp"
+#include "core/ScreenBlur.hpp"
+#include "core/Sound.hpp"
 #include "units/UnitPlayer.hpp"
 
 #include "support/EnumPrint.hpp"

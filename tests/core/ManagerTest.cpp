@@ -1,6 +1,6 @@
 #include "core/Manager.hpp"
 
-#include "core/ChrList.hpp"
+#include "units/ChrList.hpp"
 #include "core/Loading.hpp"
 #include "core/csKey.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -11,7 +11,7 @@
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
-#include "presentation/Sound.hpp"
+#include "core/Sound.hpp"
 
 #include "support/EnumPrint.hpp"
 #include "support/ScriptedKeys.hpp"

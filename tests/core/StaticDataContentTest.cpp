@@ -1,6 +1,6 @@
 // The authored static data: every record the game indexes loads and has the rows it indexes.
 #include "core/CheckTimer.hpp"
-#include "core/GameTypes.hpp"
+#include "app/GameTypes.hpp"
 #include "core/Info.hpp"
 #include "core/IngameEventList.hpp"
 #include "core/ItemInfo.hpp"
@@ -10,8 +10,8 @@
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/time/Engine.hpp"
-#include "presentation/Entity_Language.hpp"
-#include "units/Stat.hpp"
+#include "core/Entity_Language.hpp"
+#include "core/Stat.hpp"
 
 #include <gtest/gtest.h>
 

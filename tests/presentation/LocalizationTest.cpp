@@ -3,9 +3,9 @@
 #include "core/Manager.hpp"
 #include "platform/store/Settings.hpp"
 #include "platform/time/Engine.hpp"
-#include "presentation/Entity_Language.hpp"
-#include "presentation/LanguageSetting.hpp"
-#include "presentation/ui_Text_Localization.hpp"
+#include "core/Entity_Language.hpp"
+#include "core/LanguageSetting.hpp"
+#include "core/ui_Text_Localization.hpp"
 
 #include "platform/WarningLog.hpp"
 #include "support/TempDir.hpp"

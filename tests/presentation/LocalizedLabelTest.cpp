@@ -1,6 +1,6 @@
 // Labels and objects that follow the language: the text-number label refreshed on enable, the
 // label and the objects chosen by the system language.
-#include "core/GameTypes.hpp"
+#include "app/GameTypes.hpp"
 #include "core/Manager.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/Instantiate.hpp"
@@ -8,9 +8,9 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/ui/widgets/Label.hpp"
-#include "presentation/Entity_Language.hpp"
+#include "core/Entity_Language.hpp"
 #include "presentation/Localizing_GameObjectShow.hpp"
-#include "presentation/ui_Text_Localization.hpp"
+#include "core/ui_Text_Localization.hpp"
 
 #include "support/TempDir.hpp"
 

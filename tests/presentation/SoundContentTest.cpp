@@ -1,5 +1,5 @@
 // The authored sound table of the loading scene and the clips it names.
-#include "core/GameTypes.hpp"
+#include "app/GameTypes.hpp"
 #include "platform/audio/ClipLibrary.hpp"
 #include "platform/audio/ClipReader.hpp"
 #include "platform/audio/Synthesizer.hpp"
@@ -7,7 +7,7 @@
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Engine.hpp"
-#include "presentation/Sound.hpp"
+#include "core/Sound.hpp"
 
 #include "support/EnumPrint.hpp"
 #include "support/TempDataFolder.hpp"

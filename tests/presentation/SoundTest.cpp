@@ -1,6 +1,6 @@
 // The sound player against the recording audio backend: the repeat gate, both switches,
 // delayed play, music selection and footsteps.
-#include "presentation/Sound.hpp"
+#include "core/Sound.hpp"
 
 #include "core/Manager.hpp"
 #include "core/csKey.hpp"

@@ -1,7 +1,7 @@
 // Progress and sound along the road of a stage, headless on the real content: the map reloads
 // the saved progress, a won stage is saved, a lost one forgets its stars, and each screen has
 // its music.
-#include "core/GameTypes.hpp"
+#include "app/GameTypes.hpp"
 #include "core/Manager.hpp"
 #include "meta/Menu.hpp"
 #include "platform/audio/Audio.hpp"

@@ -1,5 +1,5 @@
 // The road of one stage, played headless on the real content: loading, map, stage, and back.
-#include "core/GameTypes.hpp"
+#include "app/GameTypes.hpp"
 #include "core/Manager.hpp"
 #include "meta/Menu.hpp"
 #include "platform/content/ContentLibrary.hpp"

@@ -2,7 +2,7 @@
 // The real game headless on the real content, from the loading screen on: the scenario tests'
 // common ground (a temporary data folder, the engine, the content and the manager).
 #include "core/EnumList.hpp"
-#include "core/GameTypes.hpp"
+#include "app/GameTypes.hpp"
 #include "core/Manager.hpp"
 #include "meta/Menu.hpp"
 #include "platform/content/ContentLibrary.hpp"

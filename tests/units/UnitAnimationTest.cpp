@@ -1,6 +1,6 @@
 // A unit's animation driver on a real animator, the shared slot controller and the game's own
 // clips: what plays, what follows a one-shot clip and when, and the variants a unit picks.
-#include "core/GameTypes.hpp"
+#include "app/GameTypes.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/TypeRegistry.hpp"

@@ -7,7 +7,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/LayerMask.hpp"
 #include "platform/scene/Transform.hpp"
-#include "presentation/Sound.hpp"
+#include "core/Sound.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
 

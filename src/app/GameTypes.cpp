@@ -1,7 +1,7 @@
-#include "core/GameTypes.hpp"
+#include "app/GameTypes.hpp"
 
 #include "core/CoreTypes.hpp"
-#include "core/GameEnums.hpp"
+#include "app/GameEnums.hpp"
 #include "meta/MetaTypes.hpp"
 #include "platform/animation/AnimationTypes.hpp"
 #include "platform/content/TypeRegistry.hpp"

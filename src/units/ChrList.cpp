@@ -1,4 +1,4 @@
-#include "core/ChrList.hpp"
+#include "units/ChrList.hpp"
 
 #include "platform/content/TypeDescription.hpp"
 #include "units/UnitPlayer.hpp"

@@ -1,4 +1,4 @@
-#include "core/GameEnums.hpp"
+#include "app/GameEnums.hpp"
 
 #include <gtest/gtest.h>
 

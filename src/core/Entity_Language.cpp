@@ -1,4 +1,4 @@
-#include "presentation/Entity_Language.hpp"
+#include "core/Entity_Language.hpp"
 
 #include "platform/content/TypeDescription.hpp"
 

@@ -1,4 +1,4 @@
-#include "meta/up_ItemLvInfo.hpp"
+#include "core/up_ItemLvInfo.hpp"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,10 @@
-#include "presentation/ui_Text_Localization.hpp"
+#include "core/ui_Text_Localization.hpp"
 
 #include "core/Manager.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/services/SystemLanguage.hpp"
-#include "presentation/Entity_Language.hpp"
+#include "core/Entity_Language.hpp"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The game's types as content files name them.
-#include "core/GameTypes.hpp"
+#include "app/GameTypes.hpp"
 #include "core/IngameEventList.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"

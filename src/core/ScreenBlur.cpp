@@ -1,4 +1,4 @@
-#include "presentation/ScreenBlur.hpp"
+#include "core/ScreenBlur.hpp"
 
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/GameObject.hpp"

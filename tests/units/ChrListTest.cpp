@@ -1,4 +1,4 @@
-#include "core/ChrList.hpp"
+#include "units/ChrList.hpp"
 
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"

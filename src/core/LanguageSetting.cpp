@@ -1,4 +1,4 @@
-#include "presentation/LanguageSetting.hpp"
+#include "core/LanguageSetting.hpp"
 
 #include "platform/store/Settings.hpp"
 

@@ -1,4 +1,4 @@
-#include "units/Stat.hpp"
+#include "core/Stat.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // value; a quick repeat of the effect that played last is held back by a short gap (counted in
 // real time, so it runs on while the game is paused); music and effects each have a switch kept
 // in the preferences. Lives on "5_Sound", authored in the loading scene and kept for the run.
-#include "presentation/SoundEnums.hpp"
+#include "core/SoundEnums.hpp"
 #include "platform/scene/Behaviour.hpp"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 #include "platform/ui/widgets/Label.hpp"
-#include "presentation/ui_Text_LocalizationEnums.hpp"
+#include "core/ui_Text_LocalizationEnums.hpp"
 
 #include <string>
 #include <vector>

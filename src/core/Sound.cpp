@@ -1,4 +1,4 @@
-#include "presentation/Sound.hpp"
+#include "core/Sound.hpp"
 
 #include "core/csKey.hpp"
 #include "platform/audio/Audio.hpp"
