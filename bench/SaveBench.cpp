@@ -1,6 +1,7 @@
 // Saving and loading the progress on a real save folder (every write is flushed to disk).
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "app/GameTypes.hpp"
+#include "app/ManagerWiring.hpp"
 #include "core/InGameInfo.hpp"
 #include "core/Manager.hpp"
 #include "platform/content/ContentLibrary.hpp"
@@ -48,6 +49,7 @@ void LoadingFirstFrame() {
     rt::Engine engine;
     rt::TypeRegistry registry;
     RegisterGameTypes(registry);
+    WireManager();
     rt::ContentLibrary library(registry);
     library.UseForSceneLoads();
     engine.LoadSceneNow("0_Loading");

@@ -4,6 +4,7 @@
 #include "app/QuitFirst.hpp"
 #include "app/StageRun.hpp"
 #include "app/GameTypes.hpp"
+#include "app/ManagerWiring.hpp"
 #include "platform/audio/ClipLibrary.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
@@ -112,6 +113,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
         rt::Engine engine;
         rt::TypeRegistry registry;
         RegisterGameTypes(registry);
+        WireManager();
         rt::ContentLibrary library(registry, options.contentDir);
         rt::ClipLibrary::SetFolder(std::filesystem::path(options.contentDir) / "Audio");
         spdlog::info("content checked: {} files", library.CheckAll());

@@ -1,6 +1,7 @@
 #include "app/GameTypes.hpp"
 
 #include "core/CoreTypes.hpp"
+#include "core/Manager.hpp"
 #include "app/GameEnums.hpp"
 #include "meta/MetaTypes.hpp"
 #include "platform/animation/AnimationTypes.hpp"
@@ -33,6 +34,8 @@ void RegisterGameTypes(rt::TypeRegistry& registry) {
     rt::RegisterAnimationTypes(registry);
     rt::RenderTypes::Register(registry);
     rt::ui::RegisterUiTypes(registry);
+    // The manager's designer-set fields name types of every layer (app/ManagerFields.cpp).
+    registry.Component<Manager>("Manager");
     RegisterCoreTypes(registry);
     RegisterUnitTypes(registry);
     RegisterWorldTypes(registry);

@@ -10,7 +10,6 @@
 #include "core/IngameEventList.hpp"
 #include "core/ItemInfo.hpp"
 #include "core/Loading.hpp"
-#include "core/Manager.hpp"
 #include "core/StageEnd.hpp"
 #include "core/StageLevel.hpp"
 #include "core/UnitInfo.hpp"
@@ -22,7 +21,6 @@
 #include "platform/ui/UiMethods.hpp"
 
 void RegisterCoreTypes(rt::TypeRegistry& registry) {
-    registry.Component<Manager>("Manager");
     registry.Component<Loading>("Loading");
     registry.Component<InGameInfo>("InGameInfo");
     registry.Component<DontDestroyGameObject>("DontDestroyGameObject");

@@ -1,8 +1,11 @@
 #pragma once
-// The one persistent hub of the game: the mode, the road from the loading screen through the map
-// into a stage and back, the registries of the stage's zombies and NPCs, in-game event lists and
-// the global time scale. Stage objects and screens reach everything through Manager::Instance().
+// The one persistent hub of the game. Stage objects and screens reach everything through
+// Manager::Instance(), but the manager is a front: each operation forwards to the collaborator
+// that does the work (the game flow, the unit roster, the play controls, the camera relays, the
+// time scale, the stage events, the gacha table, the progress store). A new piece of the game
+// adds or extends a collaborator and names its operations here.
 #include "core/EnumList.hpp"
+#include "core/GachaTable.hpp"
 #include "core/IngameEventList.hpp"
 #include "core/InGameInfo.hpp"
 #include "core/ManagerEnums.hpp"
@@ -13,23 +16,24 @@
 #include <glm/vec3.hpp>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+class CameraRelay;
 class ChrList;
+class GameFlow;
 class InGamePause;
+class PlayControls;
+class StageEventRunner;
+class TimeScaleControl;
+class UnitRoster;
 struct Entity_Language;
 class UnitNpc;
 class UnitPlayer;
 class UnitZombie;
 class ZS_Camera;
-
-namespace rt::ui {
-class Controls;
-}
 
 namespace rt {
 class GameObject;
@@ -38,16 +42,11 @@ template <class T>
 class TypeDescription;
 }  // namespace rt
 
-// One prize of the gacha table: an inventory type and an item number of that type.
-struct GachaPrize {
-    int invenType = 0;
-    int itemNum = 0;
-    bool operator==(const GachaPrize&) const = default;
-};
-
 class Manager : public rt::Behaviour, public ManagerEnums {
 public:
     static void Describe(rt::TypeDescription<Manager>& t);
+    Manager();
+    ~Manager() override;
 
     using MENU = EnumList::MENU;
     using NPCTYPE = EnumList::NPCTYPE;
@@ -71,9 +70,6 @@ public:
 
     // ---- state
     rt::Ref<UnitPlayer> sc_Player;
-    std::vector<rt::Ref<UnitNpc>> sc_NpcList;
-    std::vector<rt::Ref<UnitNpc>> sc_NpcEnemyList;
-    std::vector<rt::Ref<UnitZombie>> ZombieList;
     int PlayerNum = 0;
     int StageMoneyValue = 1;  // money per collected money icon in this stage
     float PlayTime = 0.0f;    // game-time seconds since the stage began
@@ -83,15 +79,24 @@ public:
     bool bNpcActive = false;
     MENU Mode = MENU::Loading;
     bool bAllStageLv = false;
-    std::map<int, GachaPrize> dic_GachaInfo;
     int Text_LanguageNum = 0;  // the loading screen sets it
-    rt::CoHandle co_TimeScale;
-    EnumList::DIR MoveJoystickDir = EnumList::DIR::None;  // last horizontal direction the player asked for
     float LightSizeX = 1.0f;  // light size for the light materials
     float LightSizeY = 1.0f;
     std::array<int, 2> ObtainMoney{0, 0};
     float AddVideoTime = 0.0f;  // real seconds since the last hand-over to the ad clocks
     SoundEnums::SOUNDMENU sound_FootSound = SoundEnums::SOUNDMENU::run_Pc;  // the hero's footsteps
+
+    // ---- the collaborators
+    GameFlow& Flow() { return *flow_; }
+    UnitRoster& Units();
+    const UnitRoster& Units() const;
+    PlayControls& PlayInput();
+    const PlayControls& PlayInput() const;
+    CameraRelay& Camera();
+    const CameraRelay& Camera() const;
+    TimeScaleControl& TimeScale() { return *timeScale_; }
+    StageEventRunner& Events() { return *events_; }
+    GachaTable& Gacha() { return gacha_; }
 
     // ---- life cycle and modes
     MENU GetMode() const { return Mode; }
@@ -201,6 +206,7 @@ public:
     void btn_PlayerIdle();
     // Whether a move key, stick or on-screen move button is still held.
     bool MoveHeld() const;
+    EnumList::DIR MoveJoystickDir() const;
     // Lets go of every on-screen control button still held, so none walks the hero on its own.
     void ReleaseControlButtons();
     // Whether the pause window may open now: a stage is being played.
@@ -212,13 +218,13 @@ public:
     // ---- unit registries and queries (indexes are below the matching count)
     void AddZombie(UnitZombie* zombie);
     void DelZombie(UnitZombie* zombie);
-    int GetZombieCount() const { return static_cast<int>(ZombieList.size()); }
+    int GetZombieCount() const;
     glm::vec3 GetZombiePos_Vector2(int i) const;
     std::array<float, 4> GetZombieCollBoxSize(int i) const;
     void AddNpc(NPCTYPE type, UnitNpc* npc);
     void DelNpc(NPCTYPE type, UnitNpc* npc);
     UnitNpc* GetNpc(NPCTYPE type, int i) const;
-    int GetNpcCount(NPCTYPE type) const { return static_cast<int>(NpcList(type).size()); }
+    int GetNpcCount(NPCTYPE type) const;
     int GetNpcFloorNum(NPCTYPE type, int i) const;
     int GetNpcBlockNum(NPCTYPE type, int i) const;
     float GetNpcPosX(NPCTYPE type, int i) const;
@@ -258,6 +264,9 @@ public:
     // Entry num, or none when the table has no such entry.
     std::optional<GachaPrize> GetGachaInfo(int num) const;
 
+    // After the on-screen buttons and the units have asked for this frame's move.
+    int ExecutionOrder() const override { return 10; }
+
 protected:
     void Awake() override;
     void Start() override;
@@ -266,27 +275,16 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    void BaseInfo_Init();
-    void ZombieList_Init();
-    void NpcList_Init();
-    void DeveloperKeys(const rt::ui::Controls& controls);
-    void PlayKeys(const rt::ui::Controls& controls);
-    // The pause control in a stage: resumes an open pause window, else opens it.
-    void PauseKey(const rt::ui::Controls& controls);
-    bool PauseOpen() const;
-    // The hero's main state is death.
-    bool PlayerBlocked() const;
-    void StartTimeScale(rt::Co sequence);
-    std::vector<rt::Ref<UnitNpc>>& NpcList(NPCTYPE type);
-    const std::vector<rt::Ref<UnitNpc>>& NpcList(NPCTYPE type) const;
-
-    rt::Co IE_GameStart(float delay);
-    rt::Co IE_GamePlay_Init(glm::vec3 position);
+    // The parts that reach units, cameras and buttons are made on first use (see ManagerParts).
+    void MakeParts();
     rt::Co IE_GameObjectActive(rt::Ref<rt::GameObject> obj, bool state, float delay);
     rt::Co IE_TrailMove(rt::Ref<rt::Transform> tm, glm::vec3 target, float delay);
-    rt::Co IE_DeleyTimeScale(float delay, float scale);
-    rt::Co IE_TimeScale(float target, float step, float delay);
-    rt::Co IE_OnEvent(rt::Ref<rt::GameObject> runGo, std::shared_ptr<IngameEventList> info, int showPlayNum);
-    void RunEventStep(EnumList::EVENTLIST step);
 
+    std::unique_ptr<GameFlow> flow_;
+    std::unique_ptr<TimeScaleControl> timeScale_;
+    std::unique_ptr<StageEventRunner> events_;
+    GachaTable gacha_;
+    std::unique_ptr<UnitRoster> units_;
+    std::unique_ptr<PlayControls> controls_;
+    std::unique_ptr<CameraRelay> camera_;
 };

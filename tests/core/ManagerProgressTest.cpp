@@ -96,14 +96,14 @@ TEST_F(ManagerProgress, AStoredGachaTableTooShortIsUsedOnceAndDrawnAnew) {
     std::vector<int> shortTable(50, 21);
     Put("Gacha", Info::GetArrayToString(shortTable));
     manager->GachaInfo_Init();
-    EXPECT_EQ(manager->dic_GachaInfo.size(), 50u);
+    EXPECT_EQ(manager->Gacha().dic_GachaInfo.size(), 50u);
     EXPECT_EQ(manager->GetGachaInfo(49), (GachaPrize{2, 1}));
     EXPECT_EQ(Info::GetStringToArray(*Saved("Gacha")).size(), 100u);
 
     std::vector<int> fullEnough(90, 32);
     Put("Gacha", Info::GetArrayToString(fullEnough));
     manager->GachaInfo_Init();
-    EXPECT_EQ(manager->dic_GachaInfo.size(), 90u);
+    EXPECT_EQ(manager->Gacha().dic_GachaInfo.size(), 90u);
     EXPECT_EQ(Saved("Gacha"), Info::GetArrayToString(fullEnough));
 }
 

@@ -1,4 +1,5 @@
 #include "core/Manager.hpp"
+#include "core/TimeScaleControl.hpp"
 
 #include "units/ChrList.hpp"
 #include "core/Loading.hpp"
@@ -124,8 +125,8 @@ TEST_F(ManagerTest, ModeChangeSwitchesCamerasAndInterfaceRoots) {
 }
 
 TEST_F(ManagerTest, MapSetUpTakesHeroZeroHidesHeroesAndResetsTheStage) {
-    Child("Zombie")->AddComponent<UnitZombie>();
-    manager->ZombieList.clear();
+    auto* zombie = Child("Zombie")->AddComponent<UnitZombie>();
+    manager->DelZombie(zombie);  // the map finds it in the scene again
     manager->bGamePlay = true;
     manager->go_UiRoot_Play->SetActive(true);
     rt::Time::SetTimeScale(0.0f);
@@ -188,13 +189,13 @@ TEST_F(ManagerTest, TimeScaleStepsDownInTenPassesAndBackUpInOne) {
     EXPECT_NEAR(seen.front(), 0.9f, 1e-5f);
     EXPECT_EQ(seen.back(), 0.0f);
     EXPECT_NEAR(reachedZeroAt, 1.0f, 0.1f);
-    EXPECT_FALSE(manager->co_TimeScale.running()) << "the sequence ends at its target";
+    EXPECT_FALSE(manager->TimeScale().co_TimeScale.running()) << "the sequence ends at its target";
 
     manager->OnTimeScale(1.0f);
     Seconds(0.12);
     EXPECT_EQ(rt::Time::timeScale(), 1.0f);
     Seconds(0.5);
-    EXPECT_FALSE(manager->co_TimeScale.running());
+    EXPECT_FALSE(manager->TimeScale().co_TimeScale.running());
 }
 
 TEST_F(ManagerTest, OnlyOneTimeScaleSequenceRuns) {
@@ -533,13 +534,13 @@ TEST_F(ManagerTest, AllStageLevelsFlag) {
 TEST_F(ManagerTest, GachaTableDecodesTensAsTypeAndUnitsAsItem) {
     manager->GachaInfo_Init("3/12/25/37/41/56/9/10/73");
     const std::vector<GachaPrize> expected = {{0, 3}, {1, 2}, {2, 5}, {3, 7}, {4, 1}, {5, 6}, {0, 9}, {1, 0}, {5, 23}};
-    ASSERT_EQ(manager->dic_GachaInfo.size(), expected.size());
+    ASSERT_EQ(manager->Gacha().dic_GachaInfo.size(), expected.size());
     for (int k = 0; k < static_cast<int>(expected.size()); ++k) EXPECT_EQ(manager->GetGachaInfo(k), expected[k]) << k;
     EXPECT_FALSE(manager->GetGachaInfo(9));
     EXPECT_FALSE(manager->GetGachaInfo(-1));
 
     manager->GachaInfo_Init("4/oops/5");
-    EXPECT_EQ(manager->dic_GachaInfo.size(), 1u) << "a new table is read, up to the damage";
+    EXPECT_EQ(manager->Gacha().dic_GachaInfo.size(), 1u) << "a new table is read, up to the damage";
     EXPECT_EQ(manager->GetGachaInfo(0), (GachaPrize{0, 4}));
 }
 

@@ -1,6 +1,7 @@
 // The hero played by hand on the real content: keys and the gamepad through the control table,
 // fingers and the mouse on the stage's control buttons, and the loading screen's Q.
 #include "core/Manager.hpp"
+#include "core/PlayControls.hpp"
 #include "core/csKey.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -258,9 +259,9 @@ TEST_F(HeroControls, AttackStopAndTheStickResetLeaveTheHeroAsBeforeTheButton) {
     HeroAt(kOpenFloor);
     manager->btn_Move(EnumList::DIR::Left);
     Frames(1);
-    manager->MoveJoystickDir = EnumList::DIR::None;
+    manager->PlayInput().SetMoveJoystickDir(EnumList::DIR::None);
     manager->MoveJostickDir_Init();
-    EXPECT_EQ(manager->MoveJoystickDir, EnumList::DIR::Left) << "back to where he faces";
+    EXPECT_EQ(manager->MoveJoystickDir(), EnumList::DIR::Left) << "back to where he faces";
 
     Hero().bBtnAttack = true;
     Hero().sc_UnitAnimation->SetLayerWeight(1.0f);

@@ -1,0 +1,123 @@
+#include "core/GameFlow.hpp"
+
+#include "core/CameraRelay.hpp"
+#include "core/InGamePause.hpp"
+#include "core/Manager.hpp"
+#include "core/PlayControls.hpp"
+#include "core/Sound.hpp"
+#include "core/UnitRoster.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/services/Analytics.hpp"
+#include "platform/time/Time.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace {
+
+void SetActive(const rt::Ref<rt::GameObject>& go, bool state) {
+    if (go) go->SetActive(state);
+}
+
+void ShowEntry(const std::vector<rt::Ref<rt::GameObject>>& list, std::size_t i) {
+    if (i < list.size()) SetActive(list[i], true);
+}
+
+}  // namespace
+
+bool GameFlow::ManagerActive() const { return manager_.gameObject()->activeInHierarchy(); }
+
+void GameFlow::ModeChange(EnumList::MENU menu) {
+    using MENU = EnumList::MENU;
+    spdlog::info("mode {} -> {}", EnumName(manager_.Mode), EnumName(menu));
+    manager_.Mode = menu;
+    for (const auto& camera : manager_.go_Camera) SetActive(camera, false);
+    for (const auto& root : manager_.go_Ui) SetActive(root, false);
+    if (menu == MENU::GamePlay || menu == MENU::StageComplete || menu == MENU::YouDie) {
+        ShowEntry(manager_.go_Camera, 0);
+        ShowEntry(manager_.go_Camera, 1);
+    }
+    if (menu == MENU::GamePlay) ShowEntry(manager_.go_Ui, 0);
+}
+
+void GameFlow::Menu_Init() {
+    manager_.LoadInfo();
+    manager_.bGamePlay = false;
+    manager_.PlayerNum = 0;
+    manager_.Units().ChooseHero(manager_.PlayerNum);
+    // Whatever way the stage was left, the pause window does not come along to the map.
+    if (manager_.sc_InGamePause) manager_.sc_InGamePause->PutAway();
+    ModeChange(EnumList::MENU::Map);
+    SetActive(manager_.go_UiRoot_Play, false);
+    BaseInfo_Init();
+    ZombieList_Init();
+    rt::Time::SetTimeScale(1.0f);
+    manager_.SaveAddVideTime();
+    manager_.SetEffectCameraActive(true);
+}
+
+void GameFlow::GamePlay_Init(const glm::vec3& position) {
+    Sound::Instance()->Bgm(Sound::BGMLIST::Battle);
+    manager_.Units().PlaceHero(position);
+    ModeChange(EnumList::MENU::GamePlay);
+    SetActive(manager_.go_UiRoot_Play, true);
+    BaseInfo_Init();
+    // A control button held when the last stage ended must not walk the hero into this one.
+    manager_.ReleaseControlButtons();
+    // A window left open over the map must not stand in the way of this stage's pause.
+    if (manager_.sc_InGamePause) manager_.sc_InGamePause->PutAway();
+    manager_.StartCoroutine(IE_GamePlay_Init(position));
+    manager_.StageStar_Init();
+    ZombieList_Init();
+    NpcList_Init();
+    manager_.ItemKey_Init();
+    manager_.ObtainMoney = {0, 0};
+    manager_.ObtainCash = 0;
+}
+
+rt::Co GameFlow::IE_GamePlay_Init(glm::vec3 position) {
+    if (ManagerActive()) manager_.Camera().Init(position);
+    // Play input starts a moment after the stage is set up.
+    co_await rt::WaitForSeconds{0.1f};
+    if (ManagerActive()) manager_.bGamePlay = true;
+}
+
+void GameFlow::BaseInfo_Init() {
+    // Stages 0-8 pay 1 per money icon, 9-18 pay 2, 19-28 pay 3, ...
+    manager_.StageMoneyValue = (manager_.GetCurrentStageNum() + 1) / 10 + 1;
+    manager_.PlayerBlockNum = 0;
+    manager_.PlayTime = 0.0f;
+    manager_.sound_FootSound = Sound::SOUNDMENU::run_Pc;
+}
+
+void GameFlow::ZombieList_Init() { manager_.Units().ZombieList_Init(); }
+
+void GameFlow::NpcList_Init() {
+    manager_.bNpcActive = false;
+    manager_.Units().NpcList_Init();
+}
+
+void GameFlow::GameStart(float delay) { manager_.StartCoroutine(IE_GameStart(delay)); }
+
+rt::Co GameFlow::IE_GameStart(float delay) {
+    co_await rt::WaitForSecondsRealtime{delay};
+    if (ManagerActive()) manager_.bGamePlay = true;
+}
+
+void GameFlow::StageComplete() {
+    manager_.Units().SlowZombies(0.7f);
+    ModeChange(EnumList::MENU::StageComplete);
+    // Winning the newest stage unlocks the next one; replaying an older one changes nothing.
+    const int stage = manager_.GetCurrentStageNum();
+    if (manager_.GetBaseInfo(EnumList::BASEINFOTYPE::Max_0_Stage) == stage) {
+        rt::Analytics::CustomEvent("Stage UnLock ", {{"Stage", stage}});
+        manager_.SetBaseInfo(EnumList::BASEINFOTYPE::Max_0_Stage, stage + 1);
+    }
+    manager_.Save_BaseInfo();
+}
+
+void GameFlow::YouDie() {
+    ModeChange(EnumList::MENU::YouDie);
+    // The stars picked up in this run are lost with it.
+    manager_.StageStar_Init();
+    manager_.Save_BaseInfo();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The manager's collaborators whose work reaches units, cameras and buttons. Core knows only
+// their interfaces; the program hands the manager a maker for them at start-up (app/ManagerWiring).
+#include <functional>
+#include <memory>
+
+class CameraRelay;
+class Manager;
+class PlayControls;
+class UnitRoster;
+
+struct ManagerParts {
+    std::unique_ptr<UnitRoster> units;
+    std::unique_ptr<PlayControls> controls;
+    std::unique_ptr<CameraRelay> camera;
+
+    using Maker = std::function<ManagerParts(Manager&)>;
+    // Every manager made after this call gets its parts from maker.
+    static void SetMaker(Maker maker);
+    static ManagerParts Make(Manager& manager);
+};

@@ -1,0 +1,72 @@
+#include "core/StageEventRunner.hpp"
+
+#include "core/Manager.hpp"
+#include "core/Sound.hpp"
+#include "platform/scene/GameObject.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <set>
+
+namespace {
+
+// The floating icons and the HUD's key button come later; until then a step says so once per kind.
+void IconNotShownYet(EnumList::EVENTLIST step) {
+    static std::set<EnumList::EVENTLIST> told;
+    if (told.insert(step).second) spdlog::debug("event step {}: its icon is not shown yet", EnumName(step));
+}
+
+}  // namespace
+
+void StageEventRunner::OnIngameEvent(rt::GameObject* runGo, std::shared_ptr<IngameEventList> info, int showPlayNum) {
+    if (!info || !runGo || !runGo->activeInHierarchy()) return;
+    if (showPlayNum < 0 || showPlayNum >= static_cast<int>(info->HitTime.size())) return;
+    manager_.StartCoroutine(IE_OnEvent(runGo, std::move(info), showPlayNum));
+}
+
+rt::Co StageEventRunner::IE_OnEvent(rt::Ref<rt::GameObject> runGo, std::shared_ptr<IngameEventList> info,
+                                    int showPlayNum) {
+    co_await rt::WaitForSeconds{info->HitTime[showPlayNum]};
+    // A step whose object went away drops the rest of the list with it.
+    if (!manager_.gameObject()->activeInHierarchy() || !runGo || !runGo->activeInHierarchy()) co_return;
+    if (showPlayNum >= static_cast<int>(info->EventList.size())) {
+        spdlog::error("'{}': event list has {} steps but {} delays; the rest is dropped", runGo->name(),
+                      info->EventList.size(), info->HitTime.size());
+        co_return;
+    }
+    RunEventStep(info->EventList[showPlayNum]);
+    if (showPlayNum < static_cast<int>(info->SoundList.size())) Sound::Instance()->Play(info->SoundList[showPlayNum]);
+    OnIngameEvent(runGo.get(), std::move(info), showPlayNum + 1);
+}
+
+void StageEventRunner::RunEventStep(EnumList::EVENTLIST step) {
+    using EVENTLIST = EnumList::EVENTLIST;
+    using KEY = EnumList::TRIGGERITEMKEY;
+    switch (step) {
+    case EVENTLIST::StageComplete:
+        manager_.StageComplete();
+        break;
+    case EVENTLIST::ItemKey_Heal:
+        manager_.AddItemKey(KEY::Heal, 1);
+        IconNotShownYet(step);
+        break;
+    case EVENTLIST::ItemKey_Electric:
+        manager_.AddItemKey(KEY::Electric, 1);
+        break;
+    case EVENTLIST::ItemKey_Key:
+        manager_.AddItemKey(KEY::Key, 1);
+        IconNotShownYet(step);
+        break;
+    case EVENTLIST::CashBox:
+        IconNotShownYet(step);
+        break;
+    case EVENTLIST::NpcOn:
+        manager_.bNpcActive = true;
+        break;
+    case EVENTLIST::NpcOff:
+        manager_.bNpcActive = false;
+        break;
+    default:
+        break;
+    }
+}

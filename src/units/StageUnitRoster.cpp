@@ -1,0 +1,138 @@
+#include "units/StageUnitRoster.hpp"
+
+#include "core/Manager.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
+#include "units/ChrList.hpp"
+#include "units/UnitNpc.hpp"
+#include "units/UnitPlayer.hpp"
+#include "units/UnitZombie.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace {
+
+template <class T>
+void RemoveFirst(std::vector<rt::Ref<T>>& list, const T* item) {
+    const auto it = std::find_if(list.begin(), list.end(), [item](const rt::Ref<T>& r) { return r.get() == item; });
+    if (it != list.end()) list.erase(it);
+}
+
+glm::vec3 OnPlane(const glm::vec3& p) { return {p.x, p.y, 0.0f}; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- heroes
+
+void StageUnitRoster::ChooseHero(int playerNum) {
+    manager_.sc_Player = nullptr;
+    if (ChrList* heroes = manager_.sc_ChrList.get()) {
+        if (playerNum < static_cast<int>(heroes->sc_UnitPlayerList.size()))
+            manager_.sc_Player = heroes->sc_UnitPlayerList[static_cast<std::size_t>(playerNum)];
+        heroes->NoPlayChr_Hide(-1);
+    }
+    if (!manager_.sc_Player) spdlog::error("Menu_Init: the hero list has no hero {}", playerNum);
+}
+
+void StageUnitRoster::ShowHeroesAt(const std::vector<rt::Ref<rt::Transform>>& positions) {
+    const ChrList* heroes = manager_.sc_ChrList.get();
+    const int count = heroes ? static_cast<int>(heroes->sc_UnitPlayerList.size()) : 0;
+    for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
+        const auto& at = positions[static_cast<std::size_t>(i)];
+        UnitPlayer* hero = i < count ? heroes->sc_UnitPlayerList[static_cast<std::size_t>(i)].get() : nullptr;
+        if (!at || !hero) {
+            spdlog::error("Menu_ChrPos: no hero or no position {}", i);
+            continue;
+        }
+        hero->gameObject()->SetActive(true);
+        hero->SetUnitPos(at->position());
+        at->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+}
+
+void StageUnitRoster::PlaceHero(const glm::vec3& position) {
+    UnitPlayer* hero = manager_.sc_Player.get();
+    if (hero) hero->SetUnitPos(position);
+    if (manager_.sc_ChrList) manager_.sc_ChrList->NoPlayChr_Hide(manager_.PlayerNum);
+    // A hero who stayed shown since his last stage starts this one afresh.
+    if (hero) hero->Init();
+}
+
+const UnitPlayer& StageUnitRoster::Hero() const { return *manager_.sc_Player; }
+
+// ---------------------------------------------------------------- zombies
+
+void StageUnitRoster::ZombieList_Init() {
+    ZombieList.clear();
+    for (UnitZombie* zombie : rt::FindObjectsOfType<UnitZombie>()) ZombieList.emplace_back(zombie);
+}
+
+void StageUnitRoster::AddZombie(UnitZombie* zombie) {
+    if (!zombie) return;
+    const bool listed = std::any_of(ZombieList.begin(), ZombieList.end(),
+                                    [zombie](const rt::Ref<UnitZombie>& r) { return r.get() == zombie; });
+    if (!listed) ZombieList.emplace_back(zombie);
+}
+
+void StageUnitRoster::DelZombie(UnitZombie* zombie) { RemoveFirst(ZombieList, zombie); }
+
+glm::vec3 StageUnitRoster::GetZombiePos_Vector2(int i) const { return OnPlane(ZombieList.at(i)->transform()->position()); }
+
+std::array<float, 4> StageUnitRoster::GetZombieCollBoxSize(int i) const { return ZombieList.at(i)->GetCollBoxSize(); }
+
+void StageUnitRoster::SlowZombies(float factor) {
+    for (const auto& zombie : ZombieList)
+        if (zombie) zombie->MoveSpeed *= factor;
+}
+
+// ---------------------------------------------------------------- NPCs
+
+std::vector<rt::Ref<UnitNpc>>& StageUnitRoster::NpcList(NPCTYPE type) {
+    return type == NPCTYPE::Enemy ? sc_NpcEnemyList : sc_NpcList;
+}
+
+const std::vector<rt::Ref<UnitNpc>>& StageUnitRoster::NpcList(NPCTYPE type) const {
+    return type == NPCTYPE::Enemy ? sc_NpcEnemyList : sc_NpcList;
+}
+
+void StageUnitRoster::NpcList_Init() {
+    sc_NpcList.clear();
+    sc_NpcEnemyList.clear();
+    for (UnitNpc* npc : rt::FindObjectsOfType<UnitNpc>()) NpcList(npc->Side()).emplace_back(npc);
+}
+
+void StageUnitRoster::AddNpc(NPCTYPE type, UnitNpc* npc) {
+    if (npc) NpcList(type).emplace_back(npc);
+}
+
+void StageUnitRoster::DelNpc(NPCTYPE type, UnitNpc* npc) { RemoveFirst(NpcList(type), npc); }
+
+UnitNpc* StageUnitRoster::GetNpc(NPCTYPE type, int i) const { return NpcList(type).at(i).get(); }
+
+int StageUnitRoster::GetNpcFloorNum(NPCTYPE type, int i) const { return NpcList(type).at(i)->FloorNum; }
+
+int StageUnitRoster::GetNpcBlockNum(NPCTYPE type, int i) const { return NpcList(type).at(i)->BlockNum; }
+
+glm::vec3 StageUnitRoster::GetNpcPos_Vector2(NPCTYPE type, int i) const {
+    return OnPlane(NpcList(type).at(i)->transform()->position());
+}
+
+std::array<float, 4> StageUnitRoster::GetCollBoxSize(NPCTYPE type, int i) const {
+    return NpcList(type).at(i)->GetCollBoxSize();
+}
+
+// ---------------------------------------------------------------- the played hero
+
+glm::vec3 StageUnitRoster::GetPlayerPos() const { return Hero().transform()->position(); }
+
+int StageUnitRoster::GetPlayerFloorNum() const { return Hero().FloorNum; }
+
+int StageUnitRoster::GetPlayerBlockNum() const { return Hero().BlockNum; }
+
+std::array<float, 4> StageUnitRoster::GetPlayerCollBoxSize() const { return Hero().GetCollBoxSize(); }
+
+int StageUnitRoster::GetPlayerHpMax() const { return Hero().Hp; }
+
+bool StageUnitRoster::GetPlayerEnter(float x, float y) const { return Hero().GetPlayerEnter(x, y); }
