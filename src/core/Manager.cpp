@@ -2,7 +2,6 @@
 
 #include "core/CameraRelay.hpp"
 #include "core/GameFlow.hpp"
-#include "core/InGamePause.hpp"
 #include "core/Info.hpp"
 #include "core/ManagerParts.hpp"
 #include "core/PlayControls.hpp"
@@ -103,9 +102,7 @@ void Manager::Update() {
     PlayInput().StageKeys();
 }
 
-void Manager::OnApplicationPause(bool paused) {
-    if (paused && CanPause() && sc_InGamePause && !sc_InGamePause->ActiveSelf()) sc_InGamePause->btn_Open_Game();
-}
+void Manager::OnApplicationPause(bool paused) { PlayInput().OnSystemPause(paused); }
 
 // Only a stage being played pauses: not its first moments, not after a win or a death.
 bool Manager::CanPause() const { return bGamePlay && Mode == MENU::GamePlay; }

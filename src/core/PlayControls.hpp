@@ -14,6 +14,8 @@ public:
     // Every frame of a stage being played: the pause control, then the frame's one move order,
     // the jump and the other play keys.
     virtual void StageKeys() = 0;
+    // The system pausing the game (window minimised, focus lost) opens the pause window in a stage.
+    virtual void OnSystemPause(bool paused) = 0;
     // Outside play no move asked for carries over into the next stage.
     virtual void DropMoveOrders() = 0;
 

@@ -52,6 +52,11 @@ void HeroControls::StageKeys() {
     PlayKeys();
 }
 
+void HeroControls::OnSystemPause(bool paused) {
+    InGamePause* pause = manager_.sc_InGamePause.get();
+    if (paused && manager_.CanPause() && pause && !pause->ActiveSelf()) pause->btn_Open_Game();
+}
+
 void HeroControls::DropMoveOrders() {
     asked_ = {};
     heldLast_ = {};

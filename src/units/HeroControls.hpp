@@ -17,6 +17,7 @@ public:
 
     void DeveloperKeys() override;
     void StageKeys() override;
+    void OnSystemPause(bool paused) override;
     void DropMoveOrders() override;
 
     void btn_Move(EnumList::DIR dir) override;
