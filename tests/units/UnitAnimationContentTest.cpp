@@ -1,7 +1,8 @@
-// The authored units of the first stage (the hero, the zombies, the survivor): their slot lists
-// hold every clip their actions play, mark loops the way the clips and the figure poses do, and
-// fit the shared controller.
+// The authored units (the hero, the zombies, the survivor of the first stage, and every unit
+// template): their slot lists hold every clip their actions play, mark loops the way the clips
+// and the figure poses do, and fit the shared controller.
 #include "platform/animation/Animator.hpp"
+#include "platform/content/Instantiate.hpp"
 #include "platform/render/ClipName.hpp"
 #include "platform/render/FigureRenderer.hpp"
 #include "platform/render/PoseLibrary.hpp"
@@ -11,6 +12,7 @@
 
 #include "support/GameFixture.hpp"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,48 +50,69 @@ Names Variants(const std::string& stem, int count) {
     return names;
 }
 
+// The unit's slot lists hold every clip its actions play, once, with the loop its clip and
+// figure pose have, within the shared controller's slots.
+void ExpectListsEveryClipItPlays(UnitAnimation& unit) {
+    SCOPED_TRACE(unit.gameObject()->name());
+    unit.Init();
+    const auto* figure = unit.GetComponentInChildren<rt::FigureRenderer>(true);
+    ASSERT_NE(figure, nullptr);
+    const auto slots = unit.sc_Ani->controller()->layout().layers;
+    ASSERT_LE(unit.AnimationList.size(), slots[0].states.size());
+    ASSERT_LE(unit.AnimationLayerList.size(), slots[1].states.size());
+
+    struct List {
+        const std::vector<std::shared_ptr<rt::AnimationClip>>& clips;
+        const std::vector<bool>& loops;
+        const std::map<std::string, int>& slots;
+    };
+    for (const List& list : {List{unit.AnimationList, unit.AnimationLoop, unit.AnimationNum},
+                             List{unit.AnimationLayerList, unit.AnimationLayerLoop, unit.AnimationLayerNum}}) {
+        ASSERT_EQ(list.loops.size(), list.clips.size());
+        EXPECT_EQ(list.slots.size(), list.clips.size()) << "a clip name is listed twice";
+        for (std::size_t i = 0; i < list.clips.size(); ++i) {
+            const auto& clip = list.clips[i];
+            ASSERT_TRUE(clip) << i;
+            SCOPED_TRACE(clip->name);
+            EXPECT_EQ(list.loops[i], clip->loop);
+            EXPECT_EQ(rt::ClipName::Parse(clip->name).loops(), clip->loop) << "the pose would wrap otherwise";
+            EXPECT_TRUE(rt::PoseLibrary::Knows(figure->figure, clip->name));
+        }
+    }
+
+    Names played = PlayedBy(unit);
+    for (const Names& more : {Variants("idle", unit.Ani_IdleCount), Variants("run", unit.Ani_RunCount),
+                              Variants("damage", unit.Ani_DamageCount)})
+        played.insert(played.end(), more.begin(), more.end());
+    for (const auto& name : played) EXPECT_TRUE(unit.AnimationNum.count(name)) << name;
+    for (const auto& name : UpperPlayedBy(unit)) EXPECT_TRUE(unit.AnimationLayerNum.count(name)) << name;
+}
+
 class UnitAnimationContent : public GameFixture {};
 
 TEST_F(UnitAnimationContent, StageUnitsListEveryClipTheyPlayOnceWithItsLoopAndPose) {
     EnterStage0();
     const std::vector<UnitAnimation*> units = rt::FindObjectsOfType<UnitAnimation>();
     ASSERT_EQ(units.size(), 4u);  // hero, two zombies, survivor
+    for (UnitAnimation* unit : units) ExpectListsEveryClipItPlays(*unit);
+}
 
-    for (UnitAnimation* unit : units) {
-        SCOPED_TRACE(unit->gameObject()->name());
-        unit->Init();
-        const auto* figure = unit->GetComponentInChildren<rt::FigureRenderer>(true);
-        ASSERT_NE(figure, nullptr);
-        const auto slots = unit->sc_Ani->controller()->layout().layers;
-        ASSERT_LE(unit->AnimationList.size(), slots[0].states.size());
-        ASSERT_LE(unit->AnimationLayerList.size(), slots[1].states.size());
-
-        struct List {
-            const std::vector<std::shared_ptr<rt::AnimationClip>>& clips;
-            const std::vector<bool>& loops;
-            const std::map<std::string, int>& slots;
-        };
-        for (const List& list : {List{unit->AnimationList, unit->AnimationLoop, unit->AnimationNum},
-                                 List{unit->AnimationLayerList, unit->AnimationLayerLoop, unit->AnimationLayerNum}}) {
-            ASSERT_EQ(list.loops.size(), list.clips.size());
-            EXPECT_EQ(list.slots.size(), list.clips.size()) << "a clip name is listed twice";
-            for (std::size_t i = 0; i < list.clips.size(); ++i) {
-                const auto& clip = list.clips[i];
-                ASSERT_TRUE(clip) << i;
-                SCOPED_TRACE(clip->name);
-                EXPECT_EQ(list.loops[i], clip->loop);
-                EXPECT_EQ(rt::ClipName::Parse(clip->name).loops(), clip->loop) << "the pose would wrap otherwise";
-                EXPECT_TRUE(rt::PoseLibrary::Knows(figure->figure, clip->name));
-            }
-        }
-
-        Names played = PlayedBy(*unit);
-        for (const Names& more : {Variants("idle", unit->Ani_IdleCount), Variants("run", unit->Ani_RunCount),
-                                  Variants("damage", unit->Ani_DamageCount)})
-            played.insert(played.end(), more.begin(), more.end());
-        for (const auto& name : played) EXPECT_TRUE(unit->AnimationNum.count(name)) << name;
-        for (const auto& name : UpperPlayedBy(*unit)) EXPECT_TRUE(unit->AnimationLayerNum.count(name)) << name;
+// Also the unit templates no stage places yet.
+TEST_F(UnitAnimationContent, EveryUnitTemplateListsEveryClipItPlaysOnceWithItsLoopAndPose) {
+    const std::filesystem::path folder = std::filesystem::path(KESTRUNE_CONTENT_DIR) / "Prefab" / "Chr";
+    int units = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const std::string name = file.path().filename().string();
+        const std::string path = "Prefab/Chr/" + name.substr(0, name.size() - std::string(".prefab.json").size());
+        SCOPED_TRACE(path);
+        auto prefab = library.LoadTemplate(path);
+        ASSERT_NE(prefab, nullptr);
+        auto* unit = rt::Instantiate(*prefab)->GetComponent<UnitAnimation>();
+        if (!unit) continue;
+        ++units;
+        ExpectListsEveryClipItPlays(*unit);
     }
+    EXPECT_GE(units, 12);  // nine zombies, three NPCs
 }
 
 }  // namespace
