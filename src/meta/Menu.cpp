@@ -21,13 +21,18 @@ void Menu::SetStage(int stageNum) {
 }
 
 void Menu::btn_Start() {
-    Manager::Instance()->SetCurrentStageNum(CurrentNum);
+    Manager* manager = Manager::Instance();
+    manager->SetCurrentStageNum(CurrentNum);
+    // Saved now: the map reloads the progress from its files, whichever way it is come back to.
+    manager->Save_BaseInfo();
     rt::SceneManager::LoadScene(SceneOf(CurrentNum));
 }
 
 std::string Menu::SceneOf(int stageNum) { return "Stage_" + std::to_string(stageNum); }
 
 void Menu::SceneMove_Upgrade() {
-    Manager::Instance()->ModeChange(EnumList::MENU::Upgread);
+    Manager* manager = Manager::Instance();
+    manager->Save_BaseInfo();
+    manager->ModeChange(EnumList::MENU::Upgread);
     rt::SceneManager::LoadScene("2_Upgread");
 }

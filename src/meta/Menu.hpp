@@ -11,7 +11,8 @@ public:
 
     // Selects a stage (negative numbers are ignored) and stores it as the current one.
     void SetStage(int stageNum);
-    // Enters the selected stage.
+    // Both ways off the map save the base information first: the map reloads it from the save
+    // files when it opens again. Enters the selected stage.
     void btn_Start();
     // A stage's scene: "Stage_" followed by the number.
     static std::string SceneOf(int stageNum);

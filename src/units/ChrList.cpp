@@ -16,6 +16,9 @@ void Place(UnitPlayer& hero, const glm::vec3& pos) {
 void ChrList::NoPlayChr_Hide(int n) {
     for (int i = 0; i < Count(); ++i)
         if (UnitPlayer* hero = sc_UnitPlayerList[i].get()) hero->gameObject()->SetActive(i == n);
+    // Shown first: a hidden hero's animator plays nothing.
+    if (n >= 0 && n < Count())
+        if (UnitPlayer* hero = sc_UnitPlayerList[n].get()) hero->PlayAnimation(EnumList::UNITACTION::runLoop);
 }
 
 void ChrList::ShowChr(int n, const glm::vec3& pos) {

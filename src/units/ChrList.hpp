@@ -21,9 +21,9 @@ public:
 
     std::vector<rt::Ref<UnitPlayer>> sc_UnitPlayerList;
 
-    // Hero n is shown and every other hero hidden; -1 hides them all.
+    // Hero n is shown, running on the spot, and every other hero hidden; -1 hides them all.
     void NoPlayChr_Hide(int n);
-    // Hero n is placed at pos, shown, and every other hero hidden.
+    // Hero n is placed at pos and shown as by NoPlayChr_Hide.
     void ShowChr(int n, const glm::vec3& pos);
     void AllShow();
     // Every hero is shown, hero i at positions[i] (heroes beyond the list stay where they are).

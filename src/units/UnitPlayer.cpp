@@ -207,6 +207,8 @@ void UnitPlayer::OnJump(DIR dir) {
     if (GetCeilingPos() <= ShownPos().y + FrontRayList[3]) return;  // no head room
     Sound::Instance()->Play(Sound::SOUNDMENU::Jump);
     switch (MainState) {
+    // Let go of a wall he stays let go: no jump in mid-air to catch it again higher up.
+    case UNITACTION::down:
     case UNITACTION::fall:
     case UNITACTION::jump:
     case UNITACTION::climb_start:
@@ -285,8 +287,9 @@ bool UnitPlayer::isHolding() const { return OneOf(MainState, {UNITACTION::dangle
 
 void UnitPlayer::OnClimbEnd(float y, float timeSpeed, float moveX) {
     if (!isHolding()) return;
-    // A step lower than his chest starts where he stands, not below his feet.
-    UnitBase::OnClimbEnd(std::max(ShownPos().y, y - FrontRayList[2]), y, timeSpeed, moveX);
+    // From where he is shown: hanging below a ledge he pulls himself up all the way, rather than
+    // leaping to his chest's height under its top in one frame.
+    UnitBase::OnClimbEnd(ShownPos().y, y, timeSpeed, moveX);
 }
 
 void UnitPlayer::OnDown() {
