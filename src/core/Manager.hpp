@@ -264,8 +264,9 @@ public:
     // Entry num, or none when the table has no such entry.
     std::optional<GachaPrize> GetGachaInfo(int num) const;
 
-    // After the on-screen buttons and the units have asked for this frame's move.
-    int ExecutionOrder() const override { return 10; }
+    // After the on-screen buttons have asked for this frame's move (they run at -20), before the
+    // units take their own step.
+    int ExecutionOrder() const override { return -10; }
 
 protected:
     void Awake() override;

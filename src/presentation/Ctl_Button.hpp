@@ -15,6 +15,8 @@ class TypeDescription;
 
 class Ctl_Button : public rt::Behaviour, public rt::ui::PointerHandler {
 public:
+    // Before the manager takes the frame's one move order.
+    int ExecutionOrder() const override { return -20; }
     static void Describe(rt::TypeDescription<Ctl_Button>& t);
 
     EnumList::BTNLIST Type = EnumList::BTNLIST::btn_MoveRight;

@@ -1,6 +1,6 @@
 #pragma once
 // The manager's play controls. Keys, pad and on-screen buttons each ask for a move; the frame's
-// one move order is taken once all have asked (the manager updates after them): one step a frame
+// one move order is taken once all have asked (the manager updates after the buttons): one step a frame
 // whatever the sources, and with both directions held the one pressed last wins. Letting go of
 // the last move input stops the hero and turns the remembered direction back to where he faces.
 #include "core/PlayControls.hpp"
