@@ -86,18 +86,6 @@ std::unique_ptr<rt::Settings> PlayerSettings() {
     }
 }
 
-// The player's language choice, when the settings make one.
-void ApplyLanguageSetting(const rt::Settings* settings) {
-    if (!settings) return;
-    try {
-        const auto languageNum = LanguageSetting::FromSettings(*settings);
-        if (languageNum) spdlog::info("settings: the game starts in language {}", *languageNum);
-        LanguageSetting::SetOverride(languageNum);
-    } catch (const std::exception& e) {
-        spdlog::warn("settings: {}; the game chooses the language", e.what());
-    }
-}
-
 }  // namespace
 
 int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
@@ -108,7 +96,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     const auto settings = PlayerSettings();
-    ApplyLanguageSetting(settings.get());
+    if (settings) LanguageSetting::Apply(*settings);
     try {
         rt::Engine engine;
         rt::TypeRegistry registry;

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <array>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -22,4 +23,14 @@ std::optional<int> LanguageSetting::FromSettings(const rt::Settings& settings) {
         spdlog::warn("settings: language {} is not one the game has; it starts in language {}",
                      number != kNone ? std::to_string(number) : "'" + name + "'", kDefaultLanguageNum);
     return std::nullopt;
+}
+
+void LanguageSetting::Apply(const rt::Settings& settings) {
+    try {
+        const auto languageNum = FromSettings(settings);
+        if (languageNum) spdlog::info("settings: the game starts in language {}", *languageNum);
+        SetOverride(languageNum);
+    } catch (const std::exception& e) {
+        spdlog::warn("settings: {}; the game chooses the language", e.what());
+    }
 }

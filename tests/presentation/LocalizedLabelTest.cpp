@@ -85,20 +85,26 @@ TEST_F(LocalizedLabel, ChangeTextShowsItsRowInTheLanguageOfItsLastEnable) {
     EXPECT_EQ(label->text, "second-ja");
 }
 
+// A system language that no entry names keeps the authored text and shows the fallback object;
+// it never passes for an entry it is not (a German or unnamed language is not English).
 TEST_F(LocalizedLabel, LoadTextFollowsTheSystemLanguage) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"ko_KR.UTF-8", "annyeong"},
         {"ja_JP.UTF-8", "konnichiwa"},
+        {"en_GB.UTF-8", "hello"},
+        {"C.UTF-8", "hello"},         // the C locale speaks English
         {"zh_TW.UTF-8", "authored"},  // listed without a text
-        {"de_DE.UTF-8", "authored"},  // reads as English, which is not listed
+        {"de_DE.UTF-8", "authored"},
+        {"fr_CA.UTF-8", "authored"},
+        {"kok_IN.UTF-8", "authored"},  // a language without a name
     };
     for (const auto& [locale, text] : cases) {
         SystemLocale system(locale);
         ui_Text_Localization* localizer = MakeLabel();
         localizer->Type = ui_Text_Localization::TYPE::LoadText;
         localizer->TextNum = 3;  // not consulted by LoadText
-        localizer->LanguageList = {"Korean", "Japanese", "ChineseTraditional"};
-        localizer->TextList = {"annyeong", "konnichiwa"};
+        localizer->LanguageList = {"Korean", "English", "Japanese", "ChineseTraditional"};
+        localizer->TextList = {"annyeong", "hello", "konnichiwa"};
         localizer->gameObject()->SetActive(true);
         EXPECT_EQ(label->text, text) << locale;
     }
@@ -107,29 +113,33 @@ TEST_F(LocalizedLabel, LoadTextFollowsTheSystemLanguage) {
 TEST_F(LocalizedLabel, ObjectsShowForTheirSystemLanguageAndTheFallbackForAnyOther) {
     struct Case {
         const char* locale;
-        bool korean, japanese, fallback;
+        bool korean, english, fallback;
     };
     const std::vector<Case> cases = {
         {"ko_KR.UTF-8", true, false, false},
-        {"ja_JP.UTF-8", false, true, false},
-        {"en_US.UTF-8", false, false, true},
+        {"en_US.UTF-8", false, true, false},
+        {"POSIX", false, true, false},
+        {"ja_JP.UTF-8", false, false, true},
+        {"de_DE.UTF-8", false, false, true},
+        {"pt_BR.UTF-8", false, false, true},
+        {"xx_YY", false, false, true},
     };
     for (const Case& c : cases) {
         SystemLocale system(c.locale);
         auto* korean = rt::GameObject::Create("Korean");
-        auto* japanese = rt::GameObject::Create("Japanese");
+        auto* english = rt::GameObject::Create("English");
         auto* fallback = rt::GameObject::Create("Etc");
         korean->SetActive(false);
         fallback->SetActive(false);
         auto* go = rt::GameObject::Create("Show");
         go->SetActive(false);
         auto* show = go->AddComponent<Localizing_GameObjectShow>();
-        show->go_List = {korean, japanese};
-        show->LanguageList = {"Korean", "Japanese"};
+        show->go_List = {korean, english};
+        show->LanguageList = {"Korean", "English"};
         show->go_Etc = fallback;
         go->SetActive(true);
         EXPECT_EQ(korean->activeSelf(), c.korean) << c.locale;
-        EXPECT_EQ(japanese->activeSelf(), c.japanese) << c.locale;
+        EXPECT_EQ(english->activeSelf(), c.english) << c.locale;
         EXPECT_EQ(fallback->activeSelf(), c.fallback) << c.locale;
     }
 }

@@ -2,12 +2,31 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace rt {
 namespace {
 
-constexpr const char* kFallback = "English";
+constexpr const char* kCLocale = "English";
+
+// ISO 639 language codes (with the older ones some systems still use) and their names.
+constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
+    {"AF", "Afrikaans"},  {"AR", "Arabic"},     {"EU", "Basque"},     {"BE", "Belarusian"},
+    {"BG", "Bulgarian"},  {"CA", "Catalan"},    {"CS", "Czech"},      {"DA", "Danish"},
+    {"NL", "Dutch"},      {"EN", "English"},    {"ET", "Estonian"},   {"FO", "Faroese"},
+    {"FI", "Finnish"},    {"FR", "French"},     {"DE", "German"},     {"EL", "Greek"},
+    {"HE", "Hebrew"},     {"IW", "Hebrew"},     {"HU", "Hungarian"},  {"IS", "Icelandic"},
+    {"ID", "Indonesian"}, {"IN", "Indonesian"}, {"IT", "Italian"},    {"JA", "Japanese"},
+    {"KO", "Korean"},     {"LV", "Latvian"},    {"LT", "Lithuanian"}, {"NB", "Norwegian"},
+    {"NN", "Norwegian"},  {"NO", "Norwegian"},  {"PL", "Polish"},     {"PT", "Portuguese"},
+    {"RO", "Romanian"},   {"RU", "Russian"},    {"SH", "SerboCroatian"}, {"HR", "SerboCroatian"},
+    {"SR", "SerboCroatian"}, {"BS", "SerboCroatian"}, {"SK", "Slovak"}, {"SL", "Slovenian"},
+    {"ES", "Spanish"},    {"SV", "Swedish"},    {"TH", "Thai"},       {"TR", "Turkish"},
+    {"UK", "Ukrainian"},  {"VI", "Vietnamese"}, {"HI", "Hindi"},      {"C", kCLocale},
+    {"POSIX", kCLocale},
+};
 
 std::string Upper(std::string_view text) {
     std::string out(text);
@@ -32,27 +51,25 @@ std::string ChineseFrom(std::string_view rest) {
     return traditional ? "ChineseTraditional" : "ChineseSimplified";
 }
 
-// "ll[_CC][.codeset][@modifier]", also with "-" between the parts; nullopt for a language the
-// game does not have.
-std::optional<std::string> FromLocale(std::string_view locale) {
+// "ll[_CC][.codeset][@modifier]", also with "-" between the parts.
+std::string FromLocale(std::string_view locale) {
     locale = locale.substr(0, locale.find_first_of(".@"));
     const auto split = std::min(locale.find_first_of("_-"), locale.size());
     const std::string language = Upper(locale.substr(0, split));
-    const std::string_view rest = split < locale.size() ? locale.substr(split + 1) : std::string_view{};
-    if (language == "EN" || language == "C" || language == "POSIX") return "English";
-    if (language == "KO") return "Korean";
-    if (language == "JA") return "Japanese";
-    if (language == "ZH") return ChineseFrom(rest);
-    return std::nullopt;
+    if (language == "ZH") return ChineseFrom(split < locale.size() ? locale.substr(split + 1) : std::string_view{});
+    const auto named = std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                                    [&](const auto& entry) { return entry.first == language; });
+    return std::string(named != std::end(kLanguages) ? named->second : SystemLanguage::kUnknown);
 }
 
+// Its first entry; empty entries do not count.
 std::string FromPreferenceList(std::string_view list) {
     while (!list.empty()) {
         const auto end = std::min(list.find(':'), list.size());
-        if (auto language = FromLocale(list.substr(0, end))) return *language;
+        if (end > 0) return FromLocale(list.substr(0, end));
         list.remove_prefix(std::min(end + 1, list.size()));
     }
-    return kFallback;
+    return kCLocale;
 }
 
 }  // namespace
@@ -64,10 +81,10 @@ std::string SystemLanguage::Current() {
 std::string SystemLanguage::FromEnvironment(const Lookup& lookup) {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = lookup(name);
-        if (value && *value) return FromLocale(value).value_or(kFallback);
+        if (value && *value) return FromLocale(value);
     }
     const char* list = lookup("LANGUAGE");
-    return list ? FromPreferenceList(list) : kFallback;
+    return list ? FromPreferenceList(list) : kCLocale;
 }
 
 }  // namespace rt

@@ -12,7 +12,7 @@ struct Case {
     const char* language;
 };
 
-TEST(SystemLanguage, MapsTheEnvironmentToTheGamesLanguages) {
+TEST(SystemLanguage, NamesTheLanguageOfTheEnvironment) {
     const Case cases[] = {
         {{}, "English"},
         {{{"LANG", "C"}}, "English"},
@@ -28,16 +28,23 @@ TEST(SystemLanguage, MapsTheEnvironmentToTheGamesLanguages) {
         {{{"LANG", "zh_HK.Big5-HKSCS"}}, "ChineseTraditional"},
         {{{"LANG", "zh-Hant"}}, "ChineseTraditional"},
         {{{"LANG", "zh_Hans_HK"}}, "ChineseSimplified"},
-        {{{"LANG", "fr_FR.UTF-8"}}, "English"},
-        {{{"LANG", "kok_IN"}}, "English"},
+        // Every other language under its own name, never as one of the game's.
+        {{{"LANG", "fr_FR.UTF-8"}}, "French"},
+        {{{"LANG", "de_AT.UTF-8"}}, "German"},
+        {{{"LANG", "pt_BR"}}, "Portuguese"},
+        {{{"LANG", "nb_NO.UTF-8"}}, "Norwegian"},
+        {{{"LANG", "sr_RS@latin"}}, "SerboCroatian"},
+        {{{"LANG", "kok_IN"}}, "Unknown"},
+        {{{"LANG", "xx"}}, "Unknown"},
         // Precedence: LC_ALL, then LC_MESSAGES, then LANG; an empty value does not count.
         {{{"LC_ALL", "ja_JP.UTF-8"}, {"LC_MESSAGES", "ko_KR"}, {"LANG", "zh_TW"}}, "Japanese"},
         {{{"LC_ALL", ""}, {"LC_MESSAGES", "ko_KR"}, {"LANG", "zh_TW"}}, "Korean"},
         {{{"LANG", "zh_TW"}, {"LANGUAGE", "ja"}}, "ChineseTraditional"},
-        // LANGUAGE only when nothing else is set: its first entry the game has.
-        {{{"LANGUAGE", "fr:de:ko_KR:ja"}}, "Korean"},
+        // LANGUAGE only when nothing else is set: its first entry.
+        {{{"LANGUAGE", "fr:de:ko_KR:ja"}}, "French"},
         {{{"LANGUAGE", "zh_TW:en"}}, "ChineseTraditional"},
-        {{{"LANGUAGE", "fr:de"}}, "English"},
+        {{{"LANGUAGE", ":ko"}}, "Korean"},
+        {{{"LANGUAGE", ""}}, "English"},
         {{{"LANG", ""}, {"LANGUAGE", "ja"}}, "Japanese"},
     };
     for (const auto& c : cases) {
