@@ -1,6 +1,10 @@
-// One frame of a stage view in the software renderer at 1280 x 720: 300 stage boxes (collision
-// boxes from colliders, decor in styles) and 50 posed characters whose poses change every frame.
-// And finding what to draw on a large stage: 3,000 objects, a few hundred of them drawn.
+// One frame of a stage view in the software renderer at 1280 x 720, in the game's own art: 300
+// stage boxes (collision boxes from colliders, decor in styles) and 50 posed characters whose
+// poses change every frame. And finding what to draw on a large stage: 3,000 objects, a few
+// hundred of them drawn.
+#include "app/GameTypes.hpp"
+#include "platform/content/ContentLibrary.hpp"
+#include "platform/content/TypeRegistry.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/BoxRenderer.hpp"
 #include "platform/render/Camera.hpp"
@@ -13,6 +17,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/LayerMask.hpp"
 #include "platform/time/Engine.hpp"
+#include "presentation/GameArt.hpp"
 
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
@@ -29,6 +34,17 @@ public:
     void Draw(const rt::DrawList& list) override { benchmark::DoNotOptimize(list.indices().size()); }
     rt::Image Capture() override { return {}; }
     void Present() override {}
+};
+
+// The game's looks and poses, from the content folder, handed to the renderer.
+struct GameLooks {
+    rt::TypeRegistry registry;
+    rt::ContentLibrary library{registry};
+
+    explicit GameLooks(rt::RenderSystem& renderer) {
+        RegisterGameTypes(registry);
+        GameArt::HandTo(renderer);
+    }
 };
 
 struct Stage {
@@ -66,7 +82,7 @@ struct Stage {
             go->transform()->SetPosition({(i % 17) * 1.0f, (i / 17) * 1.5f, 0});
             if (i % 2) go->transform()->SetRotation(glm::quat(0, 0, 1, 0));
             auto* figure = go->AddComponent<rt::FigureRenderer>();
-            figure->figure = i % 3 == 0 ? rt::FigureKind::Hero : rt::FigureKind::Zombie;
+            figure->figure = i % 3 == 0 ? GameArt::Hero : GameArt::Zombie;
             figure->variant = i % 9;
             figure->clip = clips[i % clips.size()];
             figures.push_back(figure);
@@ -81,6 +97,7 @@ void BM_StageFrameSoftware(benchmark::State& state) {
     rt::Engine engine;
     rt::OffscreenBackend backend({1280, 720});
     rt::RenderSystem renderer(engine, backend);
+    const GameLooks looks(renderer);
     Stage stage;
     float t = 0.0f;
     for (auto _ : state) {
@@ -95,6 +112,7 @@ void BM_StageFrameDrawListOnly(benchmark::State& state) {
     rt::Engine engine;
     ListOnlyBackend backend;
     rt::RenderSystem renderer(engine, backend);
+    const GameLooks looks(renderer);
     Stage stage;
     float t = 0.0f;
     for (auto _ : state) {

@@ -25,6 +25,7 @@
 #include "platform/ui/controls/Controls.hpp"
 #include "platform/ui/icons/IconAtlas.hpp"
 #include "core/LanguageSetting.hpp"
+#include "presentation/GameArt.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -109,6 +110,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
 
         auto display = rt::Display::Open(WantedDisplay(options), options.headless ? nullptr : settings.get());
         rt::RenderSystem renderer(engine, display->backend());
+        GameArt::HandTo(renderer);
         for (const auto& shot : options.screenshots) renderer.screenshots().Add(shot);
         if (options.frames) renderer.screenshots().SetFinalFrame(static_cast<std::uint64_t>(options.frames));
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/TypeRegistry.hpp"
 #include "presentation/Ctl_Button.hpp"
+#include "presentation/GameArt.hpp"
 #include "presentation/Localizing_GameObjectShow.hpp"
 #include "presentation/Sound_Foot.hpp"
 
@@ -9,4 +10,5 @@ void RegisterPresentationTypes(rt::TypeRegistry& registry) {
     registry.Component<Ctl_Button>("Ctl_Button");
     registry.Component<Sound_Foot>("Sound_Foot");
     registry.Component<Localizing_GameObjectShow>("Localizing_GameObjectShow");
+    GameArt::Register(registry);
 }

@@ -3,9 +3,9 @@
 // and the figure poses do, and fit the shared controller.
 #include "platform/animation/Animator.hpp"
 #include "platform/content/Instantiate.hpp"
-#include "platform/render/ClipName.hpp"
 #include "platform/render/FigureRenderer.hpp"
-#include "platform/render/PoseLibrary.hpp"
+#include "presentation/GameArt.hpp"
+#include "presentation/figures/PoseTable.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitZombie.hpp"
@@ -57,6 +57,8 @@ void ExpectListsEveryClipItPlays(UnitAnimation& unit) {
     unit.Init();
     const auto* figure = unit.GetComponentInChildren<rt::FigureRenderer>(true);
     ASSERT_NE(figure, nullptr);
+    const PoseTable* poses = GameArt::PosesOf(figure->figure);
+    ASSERT_NE(poses, nullptr);
     const auto slots = unit.sc_Ani->controller()->layout().layers;
     ASSERT_LE(unit.AnimationList.size(), slots[0].states.size());
     ASSERT_LE(unit.AnimationLayerList.size(), slots[1].states.size());
@@ -75,8 +77,8 @@ void ExpectListsEveryClipItPlays(UnitAnimation& unit) {
             ASSERT_TRUE(clip) << i;
             SCOPED_TRACE(clip->name);
             EXPECT_EQ(list.loops[i], clip->loop);
-            EXPECT_EQ(rt::ClipName::Parse(clip->name).loops(), clip->loop) << "the pose would wrap otherwise";
-            EXPECT_TRUE(rt::PoseLibrary::Knows(figure->figure, clip->name));
+            EXPECT_EQ(PoseTable::Loops(clip->name), clip->loop) << "the pose would wrap otherwise";
+            EXPECT_TRUE(poses->Knows(clip->name));
         }
     }
 

@@ -3,9 +3,10 @@
 #include "platform/animation/LegacyAnimation.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/render/BoxLooks.hpp"
 #include "platform/render/BoxPainter.hpp"
-#include "platform/render/BoxStyle.hpp"
 #include "platform/render/ClipName.hpp"
+#include "platform/render/RenderContext.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 
@@ -33,30 +34,32 @@ OrientedBox BoxRenderer::worldBox() const {
 }
 
 namespace {
-// What a prop's clip does to its box: "open…" swings it aside toward its left edge (and it stays
-// open), "damage…" shakes it.
-OrientedBox Animated(OrientedBox box, const AnimatorPose& pose) {
-    const ClipName name = ClipName::Parse(pose.clip ? pose.clip->name : std::string());
+// What a prop's clip does to its box.
+OrientedBox Animated(OrientedBox box, const AnimatorPose& pose, const BoxLooks& looks) {
+    if (!pose.clip) return box;
+    const BoxMotion* motion = looks.MotionFor(ClipName::Parse(pose.clip->name).stem);
+    if (!motion) return box;
     const float t = std::clamp(pose.normalizedTime, 0.0f, 1.0f);
     const glm::vec3 across = box.rotation * glm::vec3(1, 0, 0);
-    if (name.stem == "open") {
-        const float keep = 1.0f - 0.85f * t;
-        box.center -= across * (box.halfExtents.x * (1.0f - keep));
-        box.halfExtents.x *= keep;
-    } else if (name.stem == "damage") {
-        box.center += across * (0.05f * std::sin(t * 40.0f) * (1.0f - t));
+    switch (*motion) {
+        case BoxMotion::SwingAside: {
+            const float keep = 1.0f - 0.85f * t;
+            box.center -= across * (box.halfExtents.x * (1.0f - keep));
+            box.halfExtents.x *= keep;
+            break;
+        }
+        case BoxMotion::Shake: box.center += across * (0.05f * std::sin(t * 40.0f) * (1.0f - t)); break;
     }
     return box;
 }
 }  // namespace
 
 void BoxRenderer::Draw(RenderContext& ctx) {
-    const BoxStyle* found = BoxStyle::Find(style);
-    BoxStyle look = found ? *found : *BoxStyle::Find("plain");
+    BoxStyle look = ctx.boxes.StyleFor(style);
     if (color.a > 0.0f) look.fill = color;
     OrientedBox box = worldBox();
     if (const auto* clips = GetComponentInParent<LegacyAnimation>())
-        if (auto pose = clips->pose()) box = Animated(box, *pose);
+        if (auto pose = clips->pose()) box = Animated(box, *pose, ctx.boxes);
     BoxPainter::Paint(ctx.list, ctx.view, glm::vec2(0.0f), box, look, ctx.time);
 }
 

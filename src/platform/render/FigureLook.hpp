@@ -1,12 +1,13 @@
 #pragma once
-// The colours and build of a figure: the hero, survivors (by their number) and zombies (by
-// their template number). One palette with the stage's: warm people, sickly zombies.
+// The colours and build of one figure, as content describes it (a FigureLooks asset lists a
+// kind's variants). Beyond clothes and hair, a look may show wear and decay: a torn top, a
+// darker patch of skin on the head, larger eyes with a rim, a mouth that hangs open.
 #include "platform/Color.hpp"
 
 namespace rt {
 
-// Stored as these integers in content.
-enum class FigureKind { Hero = 0, Zombie = 1, Survivor = 2 };
+template <class T>
+class TypeDescription;
 
 enum class HairStyle { Short, Long, Ponytail, Bald, Cap };
 
@@ -18,9 +19,13 @@ struct FigureLook {
     float build = 1.0f;       // width of limbs and body
     float scale = 1.0f;       // of the figure's authored height (a child is smaller)
     bool shortSleeves = false;
-    bool zombie = false;
+    bool tornTop = false;     // a tear in the top shows the skin
+    bool skinPatch = false;   // a darker patch of skin on the head
+    float eyeSize = 0.13f;    // of the head's radius
+    Color eyeRim{0.0f, 0.0f, 0.0f, 0.0f};  // around open eyes; alpha 0 for none
+    bool mouthOpen = false;   // whatever the face
 
-    static FigureLook For(FigureKind kind, int variant);
+    static void Describe(TypeDescription<FigureLook>& t);
 };
 
 }  // namespace rt

@@ -146,7 +146,7 @@ void FigurePainter::Torso() {
         glm::vec2 f0 = At(waist + glm::vec3(half * 0.85f, 0.02f, 0)), f1 = At(top + glm::vec3(half * 0.6f, -0.03f, 0));
         list_.Line(f0, f1, Shade(look_.accent), std::max(1.5f, Px(0.03f)));
     }
-    if (look_.zombie) {  // a tear in the clothes
+    if (look_.tornTop) {
         glm::vec2 c = At((waist + top) * 0.5f);
         list_.FillCircle(c + across * (w * 0.3f), Px(0.03f), Shade(Tone(look_.skin, 0.75f)));
     }
@@ -174,7 +174,7 @@ void FigurePainter::Head() {
         return;
     }
     list_.FillCircle(c, rp, Shade(look_.skin));
-    if (look_.zombie) list_.FillCircle(c + glm::vec2(-dir * rp * 0.3f, -rp * 0.35f), rp * 0.28f, Shade(Tone(look_.skin, 0.82f)));
+    if (look_.skinPatch) list_.FillCircle(c + glm::vec2(-dir * rp * 0.3f, -rp * 0.35f), rp * 0.28f, Shade(Tone(look_.skin, 0.82f)));
     Hair(c, rp, sideness, facesCamera, dir);
     Features(r);
 }
@@ -206,7 +206,7 @@ void FigurePainter::Hair(glm::vec2 c, float rp, float sideness, bool facesCamera
 void FigurePainter::Features(float r) {
     const Skeleton& k = *k_;
     const float headDepth = Depth(k.head);
-    const float dot = std::max(1.3f, Px(r * (look_.zombie ? 0.17f : 0.13f)));
+    const float dot = std::max(1.3f, Px(r * look_.eyeSize));
     const Color eye = Shade(look_.eyes);
     for (float side : {-1.0f, 1.0f}) {
         glm::vec3 at = k.head + glm::vec3(r * 0.72f, r * 0.12f, side * r * 0.4f);
@@ -219,7 +219,7 @@ void FigurePainter::Features(float r) {
                 break;
             case Face::Hurt: list_.Line(p - glm::vec2(dot, 0), p + glm::vec2(dot, 0), Shade(look_.ink), dot * 0.7f); break;
             default:
-                if (look_.zombie) list_.FillCircle(p, dot * 1.4f, Shade({0.2f, 0.05f, 0.05f, 1}));
+                if (look_.eyeRim.a > 0.0f) list_.FillCircle(p, dot * 1.4f, Shade(look_.eyeRim));
                 list_.FillCircle(p, dot, eye);
                 break;
         }
@@ -227,7 +227,7 @@ void FigurePainter::Features(float r) {
     glm::vec3 mouthAt = k.head + glm::vec3(r * 0.8f, -r * 0.42f, 0);
     if (Depth(mouthAt) <= headDepth + 1e-4f) {
         glm::vec2 m = At(mouthAt);
-        const bool open = pose_.face == Face::Fierce || pose_.face == Face::Hurt || look_.zombie;
+        const bool open = pose_.face == Face::Fierce || pose_.face == Face::Hurt || look_.mouthOpen;
         if (open) list_.FillCircle(m, dot * (pose_.face == Face::Fierce ? 1.5f : 1.0f), Shade({0.25f, 0.06f, 0.08f, 1}));
         else list_.Line(m - glm::vec2(dot, 0), m + glm::vec2(dot * 0.6f, 0), Shade(look_.ink), dot * 0.5f);
     }

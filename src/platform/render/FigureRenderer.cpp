@@ -3,7 +3,6 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/render/FigurePainter.hpp"
-#include "platform/render/PoseLibrary.hpp"
 #include "platform/render/RenderContext.hpp"
 #include "platform/render/Skeleton.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -30,37 +29,39 @@ void FigureRenderer::Describe(TypeDescription<FigureRenderer>& t) {
 }
 
 namespace {
-Pose PoseOf(FigureKind kind, const AnimatorPose& p, Prop carry) {
-    return PoseLibrary::Evaluate(kind, p.clip ? p.clip->name : std::string("idle0"), p.normalizedTime, carry);
+Pose PoseOf(const FigurePoses& poses, const AnimatorPose& p, Prop carry) {
+    return poses.Evaluate(p.clip ? std::string_view(p.clip->name) : std::string_view(), p.normalizedTime, carry);
 }
 
 // A layer's pose, mid cross-fade when it is fading from one state to the next.
-Pose LayerPose(FigureKind kind, const AnimatorLayerPose& layer, Prop carry) {
-    Pose now = PoseOf(kind, layer.current, carry);
+Pose LayerPose(const FigurePoses& poses, const AnimatorLayerPose& layer, Prop carry) {
+    Pose now = PoseOf(poses, layer.current, carry);
     if (!layer.fading) return now;
-    return Pose::Lerp(PoseOf(kind, *layer.fading, carry), now, layer.current.weight);
+    return Pose::Lerp(PoseOf(poses, *layer.fading, carry), now, layer.current.weight);
 }
 }  // namespace
 
-Pose FigureRenderer::CurrentPose(double time) const {
+Pose FigureRenderer::CurrentPose(const FigurePoses& poses, double time) const {
     if (const auto* animator = GetComponentInParent<Animator>()) {
         auto base = animator->GetLayerPose(0);
-        Pose pose = base ? LayerPose(figure, *base, carry) : PoseLibrary::Evaluate(figure, "idle0", 0.0f, carry);
+        Pose pose = base ? LayerPose(poses, *base, carry) : poses.Evaluate({}, 0.0f, carry);
         if (auto upper = animator->GetLayerPose(1); upper && upper->layerWeight > 0.0f)
-            pose = Pose::Overlay(pose, LayerPose(figure, *upper, carry), upper->layerWeight);
+            pose = Pose::Overlay(pose, LayerPose(poses, *upper, carry), upper->layerWeight);
         return pose;
     }
     float t = normalizedTime;
     if (loopSeconds > 0.0f) t += static_cast<float>(std::fmod(time / loopSeconds, 1000.0));
-    Pose pose = PoseLibrary::Evaluate(figure, clip, t, carry);
+    Pose pose = poses.Evaluate(clip, t, carry);
     if (!upperClip.empty() && upperWeight > 0.0f)
-        pose = Pose::Overlay(pose, PoseLibrary::Evaluate(figure, upperClip, upperTime, carry), upperWeight);
+        pose = Pose::Overlay(pose, poses.Evaluate(upperClip, upperTime, carry), upperWeight);
     return pose;
 }
 
 void FigureRenderer::Draw(RenderContext& ctx) {
-    const FigureLook look = FigureLook::For(figure, variant);
-    const Pose pose = CurrentPose(ctx.time);
+    const FigureArt::Figure* art = ctx.figures.Find(figure);
+    if (!art) return;
+    const FigureLook& look = art->looks->ForVariant(variant);
+    const Pose pose = CurrentPose(*art->poses, ctx.time);
     const float size = height * look.scale / Skeleton::kStandingHeight;
     const glm::mat4 toWorld = glm::scale(transform()->localToWorldMatrix(), glm::vec3(size));
     FigurePainter(ctx.list, ctx.view, toWorld, look, pose).Paint(Skeleton::From(pose));

@@ -1,10 +1,12 @@
 #pragma once
-// A character drawn as an articulated figure, posed from its animator (on its object or a
-// parent): the clip on the base layer, blended through cross-fades, with the upper-body layer
-// laid over it at the layer's weight. Without an animator it holds the clip set here, which
-// runs on its own when loopSeconds is set (menu dummies, posters). The object's rotation is the facing: identity
-// faces +x, a half turn about y faces -x, a quarter turn faces into or out of the screen.
-#include "platform/render/FigureLook.hpp"
+// A character drawn as an articulated figure of one kind (its looks and poses come from the
+// figures the game handed the renderer), posed from its animator (on its object or a parent):
+// the clip on the base layer, blended through cross-fades, with the upper-body layer laid over
+// it at the layer's weight. Without an animator it holds the clip set here, which runs on its
+// own when loopSeconds is set (menu dummies, posters). The object's rotation is the facing:
+// identity faces +x, a half turn about y faces -x, a quarter turn faces into or out of the
+// screen.
+#include "platform/render/FigureArt.hpp"
 #include "platform/render/Pose.hpp"
 #include "platform/render/Renderer.hpp"
 
@@ -16,19 +18,19 @@ class FigureRenderer : public Renderer {
 public:
     static void Describe(TypeDescription<FigureRenderer>& t);
 
-    FigureKind figure = FigureKind::Hero;
-    int variant = 0;       // survivor number, zombie template number
+    FigureKind figure{};
+    int variant = 0;       // which of the kind's looks
     float height = 1.0f;   // world units, standing (a unit's collider is as tall)
     Prop carry = Prop::None;
-    std::string clip = "idle0";
+    std::string clip;      // empty: the kind's resting clip
     float normalizedTime = 0.0f;
     float loopSeconds = 0.0f;
     std::string upperClip;  // layer 1 when there is no animator
     float upperTime = 0.0f;
     float upperWeight = 0.0f;
 
-    // The pose this frame, at game time `time` (used only without an animator).
-    Pose CurrentPose(double time) const;
+    // The pose this frame in the kind's `poses`, at game time `time` (used only without an animator).
+    Pose CurrentPose(const FigurePoses& poses, double time) const;
     void Draw(RenderContext& ctx) override;
 };
 

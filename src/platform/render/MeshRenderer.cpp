@@ -1,11 +1,12 @@
 #include "platform/render/MeshRenderer.hpp"
 
 #include "platform/content/TypeDescription.hpp"
+#include "platform/render/BoxLooks.hpp"
 #include "platform/render/BoxPainter.hpp"
-#include "platform/render/BoxStyle.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshFilter.hpp"
+#include "platform/render/RenderContext.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 
@@ -35,8 +36,7 @@ void MeshRenderer::Draw(RenderContext& ctx) {
         drawnLook_ = look;
         drawnVersion_ = transform()->version();
     }
-    const BoxStyle* named = BoxStyle::Find(look.style);
-    BoxStyle style = named ? *named : *BoxStyle::Find("plain");
+    BoxStyle style = ctx.boxes.StyleFor(look.style);
     if (look.color.a > 0.0f) style.fill = look.color;
     const glm::mat4& toWorld = transform()->localToWorldMatrix();
     cache_.Draw(ctx.list, ctx.view, [&](DrawList& list, glm::vec2 shift) {

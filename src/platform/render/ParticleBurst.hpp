@@ -1,7 +1,7 @@
 #pragma once
 // A short burst of particles, started each time its object is enabled (pooled effects play
 // when taken from the pool): blood, sparks, dust, smoke, blasts, electric arcs, splashes,
-// pickup sparkles, the puff a zombie leaves, healing. Particles follow closed-form paths from
+// pickup sparkles, the puff a vanishing body leaves, healing. Particles follow closed-form paths from
 // the start time, so nothing is simulated per frame and a frame drawn twice looks the same.
 #include "platform/Color.hpp"
 #include "platform/render/Renderer.hpp"

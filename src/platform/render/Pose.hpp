@@ -21,7 +21,7 @@ struct Pose {
     std::array<float, 2> knee{0.0f, 0.0f};  // bend, >= 0
     std::array<float, 2> shoulder{0.0f, 0.0f};
     std::array<float, 2> elbow{0.0f, 0.0f};  // bend, >= 0
-    // Feet (or whatever is lowest) on the ground; off for jumps, falls, hangs and climbs.
+    // Feet (or whatever is lowest) on the ground; off in the air and while hanging on.
     bool grounded = true;
     // Parts below the ground are hidden: rising out of it.
     bool clipToGround = false;

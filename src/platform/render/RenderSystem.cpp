@@ -34,7 +34,8 @@ RenderSystem* RenderSystem::Find(const Engine& engine) {
 }
 
 RenderSystem::RenderSystem(Engine& engine, RenderBackend& backend)
-    : engine_(engine), backend_(backend), hook_(0), drawables_(engine), cameraList_(engine) {
+    : engine_(engine), backend_(backend), hook_(0), boxes_(std::make_shared<const BoxLooks>()), drawables_(engine),
+      cameraList_(engine) {
     if (Find(engine)) throw std::logic_error("RenderSystem: the engine already has one");
     Systems().emplace_back(&engine_, this);
     hook_ = engine.AddHook(FramePhase::Render, [this] { RenderFrame(); });
@@ -46,6 +47,11 @@ RenderSystem::~RenderSystem() {
     engine_.RemoveHook(hook_);
     for (const ScreenshotRequest& r : screenshots_.pending())
         spdlog::warn("Screenshot {} not taken: the run ended before its frame", r.file.string());
+}
+
+void RenderSystem::SetBoxLooks(std::shared_ptr<const BoxLooks> looks) {
+    stage_.Clear();
+    boxes_ = looks ? std::move(looks) : std::make_shared<const BoxLooks>();
 }
 
 void RenderSystem::RenderFrame() {
@@ -63,7 +69,7 @@ void RenderSystem::BuildFrame(glm::vec2 size) {
     list_.Reset(size);
     Gather();
     if (!CoveredByAClear(size)) list_.FillRect({{0, 0}, size}, {0, 0, 0, 1});  // the bars around letterboxed cameras
-    stage_.Collect(colliders_);
+    stage_.Collect(colliders_, *boxes_);
     for (const Camera* camera : cameras_) DrawCamera(*camera, size);
 }
 
@@ -112,7 +118,7 @@ void RenderSystem::DrawCamera(const Camera& camera, glm::vec2 size) {
     }
     queue_.Sort();
     const FrameClock& clock = engine_.clock();
-    RenderContext ctx{list_, view, clock.frameTime(), clock.unscaledTime()};
+    RenderContext ctx{list_, view, clock.frameTime(), clock.unscaledTime(), *boxes_, figures_};
     for (const RenderQueue::Item& item : queue_.items()) item.drawable->Draw(ctx);
     if (camera.vignette > 0.0f) Vignette(view.targetRect(), camera.vignette);
     list_.PopClipRect();

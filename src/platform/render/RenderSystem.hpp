@@ -9,13 +9,20 @@
 // and the stage boxes come from the physics scene's colliders. All three keep hierarchy order,
 // so ties in painter's order and in camera depth fall as a walk of the scene would have them.
 // One render system per engine.
+//
+// It knows no art of its own: the game hands it the box looks and the figures before the first
+// frame (cached drawings keep the looks they were painted in). Until then boxes are plain white
+// and figures are not drawn.
+#include "platform/render/BoxLooks.hpp"
 #include "platform/render/DrawList.hpp"
+#include "platform/render/FigureArt.hpp"
 #include "platform/render/RenderQueue.hpp"
 #include "platform/render/ScreenshotRequests.hpp"
 #include "platform/render/StageGeometry.hpp"
 #include "platform/scene/HierarchyList.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace rt {
@@ -42,6 +49,10 @@ public:
     void Enlist(Camera& camera) { cameraList_.Add(camera); }
     void Delist(Camera& camera) { cameraList_.Remove(camera); }
 
+    // Null for none. The stage's boxes are made again in the new styles.
+    void SetBoxLooks(std::shared_ptr<const BoxLooks> looks);
+    FigureArt& figures() { return figures_; }
+
     ScreenshotRequests& screenshots() { return screenshots_; }
     RenderBackend& backend() { return backend_; }
     const StageGeometry& stage() const { return stage_; }
@@ -67,6 +78,8 @@ private:
     RenderBackend& backend_;
     int hook_;
     ScreenshotRequests screenshots_;
+    std::shared_ptr<const BoxLooks> boxes_;  // never null
+    FigureArt figures_;
     StageGeometry stage_;
     DrawList list_;
     RenderQueue queue_;

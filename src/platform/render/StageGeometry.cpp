@@ -1,9 +1,9 @@
 #include "platform/render/StageGeometry.hpp"
 
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/render/BoxLooks.hpp"
 #include "platform/render/BoxPainter.hpp"
 #include "platform/render/BoxRenderer.hpp"
-#include "platform/render/BoxStyle.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 
@@ -23,11 +23,11 @@ std::uint64_t Bits(const glm::vec3& v) {
 }
 }  // namespace
 
-void StageGeometry::Collect(const std::vector<BoxCollider*>& colliders) {
+void StageGeometry::Collect(const std::vector<BoxCollider*>& colliders, const BoxLooks& looks) {
     for (auto& [key, batch] : batches_) batch->Begin();
     for (const BoxCollider* c : colliders) {
         if (c->isTrigger() || c->GetComponent<BoxRenderer>()) continue;
-        const BoxStyle* style = BoxStyle::Find(c->tag());
+        const BoxStyle* style = looks.Find(c->tag());
         if (!style) continue;
         glm::vec3 center = c->transform()->TransformPoint(c->center());
         Key key{c->gameObject()->layer(), static_cast<int>(std::floor(center.x / kChunkWidth)), style,
@@ -41,6 +41,11 @@ void StageGeometry::Collect(const std::vector<BoxCollider*>& colliders) {
         retiredPaints_ += entry.second->paints();
         return true;
     });
+}
+
+void StageGeometry::Clear() {
+    for (const auto& [key, batch] : batches_) retiredPaints_ += batch->paints();
+    batches_.clear();
 }
 
 std::uint64_t StageGeometry::rebuilds() const {

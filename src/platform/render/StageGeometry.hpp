@@ -1,7 +1,7 @@
 #pragma once
 // The stage drawn from its colliders' boxes. Every enabled, solid collider whose object's tag
-// names a box style (BG_COLL, CLIMB, BG_COLL_PUSH, and the decor tags) is drawn in that style,
-// unless its object has a BoxRenderer of its own. Boxes are batched by layer, 8-unit chunk,
+// names one of the box looks' styles is drawn in that style, unless its object has a
+// BoxRenderer of its own. Boxes are batched by layer, 8-unit chunk,
 // style and depth slab: each batch is tessellated once into a cached draw list and only moved
 // while the camera pans, until one of its boxes changes.
 #include "platform/render/CachedGeometry.hpp"
@@ -19,14 +19,17 @@
 namespace rt {
 
 class BoxCollider;
+struct BoxLooks;
 struct BoxStyle;
 
 class StageGeometry {
 public:
     static constexpr float kChunkWidth = 8.0f;
 
-    // Regroups this frame's enabled colliders on active objects.
-    void Collect(const std::vector<BoxCollider*>& colliders);
+    // Regroups this frame's enabled colliders on active objects, in the styles of `looks`.
+    void Collect(const std::vector<BoxCollider*>& colliders, const BoxLooks& looks);
+    // Drops every batch: the styles they were made in are going.
+    void Clear();
     // Queues the batches on the camera's layers.
     void Enqueue(int cullingMask, const CameraView& view, RenderQueue& queue);
 

@@ -8,6 +8,8 @@
 #include "platform/scene/LayerMask.hpp"
 #include "platform/time/Engine.hpp"
 
+#include "platform/render/TestArt.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +36,8 @@ protected:
     OffscreenBackend backend{{320, 240}};
     RenderSystem renderer{engine, backend};
     Camera* stage = AddCamera("Stage Camera", 0);
+
+    RenderScene() { renderer.SetBoxLooks(render_test::BoxLooks()); }
 
     Camera* AddCamera(const char* name, float depth) {
         auto* go = GameObject::Create(name);
@@ -99,16 +103,16 @@ TEST_F(RenderScene, UiCameraDrawsItsLayerOverTheStageAndOnlyThere) {
 
 TEST_F(RenderScene, StageBoxesFromCollidersAreCachedUntilOneMoves) {
     auto* floor = GameObject::Create("Floor");
-    floor->SetTag("BG_COLL");
+    floor->SetTag("Slab");
     floor->SetLayer(LayerMask::NameToLayer("BG"));
     floor->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
     auto* trigger = GameObject::Create("Area");
-    trigger->SetTag("BG_COLL");
+    trigger->SetTag("Slab");
     auto* area = trigger->AddComponent<BoxCollider>();
     area->SetTrigger(true);  // areas are not drawn
     area->SetCenter({1.2f, 0, 0});
     auto* hero = GameObject::Create("Hero");
-    hero->SetTag("Human");  // not a stage tag: not drawn
+    hero->SetTag("Human");  // names no style: not drawn
     hero->AddComponent<BoxCollider>()->SetCenter({-1.2f, 0, 0});
 
     const Image& first = Frame();
@@ -131,6 +135,31 @@ TEST_F(RenderScene, StageBoxesFromCollidersAreCachedUntilOneMoves) {
     EXPECT_GT(renderer.stage().rebuilds(), builds);
     EXPECT_NE(moved.At(160 + 30, 120), kSkyPixel);
     ExpectPixel(moved, 160 - 30, 120, kSkyPixel);
+}
+
+// The renderer draws in the looks it is handed: without any, a tagged collider is not drawn and
+// a box is plain white; handed over mid-run, the stage is made again in the new styles.
+TEST_F(RenderScene, BoxesTakeTheLooksHandedOver) {
+    auto* floor = GameObject::Create("Floor");
+    floor->SetTag("Slab");
+    floor->AddComponent<BoxCollider>()->SetCenter({-0.8f, 0, 0});
+    AddBox({0.8f, 0, 0}, {1, 1, 1}, {0, 0, 0, 0});  // the style's own fill
+    ExpectPixel(Frame(), 160 + 72, 120, {153, 153, 153, 255});
+    ASSERT_EQ(renderer.stage().batchCount(), 1u);
+
+    renderer.SetBoxLooks(nullptr);
+    const Image& bare = Frame();
+    EXPECT_EQ(renderer.stage().batchCount(), 0u);
+    ExpectPixel(bare, 160 - 72, 120, kSkyPixel);
+    ExpectPixel(bare, 160 + 72, 120, {255, 255, 255, 255});
+
+    auto green = std::make_shared<BoxLooks>(*render_test::BoxLooks());
+    green->styles[1].pattern = BoxPattern::Plain;  // the "Slab" style
+    green->styles[1].fill = {0, 1, 0, 1};
+    renderer.SetBoxLooks(green);
+    const Image& again = Frame();
+    ExpectPixel(again, 160 - 72, 120, {0, 255, 0, 255});
+    ExpectPixel(again, 160 + 72, 120, {153, 153, 153, 255});
 }
 
 }  // namespace

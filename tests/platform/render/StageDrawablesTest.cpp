@@ -16,6 +16,8 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Engine.hpp"
 
+#include "platform/render/TestArt.hpp"
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -39,6 +41,8 @@ protected:
         cam->backgroundColor = {0, 0, 0, 1};
         return cam;
     }();
+
+    StageDrawables() { renderer.SetBoxLooks(render_test::BoxLooks()); }
 
     const Image& Frame(double seconds = 1.0 / 60) {
         engine.Step(seconds);

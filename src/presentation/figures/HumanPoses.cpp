@@ -1,28 +1,21 @@
-#include "platform/render/HumanPoses.hpp"
-
-#include "platform/render/PoseKeys.hpp"
-
-#include <glm/gtc/constants.hpp>
+#include "presentation/figures/HumanPoses.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace rt {
+using rt::Face;
+using rt::Pose;
+using rt::PoseKeys;
+using rt::Prop;
 
 namespace {
-constexpr float kTurn = glm::two_pi<float>();
-constexpr float kPi = glm::pi<float>();
-float D(float degrees) { return PoseKeys::Deg(degrees); }
-Pose L(float h0, float h1, float k0, float k1, float s0, float s1, float e0, float e1, Pose p = {}) {
-    return PoseKeys::Limbs(p, h0, h1, k0, k1, s0, s1, e0, e1);
-}
 Pose Airborne(Pose p) {
     p.grounded = false;
     return p;
 }
 }  // namespace
 
-std::optional<Pose> HumanPoses::Evaluate(const ClipName& clip, float t, Prop carry) {
+std::optional<Pose> HumanPoses::Find(const rt::ClipName& clip, float t, Prop carry) const {
     const std::string& s = clip.stem;
     if (s == "idle") return Idle(clip.number, t, carry);
     if (s == "run") return Run(clip.number, t);
@@ -230,5 +223,3 @@ Pose HumanPoses::Show(int number, float t) {
         default: return PoseKeys::Spined(L(0, 0, 4, 4, 160, -6, 30 + 25 * w, 12), 0, -6);            // waves
     }
 }
-
-}  // namespace rt

@@ -1,28 +1,20 @@
-#include "platform/render/ZombiePoses.hpp"
-
-#include "platform/render/PoseKeys.hpp"
-
-#include <glm/gtc/constants.hpp>
+#include "presentation/figures/ZombiePoses.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace rt {
+using rt::Face;
+using rt::Pose;
+using rt::PoseKeys;
 
 namespace {
-constexpr float kTurn = glm::two_pi<float>();
-constexpr float kPi = glm::pi<float>();
-float D(float degrees) { return PoseKeys::Deg(degrees); }
-Pose L(float h0, float h1, float k0, float k1, float s0, float s1, float e0, float e1, Pose p = {}) {
-    return PoseKeys::Limbs(p, h0, h1, k0, k1, s0, s1, e0, e1);
-}
 Pose Fierce(Pose p) {
     p.face = Face::Fierce;
     return p;
 }
 }  // namespace
 
-std::optional<Pose> ZombiePoses::Evaluate(const ClipName& clip, float t) {
+std::optional<Pose> ZombiePoses::Find(const rt::ClipName& clip, float t, rt::Prop) const {
     const std::string& s = clip.stem;
     if (s == "idle") return Idle(clip.number, t);
     if (s == "run" || s == "walk" || s == "walk_back") return Shamble(clip.number, t);
@@ -145,5 +137,3 @@ Pose ZombiePoses::Death(float t) {
     down.face = Face::Dead;
     return PoseKeys::Sample({{0.0f, Damage(0)}, {0.5f, down}, {1.0f, down}}, t);
 }
-
-}  // namespace rt
