@@ -50,8 +50,22 @@ void GameArt::HandTo(rt::RenderSystem& renderer) {
     }
 }
 
-const PoseTable* GameArt::PosesOf(rt::FigureKind kind) {
+namespace {
+
+const Kind* Find(rt::FigureKind kind) {
     for (const Kind& known : Kinds())
-        if (known.kind == kind) return &known.poses;
+        if (known.kind == kind) return &known;
     return nullptr;
+}
+
+}  // namespace
+
+const PoseTable* GameArt::PosesOf(rt::FigureKind kind) {
+    const Kind* known = Find(kind);
+    return known ? &known->poses : nullptr;
+}
+
+std::shared_ptr<const rt::FigureLooks> GameArt::LooksOf(rt::FigureKind kind) {
+    const Kind* known = Find(kind);
+    return known ? rt::Resources::Load<rt::FigureLooks>(known->looks) : nullptr;
 }

@@ -6,6 +6,8 @@
 // Hero (0), Zombie (1), Survivor (2); "variant" is the zombie's template or the survivor's number.
 #include "platform/render/FigureArt.hpp"
 
+#include <memory>
+
 namespace rt {
 class RenderSystem;
 class TypeRegistry;
@@ -24,4 +26,7 @@ public:
     static void HandTo(rt::RenderSystem& renderer);
     // Null for a kind the game does not have.
     static const PoseTable* PosesOf(rt::FigureKind kind);
+    // The kind's looks from the current content library; null for a kind the game or the content
+    // does not have.
+    static std::shared_ptr<const rt::FigureLooks> LooksOf(rt::FigureKind kind);
 };

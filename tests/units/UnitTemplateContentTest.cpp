@@ -9,11 +9,12 @@
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Physics.hpp"
-#include "platform/render/FigureLook.hpp"
+#include "platform/render/FigureLooks.hpp"
 #include "platform/render/FigureRenderer.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Engine.hpp"
+#include "presentation/GameArt.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitZombie.hpp"
 
@@ -72,7 +73,12 @@ protected:
         EXPECT_FLOAT_EQ(box->size().x, unit.Size.x);
         EXPECT_FLOAT_EQ(box->size().y, unit.Size.y);
         EXPECT_FLOAT_EQ(box->center().y, unit.Size.y * 0.5f) << "the box stands on the floor";
-        EXPECT_NEAR(figure->height * rt::FigureLook::For(figure->figure, figure->variant).scale, unit.Size.y, 1e-4f)
+        const auto looks = GameArt::LooksOf(figure->figure);
+        if (!looks) {
+            ADD_FAILURE() << "no looks for the figure";
+            return -1;
+        }
+        EXPECT_NEAR(figure->height * looks->ForVariant(figure->variant).scale, unit.Size.y, 1e-4f)
             << "the body drawn is as tall as the hit box";
 
         EXPECT_EQ(unit.tm_Ray.size(), 2u);
