@@ -3,7 +3,9 @@
 #include "app/GameTypes.hpp"
 #include "app/ManagerWiring.hpp"
 #include "core/InGameInfo.hpp"
+#include "core/FileSaveLoad.hpp"
 #include "core/Manager.hpp"
+#include "core/Stat.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/files/DataFolder.hpp"
@@ -71,6 +73,28 @@ void BM_SaveInventoryAllAndBaseInfo(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 21);
 }
 BENCHMARK(BM_SaveInventoryAllAndBaseInfo)->Unit(benchmark::kMillisecond);
+
+// The stars spent on upgrades, as the map and the upgrade screen count them: every record of
+// every type read from its file. An absurd upgrade level (brought to Stat::MaxLv on its first
+// read) costs the same as a playable one.
+void BM_UseStarCountTotal(benchmark::State& state) {
+    BenchDataFolder folder;
+    rt::Engine engine;
+    auto* info = rt::GameObject::Create("InGameInfo")->AddComponent<InGameInfo>();
+    spdlog::set_level(spdlog::level::err);  // each absurd record's repair is reported once
+    const std::string level = std::to_string(state.range(0));
+    for (int type = 0; type < 5; ++type)
+        for (int item = 0; item < 10; ++item) FileSaveLoad::Save_Inventory(0, type, item, "0/0/" + level + "/" + level + "/0");
+    for (auto _ : state) benchmark::DoNotOptimize(info->GetUseStarCount_Total(0));
+}
+BENCHMARK(BM_UseStarCountTotal)->Arg(9)->Arg(Stat::MaxLv)->Arg(2'000'000'000)->Unit(benchmark::kMicrosecond);
+
+// The same sum without the files: one item's price total at a level.
+void BM_PriceTotal(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(Stat::GetPriceTotal(4, 0, 0, level));
+}
+BENCHMARK(BM_PriceTotal)->Arg(9)->Arg(Stat::MaxLv)->Arg(2'000'000'000);
 
 // The progress read at map entry: inventory and equipment, 24 star files, base information.
 void BM_LoadInfo(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "core/FileSaveLoad.hpp"
 
 #include "core/Info.hpp"
+#include "core/Stat.hpp"
 #include "platform/files/AtomicFile.hpp"
 #include "platform/files/DataFolder.hpp"
 #include "platform/files/FileError.hpp"
@@ -12,7 +13,9 @@
 #include <fmt/ranges.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <charconv>
+#include <set>
 #include <vector>
 
 namespace {
@@ -39,6 +42,71 @@ std::string Fault(std::size_t count) {
     return fmt::format("the text is not {} decimal numbers joined by '/'", count);
 }
 
+// ---- the nearest value the game can use for the number at position `at` of a record
+
+constexpr int kBestStarCode = 8;
+
+int FitBaseInfo(std::size_t at, int value) {
+    using BASEINFOTYPE = EnumList::BASEINFOTYPE;
+    switch (static_cast<BASEINFOTYPE>(at)) {
+    case BASEINFOTYPE::Current_0_Stage: return std::clamp(value, 0, Info::StageMaxCount - 1);
+    case BASEINFOTYPE::Max_0_Stage: return std::clamp(value, 0, Info::StageMaxCount);  // all won
+    case BASEINFOTYPE::StageLv_0: return std::clamp(value, 0, Info::StageLvCount - 1);
+    case BASEINFOTYPE::GachaNum: return std::clamp(value, 0, FileSaveLoad::kGachaCount - 1);
+    default: return value;  // money, cash and counters index nothing
+    }
+}
+
+int FitStarCode(std::size_t, int code) { return std::clamp(code, 0, kBestStarCode); }
+
+// An item number of the slot's inventory, or -1 for nothing.
+int FitEquip(std::size_t slot, int item) {
+    return std::clamp(item, -1, Info::GetInvenItemCount(static_cast<int>(slot)) - 1);
+}
+
+// Item level (negative: not owned) and the two upgrade levels; experience and the spare
+// number index nothing.
+int FitInventory(std::size_t at, int value) {
+    if (at == 0) return std::clamp(value, -1, Stat::MaxLv);
+    if (at == 2 || at == 3) return std::clamp(value, 0, Stat::MaxLv);
+    return value;
+}
+
+int FitTutoFlag(std::size_t, int flag) { return std::clamp(flag, 0, 1); }
+
+// type x 10 + item, with type 1-4 and an item of that type.
+int FitGachaCode(std::size_t, int code) {
+    const int type = std::clamp(code / 10, 1, Info::InvenTypeCount - 1);
+    return type * 10 + std::clamp(code - type * 10, 0, Info::GetInvenItemCount(type) - 1);
+}
+
+// The numbers of a record with each one brought into range, and those that were not, as the
+// log names them.
+struct Fitted {
+    std::vector<int> numbers;
+    std::string strays;
+};
+
+Fitted Fit(std::string_view text, int (*fit)(std::size_t, int)) {
+    Fitted fitted{Info::GetStringToArray(text), {}};
+    for (std::size_t at = 0; at < fitted.numbers.size(); ++at) {
+        int& number = fitted.numbers[at];
+        const int inRange = fit(at, number);
+        if (inRange == number) continue;
+        if (!fitted.strays.empty()) fitted.strays += ", ";
+        fitted.strays += fmt::format("number {} is {}, out of range (nearest {})", at + 1, number, inRange);
+        number = inRange;
+    }
+    return fitted;
+}
+
+// Records whose file could not be read this run. The game goes on with their defaults but
+// never writes them, so a file that reads again later still holds the player's progress.
+std::set<std::filesystem::path>& HeldRecords() {
+    static std::set<std::filesystem::path> held;
+    return held;
+}
+
 // Where a tutorial flag lives: its file and its position in that file.
 std::pair<int, std::size_t> TutoPlace(EnumList::TUTOLIST t) {
     const int n = ToInt(t);
@@ -57,12 +125,19 @@ std::filesystem::path FileSaveLoad::PathOf(std::string_view name) {
     return SavePath() / file;
 }
 
-bool FileSaveLoad::GetFileExists(std::string_view name) { return rt::AtomicFile::Exists(PathOf(name)); }
+bool FileSaveLoad::GetFileExists(std::string_view name) {
+    // Whatever stands in a record's place counts, so a record that cannot be read is not taken
+    // for missing and written over with its default.
+    std::error_code error;
+    return std::filesystem::symlink_status(PathOf(name), error).type() != std::filesystem::file_type::not_found;
+}
 
 void FileSaveLoad::Save_Binary(std::string_view name, std::string_view text) {
     try {
+        const std::filesystem::path file = PathOf(name);
+        if (HeldRecords().contains(file)) return;
         CreateSaveDir();
-        rt::SaveFile::Save(PathOf(name), text);
+        rt::SaveFile::Save(file, text);
     } catch (const std::exception& e) {
         // The progress stays in memory and is written again at the next save point.
         spdlog::error("save file '{}' was not written: {}", name, e.what());
@@ -74,23 +149,44 @@ std::string FileSaveLoad::Replace(std::string_view name, std::string text) {
     return text;
 }
 
-std::string FileSaveLoad::LoadChecked(std::string_view name, std::size_t count,
+// A record kind's numbers: how many (0 for any count of one or more), the nearest value the
+// game can use for each, and whether a number out of range is brought into range (the record
+// keeps its other numbers) or makes the record unreadable.
+struct FileSaveLoad::Rule {
+    std::size_t count;
+    int (*fit)(std::size_t at, int value);
+    bool clamp;
+};
+
+std::string FileSaveLoad::LoadChecked(std::string_view name, const Rule& rule,
                                       const std::function<std::string()>& makeDefault) {
     const std::filesystem::path file = PathOf(name);
     std::string fault;
     try {
         const auto bytes = rt::AtomicFile::Read(file);
+        HeldRecords().erase(file);
         if (!bytes) {
             spdlog::info("save file '{}' is missing: its default is written", name);
             return Replace(name, makeDefault());
         }
         std::string text = rt::StringRecord::Decode(*bytes);
-        if (IsNumberList(text, count)) return text;
-        fault = Fault(count);
+        if (!IsNumberList(text, rule.count)) {
+            fault = Fault(rule.count);
+        } else {
+            Fitted fitted = Fit(text, rule.fit);
+            if (fitted.strays.empty()) return text;
+            fault = std::move(fitted.strays);
+            if (rule.clamp) {
+                rt::AtomicFile::Quarantine(file, fault, "the other numbers are kept and those are brought into range");
+                return Replace(name, Info::GetArrayToString(fitted.numbers));
+            }
+        }
     } catch (const rt::RecordError& e) {
         fault = e.what();
     } catch (const rt::FileError& e) {
-        spdlog::error("save file '{}' cannot be read ({}): its default is used", name, e.what());
+        if (HeldRecords().insert(file).second)
+            spdlog::error("save file '{}' cannot be read ({}): its default is used and the file is not written this run",
+                          name, e.what());
         return makeDefault();
     }
     rt::AtomicFile::Quarantine(file, fault, "its default is written in its place");
@@ -118,7 +214,8 @@ bool FileSaveLoad::GetFileExists_StageStar(int chr, int lv, int block) {
 }
 
 std::string FileSaveLoad::Load_StageStar(int chr, int lv, int block) {
-    return LoadChecked(StageStarName(chr, lv, block), 10, [] { return std::string(kStarsDefault); });
+    static constexpr Rule kStars{10, FitStarCode, true};
+    return LoadChecked(StageStarName(chr, lv, block), kStars, [] { return std::string(kStarsDefault); });
 }
 
 void FileSaveLoad::Save_StageStar(int chr, int lv, int block, std::string_view text) {
@@ -130,7 +227,9 @@ void FileSaveLoad::Save_StageStar(int chr, int lv, int block, std::string_view t
 bool FileSaveLoad::GetFileExists_ItemInfo(int chr) { return GetFileExists(EquipInfoName(chr)); }
 
 std::string FileSaveLoad::Load_EquipInfo(int chr) {
-    return LoadChecked(EquipInfoName(chr), Info::EquipCount, [] { return std::string(kEquipDefault); });
+    // Equipment out of range goes back to the start's: a near item number might not be owned.
+    static constexpr Rule kEquip{Info::EquipCount, FitEquip, false};
+    return LoadChecked(EquipInfoName(chr), kEquip, [] { return std::string(kEquipDefault); });
 }
 
 void FileSaveLoad::Save_EquipInfo(int chr, std::string_view text) { Save_Binary(EquipInfoName(chr), text); }
@@ -147,7 +246,8 @@ bool FileSaveLoad::GetFileExists_Inventory(int chr, int type, int item) {
 }
 
 std::string FileSaveLoad::Load_Inventory(int chr, int type, int item) {
-    return LoadChecked(InventoryName(chr, type, item), 5,
+    static constexpr Rule kInventory{5, FitInventory, true};
+    return LoadChecked(InventoryName(chr, type, item), kInventory,
                        [type, item] { return std::string(InventoryDefault(type, item)); });
 }
 
@@ -160,7 +260,8 @@ void FileSaveLoad::Save_Inventory(int chr, int type, int item, std::string_view 
 bool FileSaveLoad::GetFileExists_ChrBaseInfo() { return GetFileExists(kBaseInfoName); }
 
 std::string FileSaveLoad::Load_ChrBaseInfo() {
-    return LoadChecked(kBaseInfoName, 0, [] { return std::string(kBaseInfoNewGame); });
+    static constexpr Rule kBaseInfo{0, FitBaseInfo, true};
+    return LoadChecked(kBaseInfoName, kBaseInfo, [] { return std::string(kBaseInfoNewGame); });
 }
 
 void FileSaveLoad::Save_ChrBaseInfo(std::string_view text) { Save_Binary(kBaseInfoName, text); }
@@ -170,7 +271,8 @@ void FileSaveLoad::Save_ChrBaseInfo(std::string_view text) { Save_Binary(kBaseIn
 bool FileSaveLoad::GetFileExists_TutoInfo(int n) { return GetFileExists(TutoInfoName(n)); }
 
 std::string FileSaveLoad::Load_TutoInfo(int n) {
-    return LoadChecked(TutoInfoName(n), kTutoFlagCount, [] { return std::string(kTutoDefault); });
+    static constexpr Rule kTuto{kTutoFlagCount, FitTutoFlag, true};
+    return LoadChecked(TutoInfoName(n), kTuto, [] { return std::string(kTutoDefault); });
 }
 
 void FileSaveLoad::Save_TutoInfo(int n, std::string_view text) { Save_Binary(TutoInfoName(n), text); }
@@ -191,7 +293,11 @@ void FileSaveLoad::SetTuto(TUTOLIST t, bool state) {
 
 bool FileSaveLoad::GetFileExists_GachaInfo() { return GetFileExists(kGachaName); }
 
-std::string FileSaveLoad::Load_GachaInfo() { return LoadChecked(kGachaName, 0, DrawGachaInfo); }
+std::string FileSaveLoad::Load_GachaInfo() {
+    // A sequence with a prize the game does not have is drawn anew: it was random anyway.
+    static constexpr Rule kGacha{0, FitGachaCode, false};
+    return LoadChecked(kGachaName, kGacha, DrawGachaInfo);
+}
 
 void FileSaveLoad::Save_GachaInfo(std::string_view text) { Save_Binary(kGachaName, text); }
 

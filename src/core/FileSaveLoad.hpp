@@ -1,9 +1,13 @@
 #pragma once
 // The save files: one text value per file in the save folder "Kestrune/" of the data folder,
 // each a list of decimal numbers joined by "/". Writes are crash-safe. A record that is missing
-// is written with its default; one that cannot be read (not the record format, truncated, or
-// not the numbers it should hold) is reported once, kept aside as NAME.dat.corrupt and replaced
-// by its default, so the loaders always hand back a well-formed text.
+// is written with its default. One whose content cannot be used (not the record format,
+// truncated, not the numbers it should hold, or a number out of the range the game reads it in)
+// is reported once and kept aside as NAME.dat.corrupt; it is replaced by its default, or, for
+// the records that keep their other numbers, by itself with those numbers brought into range.
+// So the loaders always hand back a text the game can use. A file that cannot be read at all (a
+// failing disk, no permission, a folder in its place) is reported once and read as its default,
+// but it is not written for the rest of the run: what it holds may still be good progress.
 #include "core/EnumList.hpp"
 
 #include <cstddef>
@@ -76,10 +80,12 @@ public:
     static std::string GetSaveString(std::span<const std::string> texts);
 
 private:
+    // What the numbers of one kind of record may be (defined with the loaders).
+    struct Rule;
+
     static std::filesystem::path PathOf(std::string_view name);
-    // The record's text, repaired as the header says. `count` is the exact count of numbers it
-    // holds, or 0 for any count of one or more.
-    static std::string LoadChecked(std::string_view name, std::size_t count,
+    // The record's text, checked against its rule and repaired as the header says.
+    static std::string LoadChecked(std::string_view name, const Rule& rule,
                                    const std::function<std::string()>& makeDefault);
     static std::string Replace(std::string_view name, std::string text);
     static std::string DrawGachaInfo();

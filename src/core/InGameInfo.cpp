@@ -161,10 +161,7 @@ int InGameInfo::GetUseStarCount(int chr, int type, int item) const {
     type = GunShared(type);
     if (type < 0 || type >= Info::InvenTypeCount) return 0;
     const std::vector<int> record = Info::GetStringToArray(FileSaveLoad::Load_Inventory(chr, type, item));
-    int stars = 0;
-    for (int stat = 0; stat < 2; ++stat)
-        for (int lv = 0; lv < record.at(Index(2 + stat)); ++lv) stars += Stat::GetPrice(type, item, stat, lv);
-    return stars;
+    return Stat::GetPriceTotal(type, item, 0, record.at(2)) + Stat::GetPriceTotal(type, item, 1, record.at(3));
 }
 
 int InGameInfo::GetUseStarCount_Total(int chr) const {

@@ -4,20 +4,46 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
 // Sum over j = 0..lv of (first + step * j); 0 below level 0.
 float LevelSum(int lv, float first, float step) {
-    float sum = 0.0f;
-    for (int j = 0; j <= lv; ++j) sum += first + step * static_cast<float>(j);
-    return sum;
+    if (lv < 0) return 0.0f;
+    const double n = static_cast<double>(lv) + 1.0;
+    return static_cast<float>(n * first + step * n * (n - 1.0) / 2.0);
 }
 
 // Truncated toward zero, as the float-to-integer conversions of the game do.
 float Trunc(float value) { return static_cast<float>(static_cast<int>(value)); }
 
 constexpr int kPriceCap = 9;
+constexpr int kNoCap = std::numeric_limits<int>::max();
+
+// The price of upgrade step lv is min(first + slope * lv, cap).
+struct PriceRule {
+    int first;
+    int slope;
+    int cap;
+};
+
+PriceRule PriceRuleOf(int invenType, int item, int upgreadType) {
+    if (invenType == 4) {
+        if (item == 0 || item == 1) return {10, 10, kNoCap};
+        if (item == 2) return {5, 5, kNoCap};
+        return {1, 1, kNoCap};
+    }
+    if (invenType == 0 || invenType == 1) {
+        if (item == 5 && upgreadType == 0) return {5, 2, kPriceCap};
+        if (item == 5 && upgreadType == 1) return {10, 2, kPriceCap};
+        if (item == 1 && upgreadType == 1) return {2, 2, kPriceCap};
+    } else if (invenType == 3 && item >= 1 && item <= 4 && upgreadType == 1) {
+        return {2, 2, kPriceCap};
+    }
+    return {1, 1, kPriceCap};
+}
 
 }  // namespace
 
@@ -176,20 +202,18 @@ float Stat::GetItemTime(int item, int) {
 int Stat::GetItemEtc(int item, int lv) { return item >= 0 && item <= 3 ? lv + 2 : 0; }
 
 int Stat::GetPrice(int invenType, int item, int upgreadType, int lv) {
-    if (invenType == 4) {
-        if (item == 0 || item == 1) return (lv + 1) * 10;
-        if (item == 2) return (lv + 1) * 5;
-        return lv + 1;
-    }
-    int price = lv + 1;
-    if (invenType == 0 || invenType == 1) {
-        if (item == 5 && upgreadType == 0) price = 2 * lv + 5;
-        else if (item == 5 && upgreadType == 1) price = 2 * lv + 10;
-        else if (item == 1 && upgreadType == 1) price = 2 * lv + 2;
-    } else if (invenType == 3 && item >= 1 && item <= 4 && upgreadType == 1) {
-        price = 2 * lv + 2;
-    }
-    return std::min(price, kPriceCap);
+    const PriceRule rule = PriceRuleOf(invenType, item, upgreadType);
+    return std::min(rule.first + rule.slope * lv, rule.cap);
+}
+
+int Stat::GetPriceTotal(int invenType, int item, int upgreadType, int lv) {
+    const PriceRule rule = PriceRuleOf(invenType, item, upgreadType);
+    const std::int64_t steps = std::clamp(lv, 0, MaxLv);
+    // The steps priced below the cap form an arithmetic series; every later one costs the cap.
+    const std::int64_t belowCap =
+        rule.first >= rule.cap ? 0 : std::min<std::int64_t>(steps, (std::int64_t{rule.cap} - rule.first + rule.slope - 1) / rule.slope);
+    const std::int64_t series = belowCap * rule.first + std::int64_t{rule.slope} * belowCap * (belowCap - 1) / 2;
+    return static_cast<int>(series + (steps - belowCap) * rule.cap);
 }
 
 int Stat::GetLvExp(int invenType, int item, int lv) {

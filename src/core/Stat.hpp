@@ -8,6 +8,11 @@
 
 class Stat {
 public:
+    // The highest item level, and the highest upgrade level, that saved records may hold: the
+    // game sets no cap, but at twice this stat level every statistic, and the stars spent on
+    // every item together, still fit in an int.
+    static constexpr int MaxLv = 5000;
+
     // ---- guns
     static glm::vec2 GetGunPower(int item, int lv);  // (min, max)
     static int GetGunBulletCount(int item, int lv);
@@ -36,6 +41,9 @@ public:
     // Stars for raising stat upgreadType (0 or 1) of an item from upgrade level lv to lv + 1.
     // Guns, armor and hammers never cost more than 9; usable items have no cap.
     static int GetPrice(int invenType, int item, int upgreadType, int lv);
+    // Stars for all steps from upgrade level 0 to lv (the prices of levels 0 to lv - 1), in
+    // constant time; lv is taken within 0 to MaxLv.
+    static int GetPriceTotal(int invenType, int item, int upgreadType, int lv);
     // Experience for the item level after lv; the bar holds one point more.
     static int GetLvExp(int invenType, int item, int lv);
 };

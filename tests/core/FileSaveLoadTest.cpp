@@ -2,6 +2,7 @@
 // happens to a file that cannot be read.
 #include "core/FileSaveLoad.hpp"
 #include "core/Info.hpp"
+#include "core/Stat.hpp"
 #include "platform/WarningLog.hpp"
 #include "platform/time/Random.hpp"
 
@@ -9,6 +10,8 @@
 #include "support/TempDataFolder.hpp"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -62,7 +65,9 @@ TEST_F(SaveFiles, AMissingRecordIsWrittenWithItsDefaultWhenRead) {
 TEST_F(SaveFiles, ARecordOfAnotherWriterIsReadAsItIs) {
     Put("ChrItemInfo_0_0_2", record_bytes::Encode("3/17/2/1/9"));
     EXPECT_EQ(F::Load_Inventory(0, 0, 2), "3/17/2/1/9");
-    const std::string longBaseInfo = Info::GetArrayToString(std::vector<int>(40, -123456));
+    std::vector<int> numbers(40, -123456);
+    numbers[2] = numbers[3] = numbers[5] = numbers[6] = 0;  // stages, difficulty and gacha position in range
+    const std::string longBaseInfo = Info::GetArrayToString(numbers);
     Put("BaseInfo", record_bytes::Encode(longBaseInfo));  // a two-byte length
     EXPECT_EQ(F::Load_ChrBaseInfo(), longBaseInfo);
     F::Save_ChrBaseInfo(longBaseInfo);
@@ -138,7 +143,7 @@ TEST_F(SaveFiles, RecordsWithTheWrongCountOfNumbersAreUnreadableButBaseInfoIsNot
         {"ChrStar_0_lv0_block0", "7/7/7/7/7/7/7/7/7", [] { return F::Load_StageStar(0, 0, 0); }, false},
         {"TutoInfo0", "1/1/1/1/1/1/1/1/1/1/1", [] { return F::Load_TutoInfo(0); }, false},
         {"BaseInfo", "1/2/3", [] { return F::Load_ChrBaseInfo(); }, true},
-        {"BaseInfo", "1/2/3/4/5/6/7/8/9/10/11/12", [] { return F::Load_ChrBaseInfo(); }, true},
+        {"BaseInfo", "1/2/3/4/5/2/7/8/9/10/11/12", [] { return F::Load_ChrBaseInfo(); }, true},
         {"Gacha", "11/12/13", [] { return F::Load_GachaInfo(); }, true},
     };
     for (const auto& c : cases) {
@@ -148,6 +153,187 @@ TEST_F(SaveFiles, RecordsWithTheWrongCountOfNumbersAreUnreadableButBaseInfoIsNot
         EXPECT_EQ(c.load() == c.text, c.readable);
         EXPECT_EQ(log.Lines(), c.readable ? 0 : 1) << log.Text();
     }
+}
+
+// Every number that indexes a table, at both ends of its range and one past: in range it is read
+// as it is; out of range the record is reported once and kept aside, and either that number is
+// brought into range (the record keeps the others) or, for the equipment and the gacha
+// sequence, the record is replaced by its default.
+TEST_F(SaveFiles, NumbersOutOfRangeAreBroughtIntoRangeOrMakeTheRecordUnreadable) {
+    struct Case {
+        std::string name, text;
+        std::function<std::string()> load;
+        std::string expected;  // the text itself: in range; empty: a freshly drawn gacha sequence
+    };
+    const auto baseInfo = [] { return F::Load_ChrBaseInfo(); };
+    const auto stars = [] { return F::Load_StageStar(0, 3, 5); };
+    const auto equip = [] { return F::Load_EquipInfo(0); };
+    const auto armor4 = [] { return F::Load_Inventory(0, 2, 4); };
+    const auto item1 = [] { return F::Load_Inventory(0, 4, 1); };
+    const auto tuto1 = [] { return F::Load_TutoInfo(1); };
+    const auto gacha = [] { return F::Load_GachaInfo(); };
+    const std::string cap = std::to_string(Stat::MaxLv);
+    const auto gachaCodes = [](int odd) {
+        std::vector<int> codes;
+        for (int k = 0; k < 100; ++k) codes.push_back(std::vector<int>{10, 16, 20, 24, 30, 34, 40, 42}[k % 8]);
+        codes[37] = odd;
+        return Info::GetArrayToString(codes);
+    };
+    const std::vector<Case> cases = {
+        // stages 0-40, highest unlocked 0-41, difficulty 0-3, gacha position 0-99; money, cash,
+        // counters and character 1's stages index nothing
+        {"BaseInfo", "-7/99/40/41/-50/3/99/1/-3/-9", baseInfo, "-7/99/40/41/-50/3/99/1/-3/-9"},
+        {"BaseInfo", "0/0/0/0/3000/0/0/0/0/0", baseInfo, "0/0/0/0/3000/0/0/0/0/0"},
+        {"BaseInfo", "0/0/0/0/3000/4/0/0/0/0", baseInfo, "0/0/0/0/3000/3/0/0/0/0"},
+        {"BaseInfo", "0/0/41/0/3000/-1/0/0/0/0", baseInfo, "0/0/40/0/3000/0/0/0/0/0"},
+        {"BaseInfo", "0/0/-1/42/3000/0/100/0/0/0", baseInfo, "0/0/0/41/3000/0/99/0/0/0"},
+        {"BaseInfo", "0/0/0/-1/3000/0/-1/0/0/0", baseInfo, "0/0/0/0/3000/0/0/0/0/0"},
+        {"BaseInfo", "5/6/7/8/9/2000000000", baseInfo, "5/6/7/8/9/3"},
+        // star codes 0-8
+        {"ChrStar_0_lv3_block5", "0/1/2/3/4/5/6/7/8/0", stars, "0/1/2/3/4/5/6/7/8/0"},
+        {"ChrStar_0_lv3_block5", "7/9/0/0/0/-1/0/0/0/2000000000", stars, "7/8/0/0/0/0/0/0/0/8"},
+        // an item of each slot's inventory (7 guns, 5 armors, 5 hammers, 3 items) or -1
+        {"ChrEquipInfo_0", "6/6/4/4/2", equip, "6/6/4/4/2"},
+        {"ChrEquipInfo_0", "-1/-1/-1/-1/-1", equip, "-1/-1/-1/-1/-1"},
+        {"ChrEquipInfo_0", "0/-1/0/10/-1", equip, "0/-1/0/0/-1"},
+        {"ChrEquipInfo_0", "7/-1/0/0/-1", equip, "0/-1/0/0/-1"},
+        {"ChrEquipInfo_0", "0/7/0/0/-1", equip, "0/-1/0/0/-1"},
+        {"ChrEquipInfo_0", "0/-1/5/0/-1", equip, "0/-1/0/0/-1"},
+        {"ChrEquipInfo_0", "0/-1/0/0/3", equip, "0/-1/0/0/-1"},
+        {"ChrEquipInfo_0", "-2/-1/0/0/-1", equip, "0/-1/0/0/-1"},
+        // item level -1 (not owned) to the cap, upgrade levels 0 to the cap; experience and the
+        // spare number index nothing
+        {"ChrItemInfo_0_2_4", cap + "/-3/" + cap + "/" + cap + "/77", armor4, cap + "/-3/" + cap + "/" + cap + "/77"},
+        {"ChrItemInfo_0_2_4", "-1/0/0/0/0", armor4, "-1/0/0/0/0"},
+        {"ChrItemInfo_0_2_4", "2000000000/0/2000000000/2000000000/0", armor4, cap + "/0/" + cap + "/" + cap + "/0"},
+        {"ChrItemInfo_0_4_1", "-2000000000/5/-1/3/0", item1, "-1/5/0/3/0"},
+        // tutorial flags 0 or 1
+        {"TutoInfo1", "0/1/0/1/0/1/0/1/0/1", tuto1, "0/1/0/1/0/1/0/1/0/1"},
+        {"TutoInfo1", "2/0/0/0/0/0/0/0/0/-1", tuto1, "1/0/0/0/0/0/0/0/0/0"},
+        // prize codes type x 10 + item, type 1-4
+        {"Gacha", gachaCodes(42), gacha, gachaCodes(42)},
+        {"Gacha", gachaCodes(17), gacha, ""},
+        {"Gacha", gachaCodes(25), gacha, ""},
+        {"Gacha", gachaCodes(43), gacha, ""},
+        {"Gacha", gachaCodes(50), gacha, ""},
+        {"Gacha", gachaCodes(9), gacha, ""},
+        {"Gacha", gachaCodes(-3), gacha, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + " '" + c.text + "'");
+        const std::string bytes = record_bytes::Encode(c.text);
+        Put(c.name, bytes);
+        std::filesystem::remove(Aside(c.name));
+        WarningLog log;
+        const std::string text = c.load();
+        if (c.expected == c.text) {
+            EXPECT_EQ(text, c.text);
+            EXPECT_EQ(Bytes(c.name), bytes);
+            EXPECT_EQ(log.Lines(), 0) << log.Text();
+            EXPECT_FALSE(std::filesystem::exists(Aside(c.name)));
+            continue;
+        }
+        if (c.expected.empty()) {
+            const std::vector<int> codes = Info::GetStringToArray(text);
+            ASSERT_EQ(codes.size(), 100u);
+            for (int code : codes) EXPECT_TRUE(code / 10 >= 1 && code / 10 <= 4 && code % 10 < Info::GetInvenItemCount(code / 10)) << code;
+        } else {
+            EXPECT_EQ(text, c.expected);
+        }
+        EXPECT_EQ(Text(c.name), text) << "repaired on disk";
+        EXPECT_EQ(record_bytes::ReadFile(Aside(c.name)), bytes);
+        EXPECT_EQ(log.Lines(), 1) << log.Text();
+        EXPECT_NE(log.Text().find(c.name + ".dat"), std::string::npos) << log.Text();
+        EXPECT_EQ(c.load(), text) << "read again, quietly";
+        EXPECT_EQ(log.Lines(), 1) << log.Text();
+    }
+}
+
+// A file that cannot be read at all may still hold good progress: the game goes on with the
+// default but leaves the file as it is for the rest of the run, and reads it again once it can.
+class UnreadableSaveFiles : public SaveFiles {
+protected:
+    struct Failure {
+        std::function<void(const std::filesystem::path&)> make;
+        // The failure gone, the file holds the player's progress again.
+        std::function<void(const std::filesystem::path&, const std::string& bytes)> mend;
+    };
+
+    void ExpectHeldForTheRun(const Failure& failure) {
+        struct Record {
+            std::string name;
+            std::function<std::string()> load;
+            std::function<void(const std::string&)> save;
+            std::string fallback;  // empty: a freshly drawn gacha sequence
+            std::string progress;  // what the player had
+        };
+        const std::vector<Record> records = {
+            {"BaseInfo", [] { return F::Load_ChrBaseInfo(); }, [](const std::string& t) { F::Save_ChrBaseInfo(t); },
+             "0/0/0/0/3000/0/0/0/0/0", "0/0/12/20/99999/1/5/0/3/44"},
+            {"ChrStar_0_lv1_block2", [] { return F::Load_StageStar(0, 1, 2); },
+             [](const std::string& t) { F::Save_StageStar(0, 1, 2, t); }, "0/0/0/0/0/0/0/0/0/0", "8/8/7/4/0/0/0/0/0/0"},
+            {"ChrEquipInfo_0", [] { return F::Load_EquipInfo(0); }, [](const std::string& t) { F::Save_EquipInfo(0, t); },
+             "0/-1/0/0/-1", "3/5/4/2/1"},
+            {"ChrItemInfo_0_3_2", [] { return F::Load_Inventory(0, 3, 2); },
+             [](const std::string& t) { F::Save_Inventory(0, 3, 2, t); }, "-1/0/0/0/0", "6/2/9/4/0"},
+            {"TutoInfo0", [] { return F::Load_TutoInfo(0); }, [](const std::string& t) { F::Save_TutoInfo(0, t); },
+             "0/0/0/0/0/0/0/0/0/0", "1/1/1/1/1/1/1/1/1/1"},
+            {"Gacha", [] { return F::Load_GachaInfo(); }, [](const std::string& t) { F::Save_GachaInfo(t); }, "",
+             "11/12/13"},
+        };
+        for (const auto& record : records) {
+            SCOPED_TRACE(record.name);
+            const std::string bytes = record_bytes::Encode(record.progress);
+            Put(record.name, bytes);
+            failure.make(File(record.name));
+            WarningLog log;
+            EXPECT_TRUE(F::GetFileExists(record.name)) << "not taken for missing";
+            const auto expectFallback = [&record](const std::string& text) {
+                if (record.fallback.empty()) {
+                    EXPECT_EQ(Info::GetStringToArray(text).size(), 100u);
+                } else {
+                    EXPECT_EQ(text, record.fallback);
+                }
+            };
+            const std::string text = record.load();
+            expectFallback(text);
+            record.save(text);
+            if (record.name == "TutoInfo0") F::SetTuto(TUTOLIST::Jump, true);
+            if (record.name == "Gacha") F::CreateGachaInfoFile();
+            expectFallback(record.load());
+            EXPECT_EQ(log.Lines(), 1) << "reported once: " << log.Text();
+            EXPECT_NE(log.Text().find(record.name + ".dat"), std::string::npos) << log.Text();
+            EXPECT_FALSE(std::filesystem::exists(Aside(record.name)));
+            failure.mend(File(record.name), bytes);
+            EXPECT_EQ(Bytes(record.name), bytes) << "the progress is still there";
+            EXPECT_EQ(record.load(), record.progress) << "read again once it can be";
+            record.save(text);
+            EXPECT_EQ(Text(record.name), text) << "and written as usual";
+            std::filesystem::remove(File(record.name));
+        }
+    }
+};
+
+TEST_F(UnreadableSaveFiles, AFolderInARecordsPlaceIsLeftAsItIs) {
+    ExpectHeldForTheRun({[](const std::filesystem::path& file) {
+                             std::filesystem::remove(file);
+                             std::filesystem::create_directory(file);
+                             record_bytes::WriteFile(file / "inside", "kept");
+                         },
+                         [](const std::filesystem::path& file, const std::string& bytes) {
+                             EXPECT_EQ(record_bytes::ReadFile(file / "inside"), "kept");
+                             std::filesystem::remove_all(file);
+                             record_bytes::WriteFile(file, bytes);
+                         }});
+}
+
+TEST_F(UnreadableSaveFiles, ARecordWithoutReadPermissionIsNotWrittenOver) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file whatever its permissions";
+    ExpectHeldForTheRun(
+        {[](const std::filesystem::path& file) { std::filesystem::permissions(file, std::filesystem::perms::none); },
+         [](const std::filesystem::path& file, const std::string&) {
+             std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+         }});
 }
 
 TEST_F(SaveFiles, TutorialFlagsLiveInTwoFiles) {

@@ -66,11 +66,11 @@ TEST_F(Progress, BaseInformationTakesTheLengthOfItsRecord) {
     info->Save_BaseInfo();
     EXPECT_EQ(Text("BaseInfo"), "1/2/3/0/0/0/0/0/0/9");
 
-    Put("BaseInfo", "1/2/3/4/5/6/7/8/9/10/11/12");
+    Put("BaseInfo", "1/2/3/4/5/2/7/8/9/10/11/12");
     info->Load_BaseInfo();
     EXPECT_EQ(info->BaseInfo.size(), 12u);
     info->Save_BaseInfo();
-    EXPECT_EQ(Text("BaseInfo"), "1/2/3/4/5/6/7/8/9/10/11/12") << "numbers this game does not know are kept";
+    EXPECT_EQ(Text("BaseInfo"), "1/2/3/4/5/2/7/8/9/10/11/12") << "numbers this game does not know are kept";
 }
 
 TEST_F(Progress, HighestStageOfEachCharacter) {
@@ -198,6 +198,29 @@ TEST_F(Progress, StarsSpentAreReadFromTheSaveFile) {
     EXPECT_EQ(info->GetUseStarCount(0, 1, 1), 1 + (2 + 4)) << "type 1 counts the gun record";
     EXPECT_EQ(info->GetUseStarCount(0, 5, 0), 0);
     EXPECT_EQ(info->GetUseStarCount_Total(0), 90 + 7);
+}
+
+// The game sets no cap on item and upgrade levels; a record far beyond anything playable counts
+// as the highest level the statistics compute, and costs no more time than that.
+TEST_F(Progress, AbsurdLevelsCountAsTheHighestLevel) {
+    const std::string cap = std::to_string(Stat::MaxLv);
+    const std::string absurd = "2000000000/0/2000000000/2000000000/0";
+    for (int type : {0, 2, 3, 4}) {
+        SCOPED_TRACE(type);
+        const std::string name = F::InventoryName(0, type, 1);
+        Put(name, cap + "/0/" + cap + "/" + cap + "/0");
+        info->Load_Inventory();
+        const int capStars = info->GetUseStarCount(0, type, 1);
+        const InGameInfo::StatArray capStats[] = {info->GetChr0_GunStat(0, 1), info->GetChr0_ArmorStat(1),
+                                                  info->GetChr0_HammerStat(1), info->GetChr0_ItemStat(1)};
+        EXPECT_EQ(capStars, Stat::GetPriceTotal(type, 1, 0, Stat::MaxLv) + Stat::GetPriceTotal(type, 1, 1, Stat::MaxLv));
+        Put(name, absurd);
+        EXPECT_EQ(info->GetUseStarCount(0, type, 1), capStars);
+        info->Load_Inventory();
+        const InGameInfo::StatArray stats[] = {info->GetChr0_GunStat(0, 1), info->GetChr0_ArmorStat(1),
+                                               info->GetChr0_HammerStat(1), info->GetChr0_ItemStat(1)};
+        for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(stats[kind], capStats[kind]) << kind;
+    }
 }
 
 TEST_F(Progress, EquippingComputesTheStatisticsWithTheItemLevelBonus) {

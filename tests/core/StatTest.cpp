@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,61 @@ TEST(Stat, UpgradePricesAndTheirCap) {
         for (int lv = 0; lv <= 10; ++lv)
             EXPECT_EQ(Stat::GetPrice(c.invenType, c.item, c.stat, lv), c.levels0to10[lv])
                 << "type " << c.invenType << " item " << c.item << " stat " << c.stat << " level " << lv;
+}
+
+// What the upgrade screen's star counter adds up: one constant-time sum, whatever the level.
+TEST(Stat, PriceTotalIsTheSumOfTheStepPrices) {
+    for (int invenType = 0; invenType <= 4; ++invenType)
+        for (int item = 0; item <= 7; ++item)
+            for (int stat = 0; stat < 2; ++stat) {
+                int sum = 0;
+                for (int lv = 0; lv <= Stat::MaxLv; ++lv) {
+                    if (lv <= 40 || lv == Stat::MaxLv) {
+                        ASSERT_EQ(Stat::GetPriceTotal(invenType, item, stat, lv), sum)
+                            << "type " << invenType << " item " << item << " stat " << stat << " level " << lv;
+                    }
+                    if (lv < Stat::MaxLv) sum += Stat::GetPrice(invenType, item, stat, lv);
+                }
+                EXPECT_EQ(Stat::GetPriceTotal(invenType, item, stat, 2'000'000'000), sum) << "levels count up to the cap";
+                EXPECT_EQ(Stat::GetPriceTotal(invenType, item, stat, -4), 0);
+            }
+}
+
+// Saved records hold item and upgrade levels up to MaxLv each, so stat levels up to twice that:
+// there every statistic still grows with the level (a wrapped int would not), every power fits
+// in an int, and so do the stars spent on all items together.
+TEST(Stat, TheHighestLevelsStayWithinAnInt) {
+    const int top = 2 * Stat::MaxLv;
+    const double intMax = std::numeric_limits<int>::max();
+    const auto expectGrows = [&](const char* what, int item, const std::function<double(int)>& stat) {
+        EXPECT_GE(stat(top), stat(top - 1)) << what << " " << item;
+        EXPECT_GE(stat(top), 0.0) << what << " " << item;
+        EXPECT_LT(stat(top) + 100.0, intMax) << what << " " << item << " with the largest item-level bonus";
+    };
+    for (int gun = 0; gun <= 6; ++gun) {
+        expectGrows("gun min", gun, [gun](int lv) { return Stat::GetGunPower(gun, lv).x; });
+        expectGrows("gun max", gun, [gun](int lv) { return Stat::GetGunPower(gun, lv).y; });
+        expectGrows("bullets", gun, [gun](int lv) { return Stat::GetGunBulletCount(gun, lv); });
+    }
+    for (int item = 0; item <= 4; ++item) {
+        expectGrows("armor hp", item, [item](int lv) { return Stat::GetArmorHp(item, lv); });
+        expectGrows("armor def", item, [item](int lv) { return Stat::GetArmorDef(item, lv); });
+        expectGrows("armor element", item, [item](int lv) { return Stat::GetArmorEtcPower(item, lv); });
+        expectGrows("hammer min", item, [item](int lv) { return Stat::GetHammerPower(item, lv).x; });
+        expectGrows("hammer max", item, [item](int lv) { return Stat::GetHammerPower(item, lv).y; });
+        expectGrows("hammer door", item, [item](int lv) { return Stat::GetHammerDoorPower(item, lv); });
+        expectGrows("hammer element", item, [item](int lv) { return Stat::GetHammerEtcPower(item, lv); });
+    }
+    for (int item = 0; item <= 3; ++item) {
+        expectGrows("item min", item, [item](int lv) { return Stat::GetItemPower(item, lv).x; });
+        expectGrows("item max", item, [item](int lv) { return Stat::GetItemPower(item, lv).y; });
+        expectGrows("item extra", item, [item](int lv) { return Stat::GetItemEtc(item, lv); });
+    }
+    std::int64_t stars = 0;
+    for (int type : {0, 2, 3, 4})
+        for (int item = 0; item < 10; ++item)
+            for (int stat = 0; stat < 2; ++stat) stars += Stat::GetPriceTotal(type, item, stat, Stat::MaxLv);
+    EXPECT_LT(stars, std::numeric_limits<int>::max());
 }
 
 TEST(Stat, ExperienceForTheNextItemLevel) {

@@ -2,6 +2,7 @@
 // start, what it does with records another writer made or that cannot be read, and the
 // preference keys of the start-up. Every file is read back with the test's own record decoder.
 #include "core/Info.hpp"
+#include "core/Stat.hpp"
 #include "core/csKey.hpp"
 #include "platform/store/Prefs.hpp"
 
@@ -13,11 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,12 +28,14 @@ namespace {
 
 // Past the loading screen and into the map.
 constexpr int kFrames = 150;
+// On into stage 0 and some play there.
+constexpr int kStageFrames = 400;
 
 class SaveFilesRun : public ::testing::Test {
 protected:
-    ProgramRun Run(const std::vector<std::string>& extra = {}) {
+    ProgramRun Run(const std::vector<std::string>& extra = {}, int frames = kFrames) {
         rt::Prefs::Close();  // the program has the stores to itself
-        std::vector<std::string> args = {"--headless", "--frames", std::to_string(kFrames), "--seed", "4",
+        std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames), "--seed", "4",
                                          "--data-dir", data.path().string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunKestrune(args, work.path());
@@ -46,6 +51,12 @@ protected:
         struct stat info {};
         EXPECT_EQ(stat(File(name).c_str(), &info), 0) << name;
         return info.st_ino;
+    }
+    std::size_t LinesNaming(const ProgramRun& run, const std::string& name) const {
+        std::size_t lines = 0;
+        std::istringstream err(run.err);
+        for (std::string line; std::getline(err, line);) lines += line.find(name) != std::string::npos;
+        return lines;
     }
     std::set<std::string> Listing() const {
         std::set<std::string> names;
@@ -132,6 +143,69 @@ TEST_F(SaveFilesRun, AnUnreadableRecordIsReportedOnceKeptAsideAndReplacedWhileTh
     EXPECT_EQ(Text("ChrItemInfo_0_2_0"), "0/0/0/0/0");
     EXPECT_EQ(Bytes("BaseInfo"), baseInfo);
     EXPECT_EQ(Bytes("ChrStar_0_lv0_block0"), stars);
+}
+
+// A value out of its range used to end every start (and the file stayed as it was, so the
+// player was locked out). Now each record is repaired at start-up and a stage can be played.
+TEST_F(SaveFilesRun, ValuesOutOfRangeAreRepairedAtStartUpAndAStageStillPlays) {
+    std::vector<int> gacha(100, 11);
+    gacha[3] = 57;
+    const std::map<std::string, std::string> given = {
+        {"BaseInfo", "0/0/0/2/5000/4/0/0/0/0"},                         // difficulty 4
+        {"ChrEquipInfo_0", "0/-1/0/10/-1"},                              // hammer 10 of 5
+        {"ChrStar_0_lv0_block0", "7/9/0/0/0/0/0/0/0/0"},                 // star code 9
+        {"ChrItemInfo_0_0_0", "2000000000/0/2000000000/2000000000/0"},  // the equipped gun
+        {"Gacha", Info::GetArrayToString(gacha)},                        // type 5
+    };
+    for (const auto& [name, text] : given) Put(name, record_bytes::Encode(text));
+    const ProgramRun run = Run({"--stage", "0"}, kStageFrames);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("mode Map -> GamePlay"), std::string::npos) << run.err;
+    for (const auto& [name, text] : given) {
+        EXPECT_EQ(LinesNaming(run, name + ".dat"), 1u) << name << "\n" << run.err;
+        EXPECT_EQ(record_bytes::ReadFile(data.saves() / (name + ".dat.corrupt")), record_bytes::Encode(text)) << name;
+    }
+    const auto baseInfo = Text("BaseInfo");
+    ASSERT_TRUE(baseInfo);
+    const std::vector<int> numbers = Info::GetStringToArray(*baseInfo);
+    ASSERT_EQ(numbers.size(), 10u);
+    EXPECT_EQ(numbers[3], 2) << "the highest stage is kept";
+    EXPECT_EQ(numbers[5], 3) << "the difficulty is brought into range";
+    EXPECT_EQ(Text("ChrEquipInfo_0"), "0/-1/0/0/-1");
+    EXPECT_EQ(Text("ChrStar_0_lv0_block0"), "7/8/0/0/0/0/0/0/0/0");
+    const std::string cap = std::to_string(Stat::MaxLv);
+    EXPECT_EQ(Text("ChrItemInfo_0_0_0"), cap + "/0/" + cap + "/" + cap + "/0");
+    EXPECT_NE(Text("Gacha"), Info::GetArrayToString(gacha)) << "drawn anew";
+
+    const ProgramRun again = Run({"--stage", "0"}, kStageFrames);
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.err.find("[W]"), std::string::npos) << "the repaired files start cleanly\n" << again.err;
+}
+
+// A record the program cannot read at all is reported once and left as it is, however often the
+// game reads or saves it during the run.
+TEST_F(SaveFilesRun, AFolderInARecordsPlaceIsReportedOnceAndLeftAsItIs) {
+    std::filesystem::create_directories(File("BaseInfo"));
+    record_bytes::WriteFile(File("BaseInfo") / "inside", "kept");
+    const ProgramRun run = Run({"--stage", "0"}, kStageFrames);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("mode Map -> GamePlay"), std::string::npos) << run.err;
+    EXPECT_EQ(LinesNaming(run, "BaseInfo"), 1u) << run.err;
+    EXPECT_EQ(record_bytes::ReadFile(File("BaseInfo") / "inside"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(data.saves() / "BaseInfo.dat.corrupt"));
+    EXPECT_EQ(Text("ChrEquipInfo_0"), "0/-1/0/0/-1") << "the other records are written as usual";
+}
+
+TEST_F(SaveFilesRun, ARecordWithoutReadPermissionKeepsThePlayersProgress) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file whatever its permissions";
+    const std::string progress = record_bytes::Encode("0/0/3/5/123456/2/17/0/4/88");
+    Put("BaseInfo", progress);
+    std::filesystem::permissions(File("BaseInfo"), std::filesystem::perms::none);
+    const ProgramRun run = Run({"--stage", "0"}, kStageFrames);
+    std::filesystem::permissions(File("BaseInfo"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(LinesNaming(run, "BaseInfo"), 1u) << run.err;
+    EXPECT_EQ(Bytes("BaseInfo"), progress) << "not written over with a new game's record";
 }
 
 TEST_F(SaveFilesRun, StartUpSetsThePreferenceKeys) {
