@@ -23,6 +23,7 @@
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/controls/Controls.hpp"
 #include "platform/ui/icons/IconAtlas.hpp"
+#include "core/DeveloperMode.hpp"
 #include "core/LanguageSetting.hpp"
 
 #include <spdlog/spdlog.h>
@@ -97,6 +98,7 @@ void ApplyLanguageSetting(const rt::Settings* settings) {
     }
 }
 
+
 }  // namespace
 
 int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
@@ -108,6 +110,8 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
     std::signal(SIGTERM, RequestStop);
     const auto settings = PlayerSettings();
     ApplyLanguageSetting(settings.get());
+    DeveloperMode::SetEnabled(options.developer);
+    if (options.developer) spdlog::info("developer keys on");
     try {
         rt::Engine engine;
         rt::TypeRegistry registry;

@@ -1,6 +1,7 @@
 #include "core/Manager.hpp"
 
 #include "units/ChrList.hpp"
+#include "core/DeveloperMode.hpp"
 #include "core/FileSaveLoad.hpp"
 #include "core/InGamePause.hpp"
 #include "core/Info.hpp"
@@ -90,7 +91,7 @@ void Manager::Start() {
 
 void Manager::Update() {
     const rt::ui::Controls* controls = rt::ui::Controls::Current();
-    if (controls) DeveloperKeys(*controls);
+    if (controls && DeveloperMode::Enabled()) DeveloperKeys(*controls);
     AddVideoTiem_Update();
     if (!bGamePlay) return;
     // Truncation toward zero, as the block bookkeeping expects.

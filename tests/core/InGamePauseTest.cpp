@@ -15,6 +15,7 @@
 #include "core/Sound.hpp"
 #include "units/UnitPlayer.hpp"
 
+#include "support/DeveloperKeysOn.hpp"
 #include "support/EnumPrint.hpp"
 #include "support/GameFixture.hpp"
 #include "support/PlayerHands.hpp"
@@ -164,6 +165,7 @@ TEST_F(PauseWindow, LeavingTheStageGoesToTheMapWithoutTheStarsPickedUp) {
 }
 
 TEST_F(PauseWindow, TheDeveloperMapKeyFromAnOpenWindowLeavesTheStageAndClosesIt) {
+    const DeveloperKeysOn developer;
     InStage();
     hands.Next("tap Escape");
     Frames(2);
@@ -306,6 +308,7 @@ TEST_F(PauseWindow, GoingToTheMapWithTheWindowOpenPutsItAway) {
 }
 
 TEST_F(PauseWindow, TheTimeKeysDoNotLiftTheOpenWindowsStop) {
+    const DeveloperKeysOn developer;
     InStage();
     hands.Next("tap Escape");
     Frames(2);

@@ -10,6 +10,7 @@
 #include "units/UnitPlayer.hpp"
 #include "world/ZS_Camera.hpp"
 
+#include "support/DeveloperKeysOn.hpp"
 #include "support/EnumPrint.hpp"
 #include "support/GameFixture.hpp"
 #include "support/PlayerHands.hpp"
@@ -126,6 +127,7 @@ TEST_F(HeroControls, PlayKeysDoNothingOnTheMapOrWhileTheStageIsNotPlayed) {
 }
 
 TEST_F(HeroControls, QEmptiesThePreferencesOnlyOnTheLoadingScreen) {
+    const DeveloperKeysOn developer;
     Frames(1);
     csKey::SetInt(csKey::REVIEWNUM, 5);
     hands.Next("tap Q");
@@ -137,6 +139,14 @@ TEST_F(HeroControls, QEmptiesThePreferencesOnlyOnTheLoadingScreen) {
     csKey::SetInt(csKey::REVIEWNUM, 5);
     Frames(2);
     EXPECT_EQ(csKey::GetInt(csKey::REVIEWNUM), 5) << "the map";
+}
+
+TEST_F(HeroControls, WithoutTheDeveloperFlagQKeepsThePreferences) {
+    Frames(1);
+    csKey::SetInt(csKey::REVIEWNUM, 5);
+    hands.Next("tap Q");
+    Frames(2);
+    EXPECT_EQ(csKey::GetInt(csKey::REVIEWNUM), 5);
 }
 
 // Counts the presses and releases that reach an object.

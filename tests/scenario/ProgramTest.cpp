@@ -48,15 +48,21 @@ TEST(Program, StageOptionEntersTheStageFromTheMap) {
     ExpectInOrder(run.err, {"mode Loading -> Map", "Scene loaded: Stage_0", "mode Map -> GamePlay"});
 }
 
-TEST(Program, ScriptedDeveloperKeyLeavesTheStageForTheMap) {
-    TempDir dir;
-    const auto script = dir.path() / "back.input";
-    std::ofstream(script) << "4 tap 0   # the developer key back to the map\n";
-    const auto run = RunKestrune({"--headless", "--frames", "300", "--stage", "0", "--input", script.string(),
-                                  "--data-dir", dir.path().string()},
-                                 dir.path());
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    ExpectInOrder(run.err, {"Scene loaded: Stage_0", "mode Map -> GamePlay", "Scene loaded: 1_Menu", "mode GamePlay -> Map"});
+TEST(Program, ScriptedDeveloperKeyLeavesTheStageForTheMapOnlyWithTheDeveloperFlag) {
+    for (const bool developer : {true, false}) {
+        SCOPED_TRACE(developer ? "--dev" : "no --dev");
+        TempDir dir;
+        const auto script = dir.path() / "back.input";
+        std::ofstream(script) << "4 tap 0   # the developer key back to the map\n";
+        std::vector<std::string> args{"--headless", "--frames", "300", "--stage", "0", "--input", script.string(),
+                                      "--data-dir", dir.path().string()};
+        if (developer) args.push_back("--dev");
+        const auto run = RunKestrune(args, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        ExpectInOrder(run.err, {"Scene loaded: Stage_0", "mode Map -> GamePlay"});
+        const bool left = run.err.find("mode GamePlay -> Map") != std::string::npos;
+        EXPECT_EQ(left, developer) << run.err;
+    }
 }
 
 TEST(Program, BrokenContentIsOneLineAndExitCodeThree) {
