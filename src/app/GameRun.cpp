@@ -25,6 +25,7 @@
 #include "platform/ui/icons/IconAtlas.hpp"
 #include "core/DeveloperMode.hpp"
 #include "core/LanguageSetting.hpp"
+#include "presentation/TouchControls.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -98,6 +99,10 @@ void ApplyLanguageSetting(const rt::Settings* settings) {
     }
 }
 
+// Whether the stage's touch buttons follow the last input or are forced on or off.
+void ApplyTouchControlsSetting(const rt::Settings* settings) {
+    if (settings) TouchControls::SetShow(TouchControls::FromSettings(*settings));
+}
 
 }  // namespace
 
@@ -110,6 +115,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
     std::signal(SIGTERM, RequestStop);
     const auto settings = PlayerSettings();
     ApplyLanguageSetting(settings.get());
+    ApplyTouchControlsSetting(settings.get());
     DeveloperMode::SetEnabled(options.developer);
     if (options.developer) spdlog::info("developer keys on");
     try {

@@ -4,9 +4,11 @@
 #include "presentation/Ctl_Button.hpp"
 #include "presentation/Localizing_GameObjectShow.hpp"
 #include "presentation/Sound_Foot.hpp"
+#include "presentation/TouchControls.hpp"
 
 void RegisterPresentationTypes(rt::TypeRegistry& registry) {
     registry.Component<Ctl_Button>("Ctl_Button");
     registry.Component<Sound_Foot>("Sound_Foot");
     registry.Component<Localizing_GameObjectShow>("Localizing_GameObjectShow");
+    registry.Component<TouchControls>("TouchControls");
 }

@@ -100,6 +100,8 @@ TEST_F(PauseWindow, EveryPauseBindingOpensTheWindowAndTheSameResumes) {
 
 TEST_F(PauseWindow, ThePauseButtonOpensItAndResumeClosesIt) {
     InStage();
+    hands.Next(PlayerHands::kBareTap);
+    Frames(2);
     Tap("btn_Pause");
     ExpectOpen();
     Tap("btn_Play");
@@ -135,6 +137,8 @@ TEST_F(PauseWindow, TheHeroHoldsStillWhileOpenAndOnResumeOnlyWhatIsStillHeldMove
 
 TEST_F(PauseWindow, AFingerOnAMoveButtonNeitherMovesTheHeroWhilePausedNorAfter) {
     InStage();
+    hands.Next(PlayerHands::kBareTap);
+    Frames(2);
     const glm::vec2 right = PlayerHands::PixelOf(Object("btn_MoveRight"));
     hands.Next(fmt::format("touch 1 down {} {}", right.x, right.y));
     Frames(20);

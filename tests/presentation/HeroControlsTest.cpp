@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/PointerHandler.hpp"
 #include "presentation/Ctl_Button.hpp"
+#include "presentation/TouchControls.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitPlayer.hpp"
 #include "world/ZS_Camera.hpp"
@@ -33,6 +34,9 @@ constexpr float kOpenFloor = 13.0f;
 
 class HeroControls : public GameFixture {
 protected:
+    // The buttons stand throughout, as the settings can have them, so the mouse reaches them too.
+    HeroControls() { TouchControls::SetShow(TouchControls::Show::Always); }
+    ~HeroControls() override { TouchControls::SetShow(TouchControls::Show::Auto); }
     UnitPlayer& Hero() { return *manager->sc_Player; }
     float HeroX() { return manager->GetPlayerPosX(); }
     void Frames(int n) {
