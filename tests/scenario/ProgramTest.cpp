@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -107,6 +109,60 @@ TEST(Program, FailureOutsideTheContentIsOneLineAndExitCodeOne) {
     ASSERT_NE(errorLine, std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\n', errorLine), run.err.size() - 1) << "the error is the last line";
     EXPECT_NE(run.err.find("loop", errorLine), std::string::npos) << run.err;
+}
+
+// The demo script around a stand-in for the game, which notes its arguments one a line and writes
+// an empty file for each screenshot asked for: where the demo keeps its data and its pictures.
+TEST(Program, TheDemoScriptPlaysInAFreshFolderOfItsOwnAndSaysWhereItsScreenshotsAre) {
+    TempDir dir;
+    const auto game = dir.path() / "game";
+    std::ofstream(game) << "#!/bin/sh\n"
+                           "printf '%s\\n' \"$@\" > \"$GAME_ARGS\"\n"
+                           "for a; do [ \"$last\" = --screenshot ] && : > \"${a%@*}\"; last=$a; done\n";
+    std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+    const auto temp = dir.path() / "tmp";
+    std::filesystem::create_directories(temp);
+    const auto home = dir.path() / "home";
+    std::vector<std::string> dataDirs;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const auto argsFile = dir.path() / "args";
+        const auto demo = RunProgram(KESTRUNE_TEST_DIR "/../scripts/demo.sh", {game.string()}, dir.path(),
+                                     {{"TMPDIR", temp.string()}, {"HOME", home.string()}, {"XDG_DATA_HOME", ""},
+                                      {"GAME_ARGS", argsFile.string()}});
+        ASSERT_EQ(demo.exitCode, 0) << demo.err;
+        std::ifstream in(argsFile);
+        std::vector<std::string> args;
+        for (std::string line; std::getline(in, line);) args.push_back(line);
+        const auto after = [&](const std::string& option) {
+            const auto it = std::find(args.begin(), args.end(), option);
+            return it != args.end() && it + 1 != args.end() ? *(it + 1) : std::string();
+        };
+        EXPECT_NE(std::find(args.begin(), args.end(), "--headless"), args.end());
+        EXPECT_EQ(after("--stage"), "0");
+        EXPECT_TRUE(after("--input").ends_with("/content/Demo/Stage_0.input")) << after("--input");
+        const std::filesystem::path data = after("--data-dir");
+        EXPECT_EQ(data.parent_path().parent_path(), temp) << "a fresh folder of the temporary ones: " << data;
+        dataDirs.push_back(data.string());
+
+        // The last line names the screenshots' folder; each of the four is in it, in frames the run has.
+        const std::string said = demo.out.substr(demo.out.rfind('\n', demo.out.size() - 2) + 1);
+        const int frames = std::stoi(after("--frames"));
+        int shots = 0;
+        for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+            if (args[i] != "--screenshot") continue;
+            ++shots;
+            const std::string& shot = args[i + 1];
+            const std::filesystem::path file = shot.substr(0, shot.rfind('@'));
+            EXPECT_NE(said.find(file.parent_path().string()), std::string::npos) << said;
+            EXPECT_TRUE(std::filesystem::exists(file)) << file;
+            EXPECT_EQ(file.parent_path().parent_path(), data.parent_path()) << "beside the data";
+            EXPECT_LE(std::stoi(shot.substr(shot.rfind('@') + 1)), frames) << shot;
+        }
+        EXPECT_EQ(shots, 4);
+    }
+    EXPECT_NE(dataDirs[0], dataDirs[1]) << "every demo starts afresh";
+    EXPECT_FALSE(std::filesystem::exists(home)) << "nothing of the player's is touched";
 }
 
 }  // namespace
