@@ -5,9 +5,10 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target kestrune
-# Without a screen the game runs headless (it says so); then it plays the first stage by itself
-# and stops a few seconds after the win, back on the map.
+# Without a screen, the headless demo instead: the game plays the first stage by itself in a data
+# folder of its own, stops a few seconds after the win, back on the map, and says where its
+# screenshots are.
 if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    set -- --stage 0 --input content/Demo/Stage_0.input --frames 1560
+    exec scripts/demo.sh build/release/kestrune
 fi
 exec build/release/kestrune "$@"

@@ -51,9 +51,13 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
         ->type_name("FILE[@FRAME]")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_flag("--dev", o.developer,
+                 "Developer keys: Z slow time, X normal time, 0 to the map, 9 hero to the origin, "
+                 "Q on the loading screen empties the preferences");
+    app.set_version_flag("--version", std::string("kestrune ") + KESTRUNE_VERSION, "Print the version and exit");
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {  // --help or --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "kestrune: %s (see --help)\n", e.what());

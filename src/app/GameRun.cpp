@@ -24,8 +24,10 @@
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/controls/Controls.hpp"
 #include "platform/ui/icons/IconAtlas.hpp"
+#include "core/DeveloperMode.hpp"
 #include "core/LanguageSetting.hpp"
 #include "presentation/GameArt.hpp"
+#include "presentation/TouchControls.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -87,6 +89,11 @@ std::unique_ptr<rt::Settings> PlayerSettings() {
     }
 }
 
+// Whether the stage's touch buttons follow the last input or are forced on or off.
+void ApplyTouchControlsSetting(const rt::Settings* settings) {
+    if (settings) TouchControls::SetShow(TouchControls::FromSettings(*settings));
+}
+
 }  // namespace
 
 int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
@@ -98,6 +105,9 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
     std::signal(SIGTERM, RequestStop);
     const auto settings = PlayerSettings();
     if (settings) LanguageSetting::Apply(*settings);
+    ApplyTouchControlsSetting(settings.get());
+    DeveloperMode::SetEnabled(options.developer);
+    if (options.developer) spdlog::info("developer keys on");
     try {
         rt::Engine engine;
         rt::TypeRegistry registry;

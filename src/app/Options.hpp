@@ -20,4 +20,5 @@ struct Options {
     std::string contentDir = KESTRUNE_CONTENT_DIR;
     std::string inputScript;          // empty: no scripted input
     std::vector<rt::ScreenshotRequest> screenshots;
+    bool developer = false;           // the developer keys act
 };

@@ -1,5 +1,6 @@
 #include "core/Loading.hpp"
 
+#include "core/DeveloperMode.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/FileSaveLoad.hpp"
 #include "core/Info.hpp"
@@ -74,7 +75,7 @@ void Loading::CreateDataFile() {
 void Loading::Update() {
     // A developer's way to start over with the preferences; the save files stay.
     const rt::ui::Controls* controls = rt::ui::Controls::Current();
-    if (controls && controls->Down("DeletePrefs")) csKey::DeleteAll();
+    if (controls && DeveloperMode::Enabled() && controls->Down("DeletePrefs")) csKey::DeleteAll();
     if (!bUpdate) return;
     LoadingTime += rt::Time::deltaTime();
     if (LoadingTime > kLoadingSeconds) rt::SceneManager::LoadScene("1_Menu");

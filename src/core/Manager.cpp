@@ -1,6 +1,7 @@
 #include "core/Manager.hpp"
 
 #include "core/CameraRelay.hpp"
+#include "core/DeveloperMode.hpp"
 #include "core/GameFlow.hpp"
 #include "core/Info.hpp"
 #include "core/ManagerParts.hpp"
@@ -93,7 +94,7 @@ void Manager::Start() {
 }
 
 void Manager::Update() {
-    PlayInput().DeveloperKeys();
+    if (DeveloperMode::Enabled()) PlayInput().DeveloperKeys();
     AddVideoTiem_Update();
     if (!bGamePlay) return PlayInput().DropMoveOrders();
     // Truncation toward zero, as the block bookkeeping expects.

@@ -5,10 +5,12 @@
 #include "presentation/GameArt.hpp"
 #include "presentation/Localizing_GameObjectShow.hpp"
 #include "presentation/Sound_Foot.hpp"
+#include "presentation/TouchControls.hpp"
 
 void RegisterPresentationTypes(rt::TypeRegistry& registry) {
     registry.Component<Ctl_Button>("Ctl_Button");
     registry.Component<Sound_Foot>("Sound_Foot");
     registry.Component<Localizing_GameObjectShow>("Localizing_GameObjectShow");
     GameArt::Register(registry);
+    registry.Component<TouchControls>("TouchControls");
 }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -51,8 +53,21 @@ TEST(CommandLine, HelpListsTheOptionsAndExitsZero) {
     const auto run = RunKestrune({"--help"}, dir.path());
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--headless", "--frames", "--frame-time", "--seed", "--data-dir",
-                               "--log-level", "--stage", "--screenshot"})
+                               "--log-level", "--stage", "--screenshot", "--dev", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, VersionPrintsTheProjectsVersionAndExitsZero) {
+    std::ifstream cmake(KESTRUNE_TEST_DIR "/../CMakeLists.txt");
+    const std::string text{std::istreambuf_iterator<char>(cmake), {}};
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(text, found, std::regex(R"(project\(Kestrune VERSION ([0-9.]+))")))
+        << "no project version in CMakeLists.txt";
+    TempDir dir;
+    const auto run = RunKestrune({"--version"}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "kestrune " + found[1].str() + "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 TEST(CommandLine, DataFolderFollowsOverrideThenXdgThenHome) {

@@ -15,6 +15,7 @@
 #include "core/Sound.hpp"
 #include "units/UnitPlayer.hpp"
 
+#include "support/DeveloperKeysOn.hpp"
 #include "support/EnumPrint.hpp"
 #include "support/GameFixture.hpp"
 #include "support/PlayerHands.hpp"
@@ -99,6 +100,8 @@ TEST_F(PauseWindow, EveryPauseBindingOpensTheWindowAndTheSameResumes) {
 
 TEST_F(PauseWindow, ThePauseButtonOpensItAndResumeClosesIt) {
     InStage();
+    hands.Next(PlayerHands::kBareTap);
+    Frames(2);
     Tap("btn_Pause");
     ExpectOpen();
     Tap("btn_Play");
@@ -134,6 +137,8 @@ TEST_F(PauseWindow, TheHeroHoldsStillWhileOpenAndOnResumeOnlyWhatIsStillHeldMove
 
 TEST_F(PauseWindow, AFingerOnAMoveButtonNeitherMovesTheHeroWhilePausedNorAfter) {
     InStage();
+    hands.Next(PlayerHands::kBareTap);
+    Frames(2);
     const glm::vec2 right = PlayerHands::PixelOf(Object("btn_MoveRight"));
     hands.Next(fmt::format("touch 1 down {} {}", right.x, right.y));
     Frames(20);
@@ -164,6 +169,7 @@ TEST_F(PauseWindow, LeavingTheStageGoesToTheMapWithoutTheStarsPickedUp) {
 }
 
 TEST_F(PauseWindow, TheDeveloperMapKeyFromAnOpenWindowLeavesTheStageAndClosesIt) {
+    const DeveloperKeysOn developer;
     InStage();
     hands.Next("tap Escape");
     Frames(2);
@@ -306,6 +312,7 @@ TEST_F(PauseWindow, GoingToTheMapWithTheWindowOpenPutsItAway) {
 }
 
 TEST_F(PauseWindow, TheTimeKeysDoNotLiftTheOpenWindowsStop) {
+    const DeveloperKeysOn developer;
     InStage();
     hands.Next("tap Escape");
     Frames(2);

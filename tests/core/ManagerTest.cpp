@@ -14,6 +14,7 @@
 #include "units/UnitZombie.hpp"
 #include "core/Sound.hpp"
 
+#include "support/DeveloperKeysOn.hpp"
 #include "support/EnumPrint.hpp"
 #include "support/ScriptedKeys.hpp"
 #include "support/TempDataFolder.hpp"
@@ -545,6 +546,7 @@ TEST_F(ManagerTest, GachaTableDecodesTensAsTypeAndUnitsAsItem) {
 }
 
 TEST_F(ManagerTest, DeveloperKeys) {
+    const DeveloperKeysOn developer;
     EnterStage({5.0f, 1.5f, 0.0f});
     ScriptedKeys keys(engine, "0.5 tap Z\n1.0 tap X\n1.5 tap 9\n2.0 press 0\n2.2 release 0\n");
     Seconds(0.6);
@@ -558,6 +560,23 @@ TEST_F(ManagerTest, DeveloperKeys) {
     EXPECT_TRUE(loadedScenes.empty()) << "0 acts when it is let go";
     Seconds(0.2);
     EXPECT_EQ(loadedScenes, std::vector<std::string>{"1_Menu"});
+}
+
+TEST_F(ManagerTest, WithoutTheDeveloperFlagTheDeveloperKeysDoNothing) {
+    const glm::vec3 start{5.0f, 1.5f, 0.0f};
+    EnterStage(start);
+    ScriptedKeys keys(engine, "0.5 tap Z\n1.0 tap X\n1.5 tap 9\n2.0 tap 0\n");
+    Seconds(0.6);
+    EXPECT_EQ(rt::Time::timeScale(), 1.0f) << "Z";
+    rt::Time::SetTimeScale(0.5f);
+    Seconds(0.5);
+    EXPECT_EQ(rt::Time::timeScale(), 0.5f) << "X";
+    rt::Time::SetTimeScale(1.0f);
+    Seconds(0.5);
+    EXPECT_EQ(manager->GetPlayerPos(), start) << "9";
+    Seconds(0.6);
+    EXPECT_TRUE(loadedScenes.empty()) << "0";
+    EXPECT_TRUE(manager->isGamePlay());
 }
 
 TEST_F(ManagerTest, OpeningTheMapHandsTheWholeSecondsToTheAdClocks) {

@@ -4,6 +4,7 @@
 #include "meta/Menu.hpp"
 #include "platform/scene/GameObject.hpp"
 
+#include "support/DeveloperKeysOn.hpp"
 #include "support/GameFixture.hpp"
 #include "support/PlayerHands.hpp"
 #include "support/RecordBytes.hpp"
@@ -75,6 +76,7 @@ TEST_F(MapLeave, TheStagePickedOnTheMapStaysCurrentAfterThePauseWindowLeavesItsS
 }
 
 TEST_F(MapLeave, TheStagePickedOnTheMapStaysCurrentAfterTheUpgradeScreen) {
+    const DeveloperKeysOn developer;  // the upgrade screen has no way back of its own yet
     ExpectPickKept([&] {
         Tap("go_btn_upgrade");
         ASSERT_TRUE(RunUntil([&] { return SceneName() == "2_Upgread"; }));

@@ -7,10 +7,12 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/PointerHandler.hpp"
 #include "presentation/Ctl_Button.hpp"
+#include "presentation/TouchControls.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitPlayer.hpp"
 #include "world/ZS_Camera.hpp"
 
+#include "support/DeveloperKeysOn.hpp"
 #include "support/EnumPrint.hpp"
 #include "support/GameFixture.hpp"
 #include "support/PlayerHands.hpp"
@@ -33,6 +35,9 @@ constexpr float kOpenFloor = 13.0f;
 
 class HeroControls : public GameFixture {
 protected:
+    // The buttons stand throughout, as the settings can have them, so the mouse reaches them too.
+    HeroControls() { TouchControls::SetShow(TouchControls::Show::Always); }
+    ~HeroControls() override { TouchControls::SetShow(TouchControls::Show::Auto); }
     UnitPlayer& Hero() { return *manager->sc_Player; }
     float HeroX() { return manager->GetPlayerPosX(); }
     void Frames(int n) {
@@ -127,6 +132,7 @@ TEST_F(HeroControls, PlayKeysDoNothingOnTheMapOrWhileTheStageIsNotPlayed) {
 }
 
 TEST_F(HeroControls, QEmptiesThePreferencesOnlyOnTheLoadingScreen) {
+    const DeveloperKeysOn developer;
     Frames(1);
     csKey::SetInt(csKey::REVIEWNUM, 5);
     hands.Next("tap Q");
@@ -138,6 +144,14 @@ TEST_F(HeroControls, QEmptiesThePreferencesOnlyOnTheLoadingScreen) {
     csKey::SetInt(csKey::REVIEWNUM, 5);
     Frames(2);
     EXPECT_EQ(csKey::GetInt(csKey::REVIEWNUM), 5) << "the map";
+}
+
+TEST_F(HeroControls, WithoutTheDeveloperFlagQKeepsThePreferences) {
+    Frames(1);
+    csKey::SetInt(csKey::REVIEWNUM, 5);
+    hands.Next("tap Q");
+    Frames(2);
+    EXPECT_EQ(csKey::GetInt(csKey::REVIEWNUM), 5);
 }
 
 // Counts the presses and releases that reach an object.

@@ -3,6 +3,7 @@
 // last, and letting go of the last move input turns the remembered way back to his facing.
 #include "core/Manager.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "presentation/TouchControls.hpp"
 #include "units/UnitPlayer.hpp"
 
 #include "support/EnumPrint.hpp"
@@ -25,6 +26,9 @@ constexpr float kOpenFloor = 13.0f;
 
 class MoveOrders : public GameFixture {
 protected:
+    // The buttons stand throughout, as the settings can have them, so keys and fingers mix.
+    MoveOrders() { TouchControls::SetShow(TouchControls::Show::Always); }
+    ~MoveOrders() override { TouchControls::SetShow(TouchControls::Show::Auto); }
     void SetUp() override {
         GameFixture::SetUp();
         EnterStage0();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -48,15 +50,21 @@ TEST(Program, StageOptionEntersTheStageFromTheMap) {
     ExpectInOrder(run.err, {"mode Loading -> Map", "Scene loaded: Stage_0", "mode Map -> GamePlay"});
 }
 
-TEST(Program, ScriptedDeveloperKeyLeavesTheStageForTheMap) {
-    TempDir dir;
-    const auto script = dir.path() / "back.input";
-    std::ofstream(script) << "4 tap 0   # the developer key back to the map\n";
-    const auto run = RunKestrune({"--headless", "--frames", "300", "--stage", "0", "--input", script.string(),
-                                  "--data-dir", dir.path().string()},
-                                 dir.path());
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    ExpectInOrder(run.err, {"Scene loaded: Stage_0", "mode Map -> GamePlay", "Scene loaded: 1_Menu", "mode GamePlay -> Map"});
+TEST(Program, ScriptedDeveloperKeyLeavesTheStageForTheMapOnlyWithTheDeveloperFlag) {
+    for (const bool developer : {true, false}) {
+        SCOPED_TRACE(developer ? "--dev" : "no --dev");
+        TempDir dir;
+        const auto script = dir.path() / "back.input";
+        std::ofstream(script) << "4 tap 0   # the developer key back to the map\n";
+        std::vector<std::string> args{"--headless", "--frames", "300", "--stage", "0", "--input", script.string(),
+                                      "--data-dir", dir.path().string()};
+        if (developer) args.push_back("--dev");
+        const auto run = RunKestrune(args, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        ExpectInOrder(run.err, {"Scene loaded: Stage_0", "mode Map -> GamePlay"});
+        const bool left = run.err.find("mode GamePlay -> Map") != std::string::npos;
+        EXPECT_EQ(left, developer) << run.err;
+    }
 }
 
 TEST(Program, BrokenContentIsOneLineAndExitCodeThree) {
@@ -101,6 +109,60 @@ TEST(Program, FailureOutsideTheContentIsOneLineAndExitCodeOne) {
     ASSERT_NE(errorLine, std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\n', errorLine), run.err.size() - 1) << "the error is the last line";
     EXPECT_NE(run.err.find("loop", errorLine), std::string::npos) << run.err;
+}
+
+// The demo script around a stand-in for the game, which notes its arguments one a line and writes
+// an empty file for each screenshot asked for: where the demo keeps its data and its pictures.
+TEST(Program, TheDemoScriptPlaysInAFreshFolderOfItsOwnAndSaysWhereItsScreenshotsAre) {
+    TempDir dir;
+    const auto game = dir.path() / "game";
+    std::ofstream(game) << "#!/bin/sh\n"
+                           "printf '%s\\n' \"$@\" > \"$GAME_ARGS\"\n"
+                           "for a; do [ \"$last\" = --screenshot ] && : > \"${a%@*}\"; last=$a; done\n";
+    std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+    const auto temp = dir.path() / "tmp";
+    std::filesystem::create_directories(temp);
+    const auto home = dir.path() / "home";
+    std::vector<std::string> dataDirs;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const auto argsFile = dir.path() / "args";
+        const auto demo = RunProgram(KESTRUNE_TEST_DIR "/../scripts/demo.sh", {game.string()}, dir.path(),
+                                     {{"TMPDIR", temp.string()}, {"HOME", home.string()}, {"XDG_DATA_HOME", ""},
+                                      {"GAME_ARGS", argsFile.string()}});
+        ASSERT_EQ(demo.exitCode, 0) << demo.err;
+        std::ifstream in(argsFile);
+        std::vector<std::string> args;
+        for (std::string line; std::getline(in, line);) args.push_back(line);
+        const auto after = [&](const std::string& option) {
+            const auto it = std::find(args.begin(), args.end(), option);
+            return it != args.end() && it + 1 != args.end() ? *(it + 1) : std::string();
+        };
+        EXPECT_NE(std::find(args.begin(), args.end(), "--headless"), args.end());
+        EXPECT_EQ(after("--stage"), "0");
+        EXPECT_TRUE(after("--input").ends_with("/content/Demo/Stage_0.input")) << after("--input");
+        const std::filesystem::path data = after("--data-dir");
+        EXPECT_EQ(data.parent_path().parent_path(), temp) << "a fresh folder of the temporary ones: " << data;
+        dataDirs.push_back(data.string());
+
+        // The last line names the screenshots' folder; each of the four is in it, in frames the run has.
+        const std::string said = demo.out.substr(demo.out.rfind('\n', demo.out.size() - 2) + 1);
+        const int frames = std::stoi(after("--frames"));
+        int shots = 0;
+        for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+            if (args[i] != "--screenshot") continue;
+            ++shots;
+            const std::string& shot = args[i + 1];
+            const std::filesystem::path file = shot.substr(0, shot.rfind('@'));
+            EXPECT_NE(said.find(file.parent_path().string()), std::string::npos) << said;
+            EXPECT_TRUE(std::filesystem::exists(file)) << file;
+            EXPECT_EQ(file.parent_path().parent_path(), data.parent_path()) << "beside the data";
+            EXPECT_LE(std::stoi(shot.substr(shot.rfind('@') + 1)), frames) << shot;
+        }
+        EXPECT_EQ(shots, 4);
+    }
+    EXPECT_NE(dataDirs[0], dataDirs[1]) << "every demo starts afresh";
+    EXPECT_FALSE(std::filesystem::exists(home)) << "nothing of the player's is touched";
 }
 
 }  // namespace

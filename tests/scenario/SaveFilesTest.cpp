@@ -234,11 +234,19 @@ TEST_F(SaveFilesRun, QOnTheLoadingScreenEmptiesThePlainPreferencesButKeepsTheSav
     const std::string baseInfo = Bytes("BaseInfo");
     const auto script = work.path() / "q.input";
     std::ofstream(script) << "0.5 tap Q\n";
-    const ProgramRun run = Run({"--input", script.string()});
+    const ProgramRun run = Run({"--input", script.string(), "--dev"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (auto key : {csKey::REVIEWNUM, csKey::PP_SHIELD, csKey::PP_SOUNDBGM, csKey::STARNUM}) EXPECT_FALSE(csKey::HasKey(key)) << key;
     EXPECT_EQ(Bytes("BaseInfo"), baseInfo);
     EXPECT_EQ(Listing().size(), 79u);
+}
+
+TEST_F(SaveFilesRun, WithoutTheDeveloperFlagQOnTheLoadingScreenKeepsThePreferences) {
+    const auto script = work.path() / "q.input";
+    std::ofstream(script) << "0.5 tap Q\n";
+    const ProgramRun run = Run({"--input", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (auto key : {csKey::REVIEWNUM, csKey::PP_SHIELD, csKey::PP_SOUNDBGM, csKey::STARNUM}) EXPECT_TRUE(csKey::HasKey(key)) << key;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The real program's screens, drawn headless, against pictures taken of them earlier: the
-// loading screen, the map, the first stage and its pause window must look the same after any change to how the
-// renderer finds and orders what it draws. When a screen changes on purpose, run this test with
-// KESTRUNE_UPDATE_SCREENS=1 set to take the new pictures in place of the old ones.
+// loading screen, the map, the first stage (with and without its touch buttons) and its pause
+// window must look the same after any change to how the renderer finds and orders what it draws.
+// When a screen changes on purpose, run this test with KESTRUNE_UPDATE_SCREENS=1 set to take the
+// new pictures in place of the old ones.
 #include "platform/render/PngFile.hpp"
 #include "support/Program.hpp"
 #include "support/TempDir.hpp"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,19 +20,27 @@
 namespace {
 
 struct Screen {
+    const char* name;
     const char* picture;  // under tests/fixtures/screens
     std::vector<std::string> args;
     int frame;
+    const char* settings = "";  // the player's settings.json, when he has one
 };
 
-void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.picture; }
+void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
+
+std::string Fixture(const char* file) { return std::string(KESTRUNE_TEST_DIR) + "/fixtures/screens/" + file; }
 
 const Screen kScreens[] = {
-    {"loading.png", {}, 3},
-    {"map.png", {}, 120},
-    {"stage0.png", {"--stage", "0"}, 120},
+    {"loading", "loading.png", {}, 3},
+    {"map", "map.png", {}, 120},
+    // A desktop player's stage: no buttons over it.
+    {"stage0", "stage0.png", {"--stage", "0"}, 120},
+    // A touch screen player's, with the buttons; and the same when the settings ask for them.
+    {"stage0_touch", "stage0_touch.png", {"--stage", "0", "--input", Fixture("touch.input")}, 120},
+    {"stage0_buttons_always", "stage0_touch.png", {"--stage", "0"}, 120, R"({"controls": {"touch": "always"}})"},
     // The pause window with the music switched off.
-    {"pause.png", {"--stage", "0", "--input", std::string(KESTRUNE_TEST_DIR) + "/fixtures/screens/pause.input"}, 200},
+    {"pause", "pause.png", {"--stage", "0", "--input", Fixture("pause.input")}, 200},
 };
 
 // Rasterizing is exact, so a difference beyond rounding is a picture that changed.
@@ -50,6 +60,10 @@ TEST_P(ScreenPictures, MatchThePictureTakenBefore) {
                                   "--data-dir", (dir.path() / "data").string(),
                                   "--screenshot", shot.string() + "@" + std::to_string(screen.frame)};
     args.insert(args.end(), screen.args.begin(), screen.args.end());
+    if (*screen.settings) {
+        std::filesystem::create_directories(dir.path() / "data");
+        std::ofstream(dir.path() / "data" / "settings.json") << screen.settings;
+    }
     const ProgramRun run = RunKestrune(args, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -72,9 +86,6 @@ TEST_P(ScreenPictures, MatchThePictureTakenBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealContent, ScreenPictures, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) {
-                             std::string name = info.param.picture;
-                             return name.substr(0, name.find('.'));
-                         });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/time/Time.hpp"
 #include "units/UnitPlayer.hpp"
 
+#include "support/DeveloperKeysOn.hpp"
 #include "support/EnumPrint.hpp"
 #include "support/ScriptedKeys.hpp"
 #include "support/GameFixture.hpp"
@@ -98,6 +99,7 @@ TEST_F(StageFlow, UpgradeScreenAndBackWithTheDeveloperKey) {
     rt::FindObjectOfType<Menu>()->SceneMove_Upgrade();
     ASSERT_TRUE(RunUntil([&] { return SceneName() == "2_Upgread"; }));
     EXPECT_EQ(manager->GetMode(), MENU::Upgread);
+    const DeveloperKeysOn developer;
     ScriptedKeys keys(engine, "0 tap 0");
     ToMap();
     EXPECT_EQ(SceneName(), "1_Menu");

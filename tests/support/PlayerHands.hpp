@@ -26,6 +26,10 @@ public:
     PlayerHands(const PlayerHands&) = delete;
     PlayerHands& operator=(const PlayerHands&) = delete;
 
+    // A finger's tap where the stage interface has nothing (the top middle of the screen): a touch
+    // screen player's first touch, which brings up the stage's buttons.
+    static constexpr std::string_view kBareTap = "touch 9 down 640 600\ntouch 9 up 640 600";
+
     // Events without their times, one a line; all land in the next frame.
     void Next(std::string_view lines);
     // The screen pixel (as touches and the mouse give them) at the middle of an interface object.

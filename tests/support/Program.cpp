@@ -33,13 +33,14 @@ std::string Slurp(const std::filesystem::path& p) {
 
 }  // namespace
 
-ProgramRun RunKestrune(const std::vector<std::string>& args, const std::filesystem::path& workDir,
-                       const std::vector<std::pair<std::string, std::string>>& env) {
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::filesystem::path& workDir,
+                      const std::vector<std::pair<std::string, std::string>>& env) {
     const auto outFile = workDir / "stdout.txt";
     const auto errFile = workDir / "stderr.txt";
     std::string cmd = "env";
     for (const auto& [name, value] : env) AddWord(cmd, name + "=" + value);
-    AddWord(cmd, KESTRUNE_BINARY);
+    AddWord(cmd, program);
     for (const auto& a : args) AddWord(cmd, a);
     cmd.append(" >").append(Quote(outFile.string())).append(" 2>").append(Quote(errFile.string()));
     cmd.append(" </dev/null");
@@ -49,4 +50,9 @@ ProgramRun RunKestrune(const std::vector<std::string>& args, const std::filesyst
     run.out = Slurp(outFile);
     run.err = Slurp(errFile);
     return run;
+}
+
+ProgramRun RunKestrune(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                       const std::vector<std::pair<std::string, std::string>>& env) {
+    return RunProgram(KESTRUNE_BINARY, args, workDir, env);
 }

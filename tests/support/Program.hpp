@@ -1,5 +1,5 @@
 #pragma once
-// Runs the real kestrune binary and collects what it printed.
+// Runs the real kestrune binary (or one of the scripts around it) and collects what it printed.
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -13,5 +13,9 @@ struct ProgramRun {
 
 // `env` entries are NAME=VALUE pairs set for the child only; `workDir` receives the captured
 // output files.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::filesystem::path& workDir,
+                      const std::vector<std::pair<std::string, std::string>>& env = {});
+// RunProgram on the kestrune binary.
 ProgramRun RunKestrune(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                        const std::vector<std::pair<std::string, std::string>>& env = {});

@@ -9,6 +9,7 @@
 #include "platform/time/Time.hpp"
 #include "units/UnitPlayer.hpp"
 
+#include "support/DeveloperKeysOn.hpp"
 #include "support/EnumPrint.hpp"
 #include "support/ScriptedKeys.hpp"
 #include "support/TempDataFolder.hpp"
@@ -302,6 +303,7 @@ TEST_F(ZS_CameraTest, DeveloperKeyNineBringsTheHeroHomeAndTheCameraBackOntoHim) 
     Play({5, 0, 0});
     Frames(1);
     manager->CameraMoveStop();
+    const DeveloperKeysOn developer;
     ScriptedKeys keys(engine, "0.1 tap 9\n");
     Frames(12);
     EXPECT_EQ(hero->UnitPos, glm::vec3(0.0f));

@@ -30,6 +30,8 @@ public:
         up_ |= held_;
         held_.reset();
     }
+    // Whether any button went down or up this frame.
+    bool AnyChanged() const { return down_.any() || up_.any(); }
     bool Down(Code code) const { return Test(down_, code); }
     bool Held(Code code) const { return Test(held_, code); }
     bool Up(Code code) const { return Test(up_, code); }

@@ -27,6 +27,12 @@ void Gamepad::SetAxis(PadAxis axis, float raw) {
     axes_[static_cast<std::size_t>(axis)] = std::clamp(raw, -1.0f, 1.0f);
 }
 
+bool Gamepad::Used() const {
+    for (std::size_t i = 0; i < axes_.size(); ++i)
+        if (Axis(static_cast<PadAxis>(i)) != 0.0f) return true;
+    return buttons_.AnyChanged();
+}
+
 float Gamepad::Axis(PadAxis axis) const {
     const float raw = axes_[static_cast<std::size_t>(axis)];
     const float size = std::abs(raw);

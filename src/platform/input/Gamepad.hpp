@@ -24,6 +24,8 @@ public:
     bool connected() const { return connected_; }
     bool connectedThisFrame() const { return connectedThisFrame_; }
     bool disconnectedThisFrame() const { return disconnectedThisFrame_; }
+    // A button went down or up this frame, or a stick or trigger is off its rest.
+    bool Used() const;
     bool Down(PadButton button) const { return buttons_.Down(button); }
     bool Held(PadButton button) const { return buttons_.Held(button); }
     bool Up(PadButton button) const { return buttons_.Up(button); }

@@ -24,6 +24,7 @@ const Input& Input::Read() {
 }
 
 void Input::BeginFrame() {
+    kind_ = lastKind();
     keys_.BeginFrame();
     pointer_.BeginFrame();
     touches_.BeginFrame();
@@ -48,6 +49,14 @@ glm::vec2 Input::mouseScrollDelta() { return Read().pointer_.wheel(); }
 
 int Input::touchCount() { return Read().touches_.count(); }
 Touch Input::GetTouch(int index) { return Read().touches_.Get(index); }
+
+InputKind Input::lastKind() const {
+    if (touches_.count() > 0) return InputKind::Touch;
+    if (keys_.AnyChanged() || pointer_.Used() || gamepad_.Used()) return InputKind::Desktop;
+    return kind_;
+}
+
+InputKind Input::lastInputKind() { return Read().lastKind(); }
 
 bool Input::padConnected() { return Read().gamepad_.connected(); }
 bool Input::GetPadButtonDown(PadButton button) { return Read().gamepad_.Down(button); }

@@ -17,6 +17,10 @@
 
 namespace rt {
 
+// What the player last played with: a finger on the screen, or the desktop's keyboard, mouse
+// and gamepad. A run starts as Desktop.
+enum class InputKind { Desktop, Touch };
+
 class Input {
 public:
     using Keys = ButtonStates<KeyCode, kKeyCodeCount>;
@@ -53,6 +57,12 @@ public:
     // Throws std::out_of_range past touchCount().
     static Touch GetTouch(int index);
 
+    // Touch from the frame a finger lands while any finger is on the screen (a touch screen also
+    // reports each tap as the mouse, so the mouse of those frames does not count); Desktop from
+    // the frame a key, the mouse or the pad is used with no finger down; else as the frame before.
+    InputKind lastKind() const;
+    static InputKind lastInputKind();
+
     static bool padConnected();
     static bool GetPadButtonDown(PadButton button);
     static bool GetPadButton(PadButton button);
@@ -69,6 +79,7 @@ private:
     Pointer pointer_;
     Touches touches_;
     Gamepad gamepad_;
+    InputKind kind_ = InputKind::Desktop;  // up to the previous frame
     Input* previous_;
 };
 

@@ -22,4 +22,6 @@ void Pointer::ReleaseAll() { buttons_.ReleaseAll(); }
 
 void Pointer::Scroll(glm::vec2 amount) { wheel_ += amount; }
 
+bool Pointer::Used() const { return buttons_.AnyChanged() || delta() != glm::vec2(0.0f) || wheel_ != glm::vec2(0.0f); }
+
 }  // namespace rt

@@ -24,6 +24,8 @@ public:
     glm::vec2 delta() const { return position_ - frameStart_; }
     // Wheel turned this frame (notches; y positive away from the user).
     glm::vec2 wheel() const { return wheel_; }
+    // Moved, scrolled, or a button went down or up this frame.
+    bool Used() const;
     bool Down(int button) const { return buttons_.Down(button); }
     bool Held(int button) const { return buttons_.Held(button); }
     bool Up(int button) const { return buttons_.Up(button); }

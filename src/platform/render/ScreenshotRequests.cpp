@@ -42,6 +42,7 @@ std::vector<std::filesystem::path> ScreenshotRequests::TakeDue(std::uint64_t fra
     std::vector<std::filesystem::path> written;
     if (!AnyDue(frame, quitting)) return written;
     Image shot = capture();
+    std::string failed;
     std::erase_if(pending_, [&](const ScreenshotRequest& r) {
         if (!Due(r, frame, quitting)) return false;
         try {
@@ -49,10 +50,11 @@ std::vector<std::filesystem::path> ScreenshotRequests::TakeDue(std::uint64_t fra
             spdlog::info("Screenshot of frame {} written to {}", frame, r.file.string());
             written.push_back(r.file);
         } catch (const std::exception& e) {
-            spdlog::error("Screenshot not written: {}", e.what());
+            failed += (failed.empty() ? "" : "; ") + std::string(e.what());
         }
         return true;
     });
+    if (!failed.empty()) throw std::runtime_error("screenshot not written: " + failed);
     return written;
 }
 

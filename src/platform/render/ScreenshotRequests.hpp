@@ -28,8 +28,10 @@ public:
     void SetFinalFrame(std::uint64_t frame) { finalFrame_ = frame; }
 
     bool AnyDue(std::uint64_t frame, bool quitting) const;
-    // Writes every request due at this frame from one capture (made only if one is due). A file
-    // that cannot be written is logged as an error; the run goes on. Returns the files written.
+    // Writes every request due at this frame from one capture (made only if one is due) and
+    // returns the files written. When any of them cannot be written, throws std::runtime_error
+    // naming each such file in one line, once the others are written: the run asked for a
+    // picture it cannot have.
     std::vector<std::filesystem::path> TakeDue(std::uint64_t frame, bool quitting, const std::function<Image()>& capture);
 
     const std::vector<ScreenshotRequest>& pending() const { return pending_; }

@@ -1,7 +1,9 @@
 #include "platform/input/Input.hpp"
+#include "platform/input/ScriptedInput.hpp"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,4 +177,52 @@ TEST(Input, PadDisconnectReleasesButtonsAndCentresSticks) {
     EXPECT_FALSE(Input::padConnected());
     EXPECT_TRUE(Input::GetPadButtonUp(rt::PadButton::A));
     EXPECT_EQ(Input::GetPadAxis(rt::PadAxis::LeftY), 0.0f);
+}
+
+namespace {
+
+// One frame of the last-input-kind table: what the frame feeds (the input-script verbs, no time)
+// and the kind read after it.
+struct KindFrame {
+    const char* events;
+    rt::InputKind kind;
+};
+
+}  // namespace
+
+TEST(Input, LastKindIsTouchWhileAFingerIsDownAndFollowsTheLastDeviceUsedAfter) {
+    using K = rt::InputKind;
+    const std::vector<KindFrame> frames{
+        {"", K::Desktop},  // a run starts as a desktop one
+        {"touch 1 down 10 10", K::Touch},
+        {"press D", K::Touch},  // a key while the finger is down
+        {"touch 1 up 10 10", K::Touch},
+        {"", K::Touch},  // the finger gone, nothing else used
+        {"release D", K::Desktop},
+        {"touch 2 down 5 5\npointer down 5 5", K::Touch},  // a touch screen's tap is also a mouse click
+        {"touch 2 up 5 5\npointer up 5 5", K::Touch},
+        {"", K::Touch},
+        {"pointer move 40 40", K::Desktop},
+        {"touch 3 down 5 5\ntouch 3 up 5 5", K::Touch},
+        {"pad LeftX 0.1", K::Touch},  // a stick inside its dead zone is not a player's move
+        {"pad LeftX 1", K::Desktop},
+        {"pad LeftX 0", K::Desktop},
+        {"touch 4 down 5 5\ntouch 4 up 5 5", K::Touch},
+        {"", K::Touch},
+        {"pad A down", K::Desktop},
+        {"touch 5 down 5 5\ntouch 5 up 5 5", K::Touch},
+        {"", K::Touch},
+        {"pointer down 40 40", K::Desktop},
+    };
+    Input input;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i) + ": " + frames[i].events);
+        input.BeginFrame();
+        std::string script;
+        std::istringstream lines(frames[i].events);
+        for (std::string line; std::getline(lines, line);) script += "0 " + line + "\n";
+        rt::ScriptedInput::Parse(script, "kinds").Play(input, 0.0);
+        EXPECT_EQ(input.lastKind(), frames[i].kind);
+        EXPECT_EQ(Input::lastInputKind(), frames[i].kind);
+    }
 }
