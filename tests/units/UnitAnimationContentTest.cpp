@@ -5,11 +5,14 @@
 #include "platform/render/ClipName.hpp"
 #include "platform/render/FigureRenderer.hpp"
 #include "platform/render/PoseLibrary.hpp"
+#include "platform/scene/GameObject.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitZombie.hpp"
 
-#include "support/GameFixture.hpp"
+#include "support/StageRig.hpp"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -48,10 +51,12 @@ Names Variants(const std::string& stem, int count) {
     return names;
 }
 
-class UnitAnimationContent : public GameFixture {};
+// The loading scene's hero in the first stage as authored.
+class UnitAnimationContent : public StageRig {};
 
 TEST_F(UnitAnimationContent, StageUnitsListEveryClipTheyPlayOnceWithItsLoopAndPose) {
-    EnterStage0();
+    AddHero();
+    EnterStage("Stage_0");
     const std::vector<UnitAnimation*> units = rt::FindObjectsOfType<UnitAnimation>();
     ASSERT_EQ(units.size(), 4u);  // hero, two zombies, survivor
 
