@@ -16,6 +16,7 @@
 #include "support/EnumPrint.hpp"
 #include "support/GameFixture.hpp"
 #include "support/PlayerHands.hpp"
+#include "support/StageRig.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -33,20 +34,22 @@ using UNITACTION = EnumList::UNITACTION;
 // A stretch of the ground floor with nothing to climb or push a second's run either way.
 constexpr float kOpenFloor = 13.0f;
 
-class HeroControls : public GameFixture {
+// The player's hands on a game that has a manager and an engine: the whole game or a small stage.
+template <class Game>
+class HeroHands : public Game {
 protected:
     // The buttons stand throughout, as the settings can have them, so the mouse reaches them too.
-    HeroControls() { TouchControls::SetShow(TouchControls::Show::Always); }
-    ~HeroControls() override { TouchControls::SetShow(TouchControls::Show::Auto); }
-    UnitPlayer& Hero() { return *manager->sc_Player; }
-    float HeroX() { return manager->GetPlayerPosX(); }
+    HeroHands() { TouchControls::SetShow(TouchControls::Show::Always); }
+    ~HeroHands() override { TouchControls::SetShow(TouchControls::Show::Auto); }
+    UnitPlayer& Hero() { return *this->manager->sc_Player; }
+    float HeroX() { return this->manager->GetPlayerPosX(); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(1.0 / 60.0);
+        for (int i = 0; i < n; ++i) this->engine.Step(1.0 / 60.0);
     }
     // Standing on the ground floor at x, with the camera on him.
     void HeroAt(float x) {
         Hero().SetUnitPos({x, 0.0f, 0.0f});
-        manager->CameraAttach();
+        this->manager->CameraAttach();
         Frames(30);
         ASSERT_NE(Hero().MainState, UNITACTION::run);
     }
@@ -60,8 +63,25 @@ protected:
         return fmt::format("{} {}", p.x, p.y);
     }
 
-    PlayerHands hands{engine};
+    PlayerHands hands{this->engine};
 };
+
+// The loading scene's hero, stage camera and control buttons in play on a ground floor as long as
+// the first stage's, with a pillar like its pillar up to the first floor.
+class HeroControls : public HeroHands<StageRig> {
+protected:
+    void SetUp() override {
+        AddHero();
+        AddStageCamera();
+        AddHud();
+        Box("BG_COLL", -2.0f, -0.5f, 32.0f, 0.5f);
+        Box("CLIMB", 3.6f, 0.0f, 0.4f, 2.1f);
+        Play(glm::vec3(0.0f));
+    }
+};
+
+// The whole game, for the ways between the loading screen, the map and a stage.
+class HeroControlsInGame : public HeroHands<GameFixture> {};
 
 // How each way of moving is held and let go, and which way it walks.
 struct MoveCase {
@@ -71,7 +91,6 @@ struct MoveCase {
 };
 
 TEST_F(HeroControls, EveryMoveBindingWalksTheHeroWithTheCameraAndLettingGoStopsHim) {
-    EnterStage0();
     const std::vector<MoveCase> cases = {
         {"press RightArrow", "release RightArrow", 1.0f}, {"press D", "release D", 1.0f},
         {"pad LeftX 1", "pad LeftX 0", 1.0f},           {"pad DPadRight down", "pad DPadRight up", 1.0f},
@@ -99,7 +118,6 @@ TEST_F(HeroControls, EveryMoveBindingWalksTheHeroWithTheCameraAndLettingGoStopsH
 }
 
 TEST_F(HeroControls, EveryJumpBindingJumps) {
-    EnterStage0();
     for (const char* jump : {"tap UpArrow", "tap W", "tap Space", "pad A down"}) {
         SCOPED_TRACE(jump);
         HeroAt(kOpenFloor);
@@ -114,7 +132,7 @@ TEST_F(HeroControls, EveryJumpBindingJumps) {
     }
 }
 
-TEST_F(HeroControls, PlayKeysDoNothingOnTheMapOrWhileTheStageIsNotPlayed) {
+TEST_F(HeroControlsInGame, PlayKeysDoNothingOnTheMapOrWhileTheStageIsNotPlayed) {
     ToMap();
     const glm::vec3 onMap = manager->GetPlayerPos();
     hands.Next("press RightArrow\npress Space");
@@ -131,7 +149,7 @@ TEST_F(HeroControls, PlayKeysDoNothingOnTheMapOrWhileTheStageIsNotPlayed) {
     EXPECT_EQ(Hero().MainState, UNITACTION::idle);
 }
 
-TEST_F(HeroControls, QEmptiesThePreferencesOnlyOnTheLoadingScreen) {
+TEST_F(HeroControlsInGame, QEmptiesThePreferencesOnlyOnTheLoadingScreen) {
     const DeveloperKeysOn developer;
     Frames(1);
     csKey::SetInt(csKey::REVIEWNUM, 5);
@@ -146,7 +164,7 @@ TEST_F(HeroControls, QEmptiesThePreferencesOnlyOnTheLoadingScreen) {
     EXPECT_EQ(csKey::GetInt(csKey::REVIEWNUM), 5) << "the map";
 }
 
-TEST_F(HeroControls, WithoutTheDeveloperFlagQKeepsThePreferences) {
+TEST_F(HeroControlsInGame, WithoutTheDeveloperFlagQKeepsThePreferences) {
     Frames(1);
     csKey::SetInt(csKey::REVIEWNUM, 5);
     hands.Next("tap Q");
@@ -163,7 +181,6 @@ public:
 };
 
 TEST_F(HeroControls, OneFingerWalksOnTheRightButtonWhileAnotherJumps) {
-    EnterStage0();
     HeroAt(kOpenFloor);
     auto& right = *HudButton("btn_MoveRight").GetComponent<Ctl_Button>();
     ASSERT_EQ(hands.ui().HitTest(PlayerHands::PixelOf(*right.gameObject())), right.gameObject());
@@ -193,7 +210,6 @@ TEST_F(HeroControls, OneFingerWalksOnTheRightButtonWhileAnotherJumps) {
 }
 
 TEST_F(HeroControls, LettingGoOfOneMoveInputWhileAnotherHoldsKeepsHisStride) {
-    EnterStage0();
     struct Case {
         std::string name;
         std::string first, second, letGoFirst, letGoSecond;
@@ -232,7 +248,6 @@ TEST_F(HeroControls, LettingGoOfOneMoveInputWhileAnotherHoldsKeepsHisStride) {
 }
 
 TEST_F(HeroControls, AMousePressAndReleaseReachTheButtonOnceEvenWithTheTouchItStandsFor) {
-    EnterStage0();
     HeroAt(kOpenFloor);
     rt::GameObject& right = HudButton("btn_MoveRight");
     auto* count = right.AddComponent<PressCount>();
@@ -255,7 +270,7 @@ TEST_F(HeroControls, AMousePressAndReleaseReachTheButtonOnceEvenWithTheTouchItSt
     EXPECT_EQ(count->releases, 2);
 }
 
-TEST_F(HeroControls, EnteringAStageLetsGoOfAButtonHeldSinceTheLastOne) {
+TEST_F(HeroControlsInGame, EnteringAStageLetsGoOfAButtonHeldSinceTheLastOne) {
     EnterStage0();
     auto& right = *HudButton("btn_MoveRight").GetComponent<Ctl_Button>();
     hands.Next("touch 1 down " + At("btn_MoveRight"));
@@ -269,7 +284,6 @@ TEST_F(HeroControls, EnteringAStageLetsGoOfAButtonHeldSinceTheLastOne) {
 }
 
 TEST_F(HeroControls, AttackStopAndTheStickResetLeaveTheHeroAsBeforeTheButton) {
-    EnterStage0();
     HeroAt(kOpenFloor);
     manager->btn_Move(EnumList::DIR::Left);
     Frames(1);
@@ -285,7 +299,6 @@ TEST_F(HeroControls, AttackStopAndTheStickResetLeaveTheHeroAsBeforeTheButton) {
 }
 
 TEST_F(HeroControls, TheDeadHeroDoesNotJump) {
-    EnterStage0();
     HeroAt(kOpenFloor);
     Hero().MainState = UNITACTION::death;
     hands.Next("tap UpArrow");
@@ -295,18 +308,17 @@ TEST_F(HeroControls, TheDeadHeroDoesNotJump) {
 }
 
 TEST_F(HeroControls, DownLetsGoOfThePillar) {
-    EnterStage0();
     for (const char* down : {"tap DownArrow", "tap S", "pad LeftY -1"}) {
         SCOPED_TRACE(down);
         HeroAt(3.0f);  // just short of the pillar up to the first floor
         hands.Next("press RightArrow\ntap UpArrow");
-        ASSERT_TRUE(RunUntil([&] { return Hero().MainState == UNITACTION::climb_ing; }, 2.0)) << "he caught the pillar";
+        ASSERT_TRUE(Until([&] { return Hero().MainState == UNITACTION::climb_ing; }, 2.0)) << "he caught the pillar";
         hands.Next("release RightArrow");
         Frames(5);
         const float hanging = manager->GetPlayerPos().y;
         ASSERT_GT(hanging, 0.5f);
         hands.Next(down);
-        EXPECT_TRUE(RunUntil([&] { return manager->GetPlayerPos().y == 0.0f && Hero().MainState == UNITACTION::idle; }, 2.0))
+        EXPECT_TRUE(Until([&] { return manager->GetPlayerPos().y == 0.0f && Hero().MainState == UNITACTION::idle; }, 2.0))
             << "he let go and landed";
         hands.Next("pad LeftY 0");
     }

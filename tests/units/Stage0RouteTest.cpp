@@ -8,7 +8,15 @@
 
 namespace {
 
-class Stage0Route : public UnitRig {};
+// The hero and the stage camera of the loading scene, in the first stage as authored.
+class Stage0Route : public UnitRig {
+protected:
+    void SetUp() override {
+        hero = AddHero();
+        AddStageCamera();
+        EnterStage("Stage_0");
+    }
+};
 
 TEST_F(Stage0Route, FromTheStartOverTheFirstFloorToTheExit) {
     auto* crate = rt::GameObject::Find("Crate_0");

@@ -6,11 +6,14 @@
 #include "platform/render/FigureRenderer.hpp"
 #include "presentation/GameArt.hpp"
 #include "presentation/figures/PoseTable.hpp"
+#include "platform/scene/GameObject.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitZombie.hpp"
 
-#include "support/GameFixture.hpp"
+#include "support/StageRig.hpp"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -90,10 +93,11 @@ void ExpectListsEveryClipItPlays(UnitAnimation& unit) {
     for (const auto& name : UpperPlayedBy(unit)) EXPECT_TRUE(unit.AnimationLayerNum.count(name)) << name;
 }
 
-class UnitAnimationContent : public GameFixture {};
+class UnitAnimationContent : public StageRig {};
 
 TEST_F(UnitAnimationContent, StageUnitsListEveryClipTheyPlayOnceWithItsLoopAndPose) {
-    EnterStage0();
+    AddHero();
+    EnterStage("Stage_0");
     const std::vector<UnitAnimation*> units = rt::FindObjectsOfType<UnitAnimation>();
     ASSERT_EQ(units.size(), 4u);  // hero, two zombies, survivor
     for (UnitAnimation* unit : units) ExpectListsEveryClipItPlays(*unit);

@@ -1,48 +1,34 @@
 #pragma once
-// The real game in its first stage, with a test rig of level geometry built far to the right of
-// the stage (beyond the reach of every ray), where the real hero and zombies are brought to
-// move frame by frame.
+// The real hero and a real zombie of the first stage, with the stage camera, on a small stage of
+// their own where a test builds the level geometry it needs, far to the right of the start floor
+// (beyond the reach of every ray), and brings them to move frame by frame.
 #include "core/EnumList.hpp"
-#include "platform/physics/BoxCollider.hpp"
-#include "platform/scene/GameObject.hpp"
-#include "platform/scene/LayerMask.hpp"
-#include "platform/scene/Transform.hpp"
 #include "core/Sound.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
 
-#include "support/GameFixture.hpp"
+#include "support/StageRig.hpp"
 
 #include <functional>
-#include <string>
 
-class UnitRig : public GameFixture {
+class UnitRig : public StageRig {
 protected:
     using UNITACTION = EnumList::UNITACTION;
     using ANIMATIONLIST = EnumList::ANIMATIONLIST;
     using DIR = EnumList::DIR;
 
     static constexpr float X = 100.0f;  // the rig's left end
-    static constexpr double kFrame = 1.0 / 60.0;
 
     void SetUp() override {
-        GameFixture::SetUp();
-        EnterStage0();
-        hero = manager->sc_Player.get();
-        ASSERT_NE(hero, nullptr);
-        zombie = rt::GameObject::Find("Zombie_0")->GetComponent<UnitZombie>();
-        ASSERT_NE(zombie, nullptr);
+        hero = AddHero();
+        zombie = AddZombie();
+        AddStageCamera();
+        Box("BG_COLL", -2.0f, -0.5f, 4.0f, 0.5f);  // the start floor
+        Play(glm::vec3(0.0f));
     }
 
-    // A box of level geometry on "BG": x and y of its lower left corner, its width and height.
-    rt::GameObject* Box(const std::string& tag, float left, float bottom, float width, float height) {
-        auto* go = rt::GameObject::Create("Rig_" + tag);
-        go->SetTag(tag);
-        go->SetLayer(rt::LayerMask::NameToLayer("BG"));
-        go->transform()->SetPosition({left + width * 0.5f, bottom + height * 0.5f, 0.0f});
-        go->AddComponent<rt::BoxCollider>()->SetSize({width, height, 2.0f});
-        return go;
-    }
     // The ground of the rig, its top at y = 0.
     void Ground(float left = X - 10.0f, float width = 40.0f) { Box("BG_COLL", left, -0.5f, width, 0.5f); }
 
@@ -51,20 +37,6 @@ protected:
         unit->SetDIr(facing);
     }
 
-    void Frames(int n, const std::function<void()>& each = {}) {
-        for (int i = 0; i < n; ++i) {
-            if (each) each();
-            engine.Step(kFrame);
-        }
-    }
-    // Steps until `done`, at most `seconds`; false when it never held.
-    bool Until(const std::function<bool()>& done, double seconds = 3.0, const std::function<void()>& each = {}) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) return true;
-            Frames(1, each);
-        }
-        return done();
-    }
     void Hold(DIR dir, int frames) {
         Frames(frames, [&] { hero->Move(dir); });
     }
