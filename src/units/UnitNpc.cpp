@@ -1,6 +1,7 @@
 #include "units/UnitNpc.hpp"
 
 #include "core/Manager.hpp"
+#include "core/UnitRoster.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/Transform.hpp"
 
@@ -11,13 +12,13 @@ void UnitNpc::OnEnable() {
     Manager* manager = Manager::Find();
     if (!manager) return;
     listedOn_ = Side();
-    manager->AddNpc(*listedOn_, this);
+    manager->Units().AddNpc(*listedOn_, this);
     SetUnitPos(transform()->position());
 }
 
 void UnitNpc::OnDisable() {
     const auto side = std::exchange(listedOn_, std::nullopt);
-    if (Manager* manager = Manager::Find(); manager && side) manager->DelNpc(*side, this);
+    if (Manager* manager = Manager::Find(); manager && side) manager->Units().DelNpc(*side, this);
 }
 
 // Survivors and hostile humans have their own frame; until then they stand where they are put.
