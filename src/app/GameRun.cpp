@@ -141,11 +141,14 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
             if (window) window->PumpEvents();
             if (script) script->Play(input, engine.clock().realtimeSinceStartup());
         });
-        // Both read the frame's input, so they come after the hook that feeds it.
-        rt::ui::UiSystem ui(engine);
-        if (auto icons = rt::Resources::Load<rt::ui::IconAtlas>("UI/Icons")) icons->AddTo(ui.icons());
+        // Both read the frame's input, so they come after the hook that feeds it; the interface
+        // comes after the controls, as its focus reads the frame's menu controls.
         const auto controlMap = rt::Resources::Load<rt::ui::ControlMap>("Input/Controls");
         rt::ui::Controls controls(engine, controlMap ? *controlMap : rt::ui::ControlMap{});
+        rt::ui::UiSystem ui(engine);
+        if (auto icons = rt::Resources::Load<rt::ui::IconAtlas>("UI/Icons")) icons->AddTo(ui.icons());
+        // The mouse cursor stays away while keys or the pad drive the menus.
+        if (window) engine.AddHook(rt::FramePhase::Input, [&ui, window] { window->ShowCursor(!ui.focus().highlightShown()); });
         const QuitFirst quitFirst(engine);
         if (options.stage) {
             auto* run = rt::GameObject::Create("StageRun");

@@ -2,9 +2,22 @@
 
 #include "core/Manager.hpp"
 #include "core/Sound.hpp"
+#include "core/ui_Text_Localization.hpp"
+#include "platform/scene/Application.hpp"
+#include "platform/scene/GameObject.hpp"
 #include "platform/scene/SceneManager.hpp"
+#include "platform/ui/dialog/UiDialogService.hpp"
+#include "platform/ui/widgets/UiRoot.hpp"
 
 #include <string>
+
+namespace {
+
+constexpr int kTextQuitGame = 48;
+constexpr int kTextQuitQuestion = 49;
+constexpr int kTextCancel = 50;
+
+}  // namespace
 
 void Menu::Start() {
     Manager* manager = Manager::Instance();
@@ -35,4 +48,19 @@ void Menu::SceneMove_Upgrade() {
     manager->Save_BaseInfo();
     manager->ModeChange(EnumList::MENU::Upgread);
     rt::SceneManager::LoadScene("2_Upgread");
+}
+
+void Menu::btn_Quit(rt::GameObject* sender) {
+    rt::ui::UiRoot* root = sender ? sender->GetComponentInParent<rt::ui::UiRoot>() : nullptr;
+    if (!root) return;
+    Sound::Instance()->Play(Sound::SOUNDMENU::Btn_Samll);
+    rt::DialogRequest request;
+    request.title = ui_Text_Localization::GetLocalizationText(kTextQuitGame);
+    request.text = ui_Text_Localization::GetLocalizationText(kTextQuitQuestion);
+    request.buttons[static_cast<std::size_t>(rt::DialogChoice::Positive)] = {
+        ui_Text_Localization::GetLocalizationText(kTextQuitGame), [] { rt::Application::Quit(); }};
+    request.buttons[static_cast<std::size_t>(rt::DialogChoice::Negative)] = {
+        ui_Text_Localization::GetLocalizationText(kTextCancel), nullptr};
+    request.focused = rt::DialogChoice::Negative;
+    rt::ui::UiDialogService(*root->gameObject()).Show(std::move(request));
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The stage-select map. Its first frame sets the manager up for the map; a stage is picked with
-// SetStage and entered with btn_Start.
+// SetStage and entered with btn_Start; btn_Quit asks before the game ends.
 #include "platform/scene/Behaviour.hpp"
 
 #include <string>
+
+namespace rt {
+class GameObject;
+}
 
 class Menu : public rt::Behaviour {
 public:
@@ -18,6 +22,9 @@ public:
     static std::string SceneOf(int stageNum);
     // Leaves the map for the upgrade screen.
     void SceneMove_Upgrade();
+    // Asks in a dialog over the pressed button's interface, starting on "cancel"; "quit" ends
+    // the game.
+    void btn_Quit(rt::GameObject* sender);
 
 protected:
     void Start() override;

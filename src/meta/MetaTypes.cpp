@@ -10,4 +10,5 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     rt::ui::UiMethods::Add<Menu>("Menu", "SetStage", &Menu::SetStage);
     rt::ui::UiMethods::Add<Menu>("Menu", "btn_Start", &Menu::btn_Start);
     rt::ui::UiMethods::Add<Menu>("Menu", "SceneMove_Upgrade", &Menu::SceneMove_Upgrade);
+    rt::ui::UiMethods::Add<Menu>("Menu", "btn_Quit", &Menu::btn_Quit);
 }

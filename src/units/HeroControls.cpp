@@ -5,6 +5,7 @@
 #include "core/Manager.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Time.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/ui/controls/Controls.hpp"
 #include "presentation/Ctl_Button.hpp"
 #include "units/UnitAnimation.hpp"
@@ -65,6 +66,8 @@ void HeroControls::DropMoveOrders() {
 void HeroControls::PauseKey() {
     const rt::ui::Controls* controls = rt::ui::Controls::Current();
     if (!controls || manager_.Mode != EnumList::MENU::GamePlay || !controls->Down("Pause")) return;
+    // Escape is also the window's back key: when the window took it, it has already resumed.
+    if (const rt::ui::UiSystem* ui = rt::ui::UiSystem::Current(); ui && ui->focus().tookInput()) return;
     InGamePause* pause = manager_.sc_InGamePause.get();
     if (!pause) {
         spdlog::warn("pause: the manager has no pause window");

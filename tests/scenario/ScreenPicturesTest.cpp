@@ -1,6 +1,7 @@
 // The real program's screens, drawn headless, against pictures taken of them earlier: the
-// loading screen, the map, the first stage (with and without its touch buttons) and its pause
-// window must look the same after any change to how the renderer finds and orders what it draws.
+// loading screen, the map, the first stage (with and without its touch buttons), its pause
+// window, and the map, its quit dialog and the pause window as keys drive them, must look the
+// same after any change to how the renderer finds and orders what it draws.
 // When a screen changes on purpose, run this test with KESTRUNE_UPDATE_SCREENS=1 set to take the
 // new pictures in place of the old ones.
 #include "platform/render/PngFile.hpp"
@@ -29,6 +30,8 @@ struct Screen {
 
 void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
 
+constexpr const char* kEnglish = R"({"language": "English"})";
+
 std::string Fixture(const char* file) { return std::string(KESTRUNE_TEST_DIR) + "/fixtures/screens/" + file; }
 
 const Screen kScreens[] = {
@@ -41,6 +44,14 @@ const Screen kScreens[] = {
     {"stage0_buttons_always", "stage0_touch.png", {"--stage", "0"}, 120, R"({"controls": {"touch": "always"}})"},
     // The pause window with the music switched off.
     {"pause", "pause.png", {"--stage", "0", "--input", Fixture("pause.input")}, 200},
+    // Driven by keys, in both languages: the focus frame in the pause window, on the map (whose
+    // look does not depend on the language) and in its quit dialog.
+    {"pause_focus_zh", "pause_focus_zh.png", {"--stage", "0", "--input", Fixture("pause_focus.input")}, 220},
+    {"pause_focus_en", "pause_focus_en.png", {"--stage", "0", "--input", Fixture("pause_focus.input")}, 220, kEnglish},
+    {"map_focus_zh", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200},
+    {"map_focus_en", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200, kEnglish},
+    {"map_quit_zh", "map_quit_zh.png", {"--input", Fixture("map_quit.input")}, 200},
+    {"map_quit_en", "map_quit_en.png", {"--input", Fixture("map_quit.input")}, 200, kEnglish},
 };
 
 // Rasterizing is exact, so a difference beyond rounding is a picture that changed.

@@ -20,8 +20,8 @@ PlayerHands::PlayerHands(rt::Engine& engine)
                                for (rt::ScriptedInput& s : scripts_) s.Play(input_, 0.0);
                                std::erase_if(scripts_, [](const rt::ScriptedInput& s) { return s.finished(); });
                            })),
-      ui_(engine),
-      controls_(engine, GameControls()) {}
+      controls_(engine, GameControls()),
+      ui_(engine) {}
 
 PlayerHands::~PlayerHands() { engine_.RemoveHook(hook_); }
 

@@ -41,6 +41,6 @@ private:
     rt::Input input_;
     std::vector<rt::ScriptedInput> scripts_;  // playing until their taps are let go
     rt::Engine::HookId hook_;
+    rt::ui::Controls controls_;  // before the interface, whose focus reads the frame's controls
     rt::ui::UiSystem ui_;
-    rt::ui::Controls controls_;
 };

@@ -100,4 +100,10 @@ glm::ivec2 SdlWindow::size() const {
     return {w, h};
 }
 
+void SdlWindow::ShowCursor(bool shown) {
+    if (shown == cursorShown_) return;
+    cursorShown_ = shown;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 }  // namespace rt

@@ -46,6 +46,8 @@ public:
     // The windowed size is kept while fullscreen, so leaving fullscreen restores it.
     const WindowSettings& settings() const { return settings_; }
     glm::ivec2 size() const;
+    // The mouse cursor over the window; asks SDL only when the wish changes.
+    void ShowCursor(bool shown);
     SDL_Window* handle() const { return window_; }
 
 private:
@@ -58,6 +60,7 @@ private:
     std::function<void()> onClose_;
     std::function<void(bool)> onPause_;
     bool paused_ = false;
+    bool cursorShown_ = true;
 };
 
 }  // namespace rt

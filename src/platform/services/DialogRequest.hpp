@@ -19,6 +19,8 @@ struct DialogRequest {
     std::string title;
     std::string text;
     std::array<DialogButton, 3> buttons;  // indexed by DialogChoice
+    // The button keys and the pad start on; the negative one is what the back key presses.
+    DialogChoice focused = DialogChoice::Positive;
 
     const DialogButton& Button(DialogChoice choice) const { return buttons[static_cast<std::size_t>(choice)]; }
     bool Offers(DialogChoice choice) const { return !Button(choice).text.empty(); }

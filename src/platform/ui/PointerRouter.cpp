@@ -1,7 +1,7 @@
 #include "platform/ui/PointerRouter.hpp"
 
 #include "platform/input/Input.hpp"
-#include "platform/ui/PointerHandler.hpp"
+#include "platform/ui/Presses.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/widgets/Button.hpp"
 #include "platform/ui/widgets/ScrollView.hpp"
@@ -12,36 +12,6 @@
 #include <algorithm>
 
 namespace rt::ui {
-
-namespace {
-
-// The pressable parts of an object, in component order; a disabled button silences them all.
-std::vector<PointerHandler*> Receivers(GameObject& go) {
-    std::vector<PointerHandler*> out;
-    if (!go.activeInHierarchy()) return out;
-    if (const Button* button = go.GetComponent<Button>(); button && !button->delivers()) return out;
-    for (PointerHandler* h : go.GetComponents<PointerHandler>()) {
-        const auto* behaviour = dynamic_cast<const Behaviour*>(h);
-        if (!behaviour || behaviour->isActiveAndEnabled()) out.push_back(h);
-    }
-    return out;
-}
-
-void SendPress(GameObject& go, bool pressed) {
-    for (PointerHandler* h : Receivers(go)) h->OnPress(pressed);
-}
-
-void SendClick(GameObject& go) {
-    if (!go.activeInHierarchy()) return;
-    if (const Button* button = go.GetComponent<Button>()) {
-        if (!button->delivers()) return;
-        const std::vector<UiHandler> handlers = button->onClick();  // a handler may change the list
-        UiHandler::InvokeAll(handlers, &go);
-    }
-    for (PointerHandler* h : Receivers(go)) h->OnClick();
-}
-
-}  // namespace
 
 void PointerRouter::Process(Input& input, UiSystem& ui) {
     const Touches& touches = input.touches();
@@ -86,7 +56,7 @@ void PointerRouter::Down(PointerId id, glm::vec2 pixel, UiSystem& ui) {
     presses_.push_back(press);
     if (!hit) return;
     if (Button* button = hit->GetComponent<Button>()) button->PointerDown();
-    if (first) SendPress(*hit, true);
+    if (first) Presses::Press(*hit, true);
 }
 
 void PointerRouter::Move(PointerId id, glm::vec2 pixel) {
@@ -114,8 +84,8 @@ void PointerRouter::Up(PointerId id, glm::vec2 pixel, UiSystem& ui) {
     if (!object) return;
     if (Button* button = object->GetComponent<Button>()) button->PointerUp();
     if (Held(object)) return;
-    SendPress(*object, false);
-    if (!press.dragging && ui.HitTest(pixel) == object) SendClick(*object);
+    Presses::Press(*object, false);
+    if (!press.dragging && ui.HitTest(pixel) == object) Presses::Click(*object);
 }
 
 }  // namespace rt::ui

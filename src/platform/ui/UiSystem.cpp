@@ -8,6 +8,7 @@
 #include "platform/render/CameraView.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/ui/controls/Controls.hpp"
 #include "platform/ui/tween/WidgetTween.hpp"
 #include "platform/ui/widgets/Button.hpp"
 #include "platform/ui/widgets/DrawContext.hpp"
@@ -15,6 +16,7 @@
 #include "platform/ui/widgets/ScrollView.hpp"
 #include "platform/ui/widgets/UiRoot.hpp"
 #include "platform/ui/widgets/Widget.hpp"
+#include "platform/ui/icons/IconPen.hpp"
 
 #include <glm/geometric.hpp>
 
@@ -25,6 +27,8 @@ namespace rt::ui {
 namespace {
 
 UiSystem* current = nullptr;
+
+const Color kHighlight{1.0f, 0.84f, 0.2f, 1.0f};
 
 bool TakesPresses(const Widget& widget) {
     if (const Button* button = widget.GetComponent<Button>()) return button->delivers();
@@ -105,13 +109,33 @@ std::vector<UiItem> UiSystem::Layout(UiRoot& root, float pixelsPerUnit) {
     return UiTree::Collect(root, ctx);
 }
 
+void UiSystem::ProcessInput(Input& input) {
+    router_.Process(input, *this);
+    focus_.Process(input, Controls::Current(), Time::unscaledDeltaTime());
+}
+
+void UiSystem::DrawHighlight(const std::vector<UiItem>& items, const Button* focused, DrawContext& ctx) {
+    const Widget* widget = focused ? focused->target() : nullptr;
+    const auto item = std::find_if(items.begin(), items.end(), [widget](const UiItem& i) { return i.widget == widget; });
+    if (!widget || item == items.end() || item->alpha <= 0.0f) return;
+    if (item->clip) ctx.draw.PushClipRect(*item->clip);
+    ctx.draw.PushTransform(item->toRoot);
+    const Rect r = widget->localRect();
+    const glm::vec2 margin(FocusNavigator::kHighlightMargin);
+    IconPen pen(ctx.draw);
+    ctx.icons.Paint("frame", pen, Rect{r.min - margin, r.max + margin}, kHighlight);
+    ctx.draw.PopTransform();
+    if (item->clip) ctx.draw.PopClipRect();
+}
+
 void UiSystem::DrawRoot(UiRoot& root, DrawList& out, const RootPlacement& placement) {
     DrawContext ctx{out, fonts_, atlas_, icons_, placement.pixelsPerUnit};
     const float h = static_cast<float>(Screen::height());
     const Rect& area = placement.screenArea;
     out.PushClipRect({{area.min.x, h - area.max.y}, {area.max.x, h - area.min.y}});
     out.PushTransform(placement.toTarget);
-    for (const UiItem& item : UiTree::Collect(root, ctx)) {
+    const std::vector<UiItem> items = UiTree::Collect(root, ctx);
+    for (const UiItem& item : items) {
         if (item.alpha <= 0.0f || (item.clip && item.clip->empty())) continue;
         if (item.clip) out.PushClipRect(*item.clip);
         out.PushTransform(item.toRoot);
@@ -121,6 +145,7 @@ void UiSystem::DrawRoot(UiRoot& root, DrawList& out, const RootPlacement& placem
         out.PopTransform();
         if (item.clip) out.PopClipRect();
     }
+    DrawHighlight(items, focus_.Highlighted(), ctx);
     out.PopTransform();
     out.PopClipRect();
 }

@@ -2,7 +2,8 @@
 // The UI of one engine: the virtual screen letterboxed into the render target (rt::Screen), fonts
 // and glyph atlas, icon painters, the roots to draw, pointer routing and the ticking of widget
 // tweens and scroll views. Making one hooks it into the engine's frame: pointers are routed in the
-// input phase (after the input source has fed the frame, so make it after the source's hook) and
+// input phase (after the input source has fed the frame, so make it after the source's hook), then
+// the focus is driven by the menu controls (make it after the Controls, whose hook reads them) and
 // tweens and scroll views run in the tween phase; the UI camera's drawing calls Draw. One UI
 // system is current at a time (the newest alive).
 #include "platform/scene/Ref.hpp"
@@ -10,6 +11,7 @@
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/RootPlacement.hpp"
 #include "platform/ui/UiTree.hpp"
+#include "platform/ui/focus/FocusNavigator.hpp"
 #include "platform/ui/icons/IconRegistry.hpp"
 #include "platform/ui/text/FontLibrary.hpp"
 #include "platform/ui/text/GlyphAtlas.hpp"
@@ -29,7 +31,9 @@ class Input;
 
 namespace rt::ui {
 
+class Button;
 class ScrollView;
+struct DrawContext;
 class UiRoot;
 class WidgetTween;
 
@@ -54,6 +58,8 @@ public:
     GlyphAtlas& atlas() { return atlas_; }
     IconRegistry& icons() { return icons_; }
     PointerRouter& router() { return router_; }
+    FocusNavigator& focus() { return focus_; }
+    const FocusNavigator& focus() const { return focus_; }
 
     // Active, enabled roots in drawing order.
     std::vector<UiRoot*> Roots() const;
@@ -70,7 +76,7 @@ public:
     // whose window contains the point.
     ScrollView* ScrollViewAt(glm::vec2 screenPixel, GameObject* hit);
 
-    void ProcessInput(Input& input) { router_.Process(input, *this); }
+    void ProcessInput(Input& input);
     void Tick(float scaledSeconds, float unscaledSeconds);
 
     void Track(WidgetTween* tween);
@@ -84,6 +90,8 @@ private:
     template <class T>
     static void Remove(std::vector<Ref<T>>& list, T* item);
     std::vector<UiItem> Layout(UiRoot& root, float pixelsPerUnit);
+    // The frame around the focused button, when it is one of the items drawn.
+    static void DrawHighlight(const std::vector<UiItem>& items, const Button* focused, DrawContext& ctx);
 
     Engine& engine_;
     std::vector<int> hooks_;
@@ -91,6 +99,7 @@ private:
     GlyphAtlas atlas_;
     IconRegistry icons_;
     PointerRouter router_;
+    FocusNavigator focus_;
     std::vector<Ref<WidgetTween>> tweens_;
     std::vector<Ref<ScrollView>> scrollViews_;
     UiSystem* previous_;

@@ -3,6 +3,7 @@
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/ui/controls/ControlMap.hpp"
 #include "platform/ui/dialog/EditorPopup.hpp"
+#include "platform/ui/focus/FocusScope.hpp"
 #include "platform/ui/icons/IconAtlas.hpp"
 #include "platform/ui/tween/TweenAlpha.hpp"
 #include "platform/ui/tween/TweenColor.hpp"
@@ -62,6 +63,7 @@ void RegisterUiTypes(TypeRegistry& r) {
     r.Component<Button>("Button");
     r.Component<ProgressBar>("ProgressBar");
     r.Component<ScrollView>("ScrollView");
+    r.Component<FocusScope>("FocusScope");
     r.Component<EditorPopup>("EditorPopup");
     EditorPopup::RegisterMethods();
     r.Component<TweenPosition>("TweenPosition");

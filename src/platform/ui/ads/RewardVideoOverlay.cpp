@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Time.hpp"
 #include "platform/ui/ads/ClickAction.hpp"
+#include "platform/ui/focus/FocusScope.hpp"
 #include "platform/ui/widgets/Button.hpp"
 #include "platform/ui/widgets/Label.hpp"
 #include "platform/ui/widgets/Panel.hpp"
@@ -69,6 +70,10 @@ void RewardVideoOverlay::Build() {
     });
     close->SetActive(false);
     close_ = close;
+    // Keys and the pad reach the close button once the countdown lets it show.
+    auto* focus = screen->AddComponent<FocusScope>();
+    focus->first = close;
+    focus->back = close;
     screen_ = screen;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Object.hpp"
 #include "platform/ui/UiMethods.hpp"
+#include "platform/ui/focus/FocusScope.hpp"
 #include "platform/ui/widgets/Button.hpp"
 #include "platform/ui/widgets/Label.hpp"
 
@@ -34,6 +35,19 @@ void EditorPopup::Open(DialogRequest request) {
         if (Label* caption = button->gameObject()->GetComponentInChildren<Label>(true)) caption->text = b.text;
     }
     LayOutButtons();
+    TakeFocus();
+}
+
+void EditorPopup::TakeFocus() {
+    FocusScope* scope = GetComponent<FocusScope>();
+    if (!scope) return;
+    const auto offered = [this](DialogChoice choice) -> GameObject* {
+        const auto i = static_cast<std::size_t>(choice);
+        Button* button = i < buttons.size() && request_.Offers(choice) ? buttons[i].get() : nullptr;
+        return button ? button->gameObject() : nullptr;
+    };
+    scope->first = offered(request_.focused);
+    scope->back = offered(DialogChoice::Negative);
 }
 
 void EditorPopup::LayOutButtons() {

@@ -2,7 +2,8 @@
 // The desktop message dialog, the behaviour on the root of the "EditorPopup" template: it shows a
 // request's title, text and offered buttons (laid out centred in a row), and a press on one
 // closes the dialog and then runs that button's callback once. The buttons are named
-// "btn_Choice@<n>" (n = DialogChoice) and bound to EditorPopup.btn_Choice.
+// "btn_Choice@<n>" (n = DialogChoice) and bound to EditorPopup.btn_Choice. With a FocusScope on
+// the root, keys and the pad start on the request's focused button and back presses the negative.
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
@@ -32,6 +33,7 @@ public:
 
 private:
     void LayOutButtons();
+    void TakeFocus();
 
     DialogRequest request_;
 };

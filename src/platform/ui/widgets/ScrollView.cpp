@@ -28,6 +28,13 @@ float AxisOffset(float contentLo, float contentHi, float lo, float hi, bool alig
     return 0.0f;
 }
 
+// How far a span must move on one axis to lie inside the window [lo, hi] (its low edge first).
+float IntoWindow(float spanLo, float spanHi, float lo, float hi) {
+    if (spanLo < lo) return lo - spanLo;
+    if (spanHi > hi) return hi - spanHi;
+    return 0.0f;
+}
+
 }  // namespace
 
 void ScrollView::Describe(TypeDescription<ScrollView>& t) {
@@ -76,6 +83,18 @@ void ScrollView::MoveRelative(glm::vec2 delta) {
     const glm::vec3 at = transform()->localPosition();
     transform()->SetLocalPosition({at.x + delta.x, at.y + delta.y, at.z});
     p->clipOffset -= delta;
+}
+
+void ScrollView::Reveal(const Transform& t, const Rect& rect) {
+    const Panel* p = panel();
+    if (!p || dragging_) return;
+    Bounds bounds;
+    bounds.Add(UiTree::ToRoot(*transform(), t), rect);
+    const Rect window = p->localClip();
+    const Rect shown = *bounds.box();
+    velocity_ = glm::vec2(0.0f);
+    MoveRelative(Constrain({IntoWindow(shown.min.x, shown.max.x, window.min.x, window.max.x),
+                            IntoWindow(shown.min.y, shown.max.y, window.min.y, window.max.y)}));
 }
 
 std::optional<Rect> ScrollView::ContentBounds() const {

@@ -10,6 +10,10 @@
 
 #include <glm/vec2.hpp>
 
+namespace rt {
+class Transform;
+}
+
 #include <cstdint>
 #include <optional>
 
@@ -36,6 +40,9 @@ public:
     void Tick(float dt);
     // Moves the content (the panel object) and shifts the clip window back.
     void MoveRelative(glm::vec2 delta);
+    // Slides the content the least way that brings `t`'s widget rectangle into the window,
+    // stopping any glide (the focus moving into the list).
+    void Reveal(const Transform& t, const Rect& rect);
 
     glm::vec2 velocity() const { return velocity_; }
     bool settled() const;
