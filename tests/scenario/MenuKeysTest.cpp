@@ -119,7 +119,7 @@ TEST_F(MenuKeysRun, EscapeOpensAndClosesThePauseWindowAndPlayKeysPressNoButton) 
 TEST_F(MenuKeysRun, TheMapsBackKeyAsksBeforeQuittingAndTheDialogTakesKeysAndThePad) {
     const ProgramRun run = Run(R"(
 3.0  tap Escape           # the quit dialog, on cancel
-3.5  tap Return           # cancel: back on the map
+3.5  tap Backspace        # the dialog's back is cancel: back on the map
 4.0  pad B down           # the dialog again
 4.05 pad B up
 4.5  tap LeftArrow        # quit

@@ -6,7 +6,11 @@
 #include "platform/ui/UiTypes.hpp"
 #include "platform/ui/dialog/EditorPopup.hpp"
 #include "platform/ui/dialog/UiDialogService.hpp"
+#include "platform/ui/focus/FocusScope.hpp"
 #include "platform/ui/widgets/Label.hpp"
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -136,6 +140,36 @@ TEST_F(EditorPopupTest, TheCjkTitleIsDrawnInsideItsRectangle) {
     const glm::vec2 half{title.width / 2.0f, title.height / 2.0f};
     EXPECT_GT(yellow(centre - half, centre + half), 300);
     EXPECT_EQ(yellow({-380, -210}, {380, centre.y - half.y}), 0);  // nothing of it spills below
+}
+
+// Keys and the pad start on the request's focused button (the positive one unless it names
+// another); back presses the negative one, and nothing when the dialog offers none.
+TEST_F(EditorPopupTest, TheFocusStartsOnTheRequestsButtonAndBackIsTheNegativeOne) {
+    struct Case {
+        std::vector<const char*> texts;  // positive, negative, neutral
+        std::optional<rt::DialogChoice> focused;
+        int first;
+        int back;  // -1: none
+    };
+    const Case cases[] = {
+        {{"OK", "Cancel", ""}, std::nullopt, 0, 1},
+        {{"Quit", "Cancel", ""}, rt::DialogChoice::Negative, 1, 1},
+        {{"OK", "", "Later"}, rt::DialogChoice::Neutral, 2, -1},
+        {{"OK", "", ""}, rt::DialogChoice::Negative, 0, -1},  // not offered: the first offered
+    };
+    for (const Case& c : cases) {
+        rt::DialogRequest request{"Title", "Text", {}};
+        for (std::size_t i = 0; i < 3; ++i) request.buttons[i].text = c.texts[i];
+        if (c.focused) request.focused = *c.focused;
+        dialogs.Show(std::move(request));
+        const auto* scope = Front()->GetComponent<rt::ui::FocusScope>();
+        ASSERT_NE(scope, nullptr);
+        ASSERT_NE(scope->Opening(), nullptr);
+        EXPECT_EQ(scope->Opening()->gameObject(), ChoiceButton(c.first)) << c.texts[0] << c.first;
+        EXPECT_EQ(scope->Back() ? scope->Back()->gameObject() : nullptr, c.back < 0 ? nullptr : ChoiceButton(c.back));
+        rt::Destroy(Front()->gameObject());
+        Frame();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include "platform/ui/UiFixture.hpp"
+#include "platform/ads/AdEvents.hpp"
+#include "platform/ads/SimulatedAdsSdk.hpp"
+#include "platform/ui/ads/RewardVideoOverlay.hpp"
 #include "platform/WarningLog.hpp"
 #include "platform/ui/controls/Controls.hpp"
 #include "platform/ui/focus/FocusScope.hpp"
@@ -309,6 +312,37 @@ TEST_F(FocusTest, TheScrollViewAroundTheFocusBringsItIntoTheWindow) {
     ASSERT_EQ(Focused(), "S0");
     // The list's own spring keeps its first button at the window's edge.
     EXPECT_GE(-150.0f - 50.0f + list->transform()->localPosition().x, -200.0f - 0.01f);
+}
+
+// The simulated video over a screen (1.5 s loads, 5 s videos, closable at 2 s): keys reach its
+// close button once the countdown shows it, and not the screen's buttons under it.
+TEST_F(FocusTest, TheVideosCloseButtonTakesTheFocusWhenItShows) {
+    MakeButton("UnderIt", {0, 0});
+    rt::SimulatedAdsSdk sdk;
+    AdEvents events;
+    rt::GameObject* overlayObject = rt::GameObject::Create("Overlay");
+    overlayObject->transform()->SetParent(root->transform(), false);
+    overlayObject->AddComponent<rt::ui::RewardVideoOverlay>()->Bind(sdk);
+    sdk.LoadRewardVideo({}, events.Load());
+    for (int i = 0; i < 96; ++i) Frame();
+    ASSERT_TRUE(events.kept);
+    sdk.SetInteractionListener(*events.kept, events.Interaction());
+    sdk.Show(*events.kept);
+    Frame();
+    events.Take();
+
+    Tap(KeyCode::Return);
+    Tap(KeyCode::RightArrow);
+    EXPECT_EQ(Focused(), "") << "nothing to focus while the countdown runs";
+    EXPECT_TRUE(sdk.IsShowing());
+    for (int i = 0; i < 120; ++i) Frame();
+    EXPECT_EQ(Focused(), "Close");
+    Tap(KeyCode::Return);
+    Frame();
+    EXPECT_FALSE(sdk.IsShowing());
+    EXPECT_EQ(events.Take(), (Log{"skipped", "closed"}));
+    EXPECT_EQ(TakeLog(), Log{}) << "the screen under the video took no press";
+    EXPECT_EQ(Focused(), "UnderIt");
 }
 
 }  // namespace
