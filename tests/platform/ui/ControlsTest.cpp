@@ -63,6 +63,11 @@ const ControlCase kCases[] = {
       },
       stick(-0.9f), stick(-1.0f), stick(-0.3f), stick(0.9f)},
      {"", "DH", "H", "U", ""}},
+    // Raw -0.62 and -0.58 read 0.525 and 0.475 past the dead zone: about the threshold, 0.5.
+    {"stick wavering at the threshold",
+     {[](rt::Input& in) { in.gamepad().SetConnected(true); }, stick(-0.62f), stick(-0.58f), stick(-0.63f), stick(-0.57f),
+      stick(-0.4f), stick(-0.1f)},
+     {"", "DH", "H", "H", "H", "U", ""}},
     {"stick and key together", {[](rt::Input& in) { in.gamepad().SetConnected(true); }, stick(-1.0f), press(KeyCode::A), stick(0.0f), release(KeyCode::A)},
      {"", "DH", "H", "H", "U"}},
 };

@@ -11,7 +11,8 @@
 
 namespace rt::ui {
 
-// A stick or trigger held past `threshold` in `direction` (+1 or -1).
+// A stick or trigger held past `threshold` in `direction` (+1 or -1); once held, it lets go only
+// below 0.6 of the threshold, so a stick wavering at the threshold does not press again and again.
 struct AxisBinding {
     static void Describe(TypeDescription<AxisBinding>& t) {
         t.Field("axis", &AxisBinding::axis).Field("direction", &AxisBinding::direction).Field("threshold", &AxisBinding::threshold);

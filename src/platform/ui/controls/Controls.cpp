@@ -11,6 +11,7 @@ namespace rt::ui {
 
 namespace {
 Controls* current = nullptr;
+constexpr float kLetGoShare = 0.6f;  // of an axis binding's threshold
 }  // namespace
 
 Controls::Controls(Engine& engine, ControlMap map) : engine_(engine), previous_(current) {
@@ -48,7 +49,9 @@ void Controls::Read(State& s, Input& in) {
     }
     for (std::size_t i = 0; i < s.axes.size(); ++i) {
         const AxisBinding& a = s.axes[i];
-        const bool now = in.gamepad().Axis(a.axis) * a.direction >= a.threshold;
+        // Once held, a stick lets go only well below the threshold: one wavering there is one push.
+        const float value = in.gamepad().Axis(a.axis) * a.direction;
+        const bool now = value >= (s.axisHeld[i] ? a.threshold * kLetGoShare : a.threshold);
         down |= now && !s.axisHeld[i];
         up |= !now && s.axisHeld[i];
         held |= now;
