@@ -28,7 +28,8 @@ protected:
 
 private:
     void Init();
-    // Writes every save file that is missing with its default.
+    // Reads every save file: one that is missing is written with its default, one that is
+    // damaged is kept aside and replaced.
     void CreateDataFile();
     // Start-up values of the preference keys.
     void PrefsDefaults();
