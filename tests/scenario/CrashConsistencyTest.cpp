@@ -37,8 +37,9 @@ int Kills() {
     return count && std::atoi(count) > 0 ? std::atoi(count) : 30;
 }
 
+// The loading screen prepares everything at its first frame; a few frames more end the run.
 std::vector<std::string> StartArgs(const fs::path& data) {
-    return {"--headless", "--frames", "150", "--seed", "4", "--data-dir", data.string()};
+    return {"--headless", "--frames", "20", "--seed", "4", "--data-dir", data.string()};
 }
 
 std::vector<std::string> DemoArgs(const fs::path& data) {
@@ -127,7 +128,7 @@ TEST_F(CrashConsistency, AFirstStartKilledAnywhereLeavesOnlyWholeFiles) {
     const TempDir timing;
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(RunKestrune(StartArgs(timing.path()), work.path()).exitCode, 0);
-    // The 79 records, the database and the key are all written well within the first run.
+    // The 79 records, the database and the key are all written within such a run.
     const auto whole = std::chrono::duration_cast<microseconds>(std::chrono::steady_clock::now() - start);
     std::uniform_int_distribution<long> instant(0, whole.count());
     int killed = 0;
@@ -147,8 +148,9 @@ TEST_F(CrashConsistency, TheSaveAfterAWinKilledAnywhereKeepsALoggedWin) {
     fs::copy(prepared.path(), timing.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     const microseconds win = TimeToWin(timing.path());
     ASSERT_GT(win.count(), 0) << "the demo wins";
-    // Around the win: the base information, then the stars, are saved in those frames.
-    std::uniform_int_distribution<long> instant(win.count() - 40'000, win.count() + 40'000);
+    // Around the win, whose time varies from run to run: the base information is saved in its
+    // frame, the stars a little later.
+    std::uniform_int_distribution<long> instant(win.count() - 200'000, win.count() + 50'000);
     int wins = 0;
     for (int k = 0; k < Kills(); ++k) {
         const TempDir data;
