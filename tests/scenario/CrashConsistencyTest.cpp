@@ -14,15 +14,12 @@
 
 #include <sys/stat.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -96,30 +93,6 @@ protected:
                                                      << entry.path().filename() << " " << when;
         }
     }
-    // Microseconds from the start of a demo run to the log line of its win.
-    microseconds TimeToWin(const fs::path& data) {
-        const auto start = std::chrono::steady_clock::now();
-        ProgramRun run;
-        std::atomic<bool> ended = false;
-        std::thread game([&] {
-            run = RunKestrune(DemoArgs(data), work.path());
-            ended = true;
-        });
-        microseconds win{0};
-        for (bool done = false; !done && win.count() == 0;) {
-            done = ended;
-            std::ifstream err(work.path() / "stderr.txt");
-            std::stringstream text;
-            text << err.rdbuf();
-            if (text.str().find(kWin) != std::string::npos)
-                win = std::chrono::duration_cast<microseconds>(std::chrono::steady_clock::now() - start);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        game.join();
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        return win;
-    }
-
     TempDir work;
     std::mt19937 random{20261225};
 };
@@ -144,23 +117,22 @@ TEST_F(CrashConsistency, AFirstStartKilledAnywhereLeavesOnlyWholeFiles) {
 TEST_F(CrashConsistency, TheSaveAfterAWinKilledAnywhereKeepsALoggedWin) {
     const TempDir prepared;
     ASSERT_EQ(RunKestrune(StartArgs(prepared.path()), work.path()).exitCode, 0);
-    const TempDir timing;
-    fs::copy(prepared.path(), timing.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    const microseconds win = TimeToWin(timing.path());
-    ASSERT_GT(win.count(), 0) << "the demo wins";
-    // Around the win, whose time varies from run to run: the base information is saved in its
-    // frame, the stars a little later.
-    std::uniform_int_distribution<long> instant(win.count() - 200'000, win.count() + 50'000);
+    // From the win's log line on: the base information is saved in its frame, the stars on the
+    // stage-complete screen, and the map follows.
+    std::uniform_int_distribution<long> instant(0, 60'000);
     int wins = 0;
+    int killed = 0;
     for (int k = 0; k < Kills(); ++k) {
         const TempDir data;
         fs::copy(prepared.path(), data.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const microseconds at{instant(random)};
-        const ProgramRun run = RunKestruneKilledAfter(DemoArgs(data.path()), work.path(), at);
-        const std::string when = "after a kill at " + std::to_string(at.count()) + " us";
+        const ProgramRun run = RunKestruneKilledAfter(DemoArgs(data.path()), work.path(), at, {}, kWin);
+        const std::string when = "after a kill " + std::to_string(at.count()) + " us after the win";
+        ASSERT_NE(run.err.find(kWin), std::string::npos) << "the demo wins " << when << "\n" << run.err;
+        killed += run.killed;
         // A line after the win's means the frame that saved it had ended.
         const auto logged = run.err.find(kWin);
-        if (logged != std::string::npos && run.err.find('\n', logged) + 1 < run.err.size()) {
+        if (run.err.find('\n', logged) + 1 < run.err.size()) {
             ++wins;
             const auto base = record_bytes::Decode(record_bytes::ReadFile(data.path() / "Kestrune" / "BaseInfo.dat"));
             ASSERT_TRUE(base) << when;
@@ -168,8 +140,8 @@ TEST_F(CrashConsistency, TheSaveAfterAWinKilledAnywhereKeepsALoggedWin) {
         }
         ExpectIntactAfterKill(data.path(), when);
     }
-    EXPECT_GT(wins, 0) << "some kills came after a logged win";
-    EXPECT_LT(wins, Kills()) << "some kills came before it";
+    EXPECT_GT(wins, 0) << "some kills came after the win was saved";
+    EXPECT_GT(killed, Kills() / 2) << "most runs were cut short";
 }
 
 TEST_F(CrashConsistency, AKillBetweenTheWriteAndTheRenameKeepsTheOldRecordAndTheNextWriteSweepsItsCopy) {

@@ -68,6 +68,9 @@ const char* DamageName(Damage damage) {
     return "";
 }
 
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+void PrintTo(Damage damage, std::ostream* out) { *out << DamageName(damage); }
+
 // A player's own settings, without digest keys of their own.
 const std::string kPlayerSettings = "{\"window\": {\"fullscreen\": false}, \"controls\": {\"touch\": \"auto\"}}\n";
 constexpr int kFreeBoxTime = 77;  // a protected preference away from its default of 300

@@ -63,7 +63,8 @@ ProgramRun RunKestrune(const std::vector<std::string>& args, const std::filesyst
 
 ProgramRun RunKestruneKilledAfter(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                                   std::chrono::microseconds after,
-                                  const std::vector<std::pair<std::string, std::string>>& env) {
+                                  const std::vector<std::pair<std::string, std::string>>& env,
+                                  const std::string& mark) {
     const auto outFile = workDir / "stdout.txt";
     const auto errFile = workDir / "stderr.txt";
     std::vector<std::string> words = {KESTRUNE_BINARY};
@@ -86,10 +87,16 @@ ProgramRun RunKestruneKilledAfter(const std::vector<std::string>& args, const st
     ProgramRun run;
     if (child < 0) return run;
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + after;
+    bool marked = mark.empty();
+    auto deadline = std::chrono::steady_clock::now() + after;
     pid_t ended = 0;
-    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && (!marked || std::chrono::steady_clock::now() < deadline)) {
+        if (!marked && Slurp(errFile).find(mark) != std::string::npos) {
+            marked = true;
+            deadline = std::chrono::steady_clock::now() + after;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     if (ended == 0) {
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
