@@ -26,6 +26,7 @@ public:
     static constexpr int kGachaCount = 100;   // prizes drawn for a new sequence
     static constexpr int kTutoFlagCount = 10;  // flags per tutorial file
     static constexpr int kInventoryFileItems = 10;  // inventory files made per type
+    static constexpr std::string_view kBaseInfoZeros = "0/0/0/0/0/0/0/0/0/0";
     // What an unreadable base-information file is replaced with: a new game's record.
     static constexpr std::string_view kBaseInfoNewGame = "0/0/0/0/3000/0/0/0/0/0";
     static constexpr std::string_view kStarsDefault = "0/0/0/0/0/0/0/0/0/0";

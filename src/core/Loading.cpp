@@ -18,6 +18,7 @@
 
 namespace {
 constexpr float kLoadingSeconds = 1.5f;
+constexpr int kNewGameMoney = 3000;
 }
 
 void Loading::Start() { Init(); }
@@ -31,6 +32,9 @@ void Loading::Init() {
     manager->ModeChange(EnumList::MENU::Loading);
     csKey::SetInt(csKey::PP_SHIELD, 0);
     CreateDataFile();
+    // The start reads every other record (the progress, the prize sequence); the tutorial files
+    // are read here, so that damage in any record is named and repaired before play.
+    for (int n = 0; n < 2; ++n) FileSaveLoad::Load_TutoInfo(n);
     manager->Text_LanguageNum = LanguageSetting::StartLanguageNum();
     PrefsDefaults();
     manager->LoadInfo();
@@ -49,17 +53,25 @@ void Loading::PrefsDefaults() {
 void Loading::CreateDataFile() {
     using F = FileSaveLoad;
     F::CreateSaveDir();
-    // Each load writes a missing record with its default and sets a damaged one aside, so every
-    // record is whole, and its damage named, before the game plays.
-    F::Load_GachaInfo();
-    for (int n = 0; n < 2; ++n) F::Load_TutoInfo(n);
-    F::Load_ChrBaseInfo();
+    if (!F::GetFileExists_GachaInfo()) F::CreateGachaInfoFile();
+    for (int n = 0; n < 2; ++n)
+        if (!F::GetFileExists_TutoInfo(n)) F::Save_TutoInfo(n, F::kTutoDefault);
+    if (!F::GetFileExists_ChrBaseInfo()) {
+        F::Save_ChrBaseInfo(F::kBaseInfoZeros);
+        Manager* manager = Manager::Instance();
+        manager->Load_BaseInfo();
+        manager->SetBaseInfo(EnumList::BASEINFOTYPE::Money_0, kNewGameMoney);
+        manager->Save_BaseInfo();
+    }
     for (int chr = 0; chr < Info::ChrCount; ++chr) {
         for (int block = 0; block < Info::StageBlockCount; ++block)
-            for (int lv = 0; lv < Info::StageLvCount; ++lv) F::Load_StageStar(chr, lv, block);
-        F::Load_EquipInfo(chr);
+            for (int lv = 0; lv < Info::StageLvCount; ++lv)
+                if (!F::GetFileExists_StageStar(chr, lv, block)) F::Save_StageStar(chr, lv, block, F::kStarsDefault);
+        if (!F::GetFileExists_ItemInfo(chr)) F::Save_EquipInfo(chr, F::kEquipDefault);
         for (int type = 0; type < Info::InvenTypeCount; ++type)
-            for (int item = 0; item < F::kInventoryFileItems; ++item) F::Load_Inventory(chr, type, item);
+            for (int item = 0; item < F::kInventoryFileItems; ++item)
+                if (!F::GetFileExists_Inventory(chr, type, item))
+                    F::Save_Inventory(chr, type, item, F::InventoryDefault(type, item));
     }
 }
 

@@ -28,8 +28,7 @@ protected:
 
 private:
     void Init();
-    // Reads every save file: one that is missing is written with its default, one that is
-    // damaged is kept aside and replaced.
+    // Writes every save file that is missing with its default.
     void CreateDataFile();
     // Start-up values of the preference keys.
     void PrefsDefaults();

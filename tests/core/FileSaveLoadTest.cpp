@@ -366,6 +366,27 @@ TEST_F(SaveFiles, AFolderOrLinkInARecordsPlaceIsKeptAsideAndReplaced) {
         }
 }
 
+// The game saves the base information at every stage end: a save folder it cannot write is named
+// once, not at every save, and named again if it fails anew after a save that worked.
+TEST_F(SaveFiles, ASaveThatKeepsFailingIsReportedOnce) {
+    const auto breakFolder = [&] {
+        std::filesystem::remove_all(data.saves());
+        record_bytes::WriteFile(data.saves(), "a file where the save folder goes");
+    };
+    breakFolder();
+    WarningLog log;
+    for (int k = 0; k < 3; ++k) F::Save_ChrBaseInfo("0/0/0/1/3000/0/0/0/0/0");
+    EXPECT_EQ(log.Lines(), 1) << log.Text();
+    std::filesystem::remove(data.saves());
+    F::Save_ChrBaseInfo("0/0/0/2/3000/0/0/0/0/0");
+    EXPECT_EQ(Text("BaseInfo"), "0/0/0/2/3000/0/0/0/0/0");
+    breakFolder();
+    F::Save_ChrBaseInfo("0/0/0/3/3000/0/0/0/0/0");
+    F::Save_ChrBaseInfo("0/0/0/3/3000/0/0/0/0/0");
+    EXPECT_EQ(log.Lines(), 2) << log.Text();
+    std::filesystem::remove(data.saves());
+}
+
 TEST_F(UnreadableSaveFiles, ARecordWithoutReadPermissionIsNotWrittenOver) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads every file whatever its permissions";
     ExpectHeldForTheRun(
