@@ -37,7 +37,8 @@ TEST(LogSecrets, ATraceLevelRunHoldsNoKeyAndNoSecureValue) {
     };
     const ProgramRun first = run();
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    rt::AtomicFile::Write(data.path() / "settings.json", "{\n  \"digest\": {\"privateKey\": \"" + DigestKeys()[0] + "\"\n");
+    // The key's string is cut short by the end of its line: the parser stops right after it.
+    rt::AtomicFile::Write(data.path() / "settings.json", "{\n  \"digest\": {\"privateKey\": \"" + DigestKeys()[0] + "\n");
     const ProgramRun broken = run();
     ASSERT_EQ(broken.exitCode, 0) << broken.err;
     ASSERT_NE(broken.err.find("settings.json"), std::string::npos) << "the broken file is reported\n" << broken.err;

@@ -101,20 +101,21 @@ TEST_F(SettingsTest, MalformedFileIsReportedOnceAndKeptAside) {
 
 // The digest keys live in settings; a parse error names where it stopped, never the text there.
 TEST_F(SettingsTest, AMalformedFileEndingInADigestKeyIsReportedByLineAndColumnOnly) {
-    rt::AtomicFile::Write(User(), "{\n  \"digest\": {\"privateKey\": \"Kestrune-Ledger-2024\"\n");
+    // The key's string is cut short by the end of its line.
+    rt::AtomicFile::Write(User(), "{\n  \"digest\": {\"privateKey\": \"Kestrune-Ledger-2024\n");
     const WarningLog log;
     Load();
     EXPECT_THAT(log.Text(), HasSubstr("settings.json"));
-    EXPECT_THAT(log.Text(), HasSubstr("parse error at line 3, column 1"));
+    EXPECT_THAT(log.Text(), HasSubstr("parse error at line 2, column 49"));
     EXPECT_THAT(log.Text(), testing::Not(HasSubstr("Ledger")));
     EXPECT_THAT(log.Text(), testing::Not(HasSubstr("privateKey")));
 }
 
 TEST_F(SettingsTest, BrokenDefaultsAreReportedWithoutTheirText) {
-    rt::AtomicFile::Write(Defaults(), "{\"digest\": {\"key0\": \"q7Lm2xVb\" \"key1\"");
+    rt::AtomicFile::Write(Defaults(), "{\"digest\": {\"key0\": \"q7Lm2xVb\", \"key1\": \"Rt9sKw3e\\x\"}}");
     EXPECT_THAT([&] { Load(); }, testing::ThrowsMessage<std::runtime_error>(
                                      testing::AllOf(HasSubstr("line 1, column"), testing::Not(HasSubstr("q7Lm2xVb")),
-                                                    testing::Not(HasSubstr("key1")))));
+                                                    testing::Not(HasSubstr("Rt9sKw3e")))));
 }
 
 TEST_F(SettingsTest, AFolderOrLinkInThePlayersFilesPlaceIsKeptAsideAndTheDefaultsApply) {
