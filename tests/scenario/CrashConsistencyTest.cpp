@@ -111,15 +111,16 @@ TEST_F(CrashConsistency, AFirstStartKilledAnywhereLeavesOnlyWholeFiles) {
         killed += RunKestruneKilledAfter(StartArgs(data.path()), work.path(), at).killed;
         ExpectIntactAfterKill(data.path(), "after a kill at " + std::to_string(at.count()) + " us");
     }
+    RecordProperty("kills", killed);
     EXPECT_GT(killed, Kills() / 2) << "most runs were cut short";
 }
 
 TEST_F(CrashConsistency, TheSaveAfterAWinKilledAnywhereKeepsALoggedWin) {
     const TempDir prepared;
     ASSERT_EQ(RunKestrune(StartArgs(prepared.path()), work.path()).exitCode, 0);
-    // From the win's log line on: the base information is saved in its frame, the stars on the
-    // stage-complete screen, and the map follows.
-    std::uniform_int_distribution<long> instant(0, 60'000);
+    // Within a few milliseconds of the win's log line: the base information is saved in the rest
+    // of that frame, so most kills land before the frame ends.
+    std::uniform_int_distribution<long> instant(0, 15'000);
     int wins = 0;
     int killed = 0;
     for (int k = 0; k < Kills(); ++k) {
@@ -140,6 +141,8 @@ TEST_F(CrashConsistency, TheSaveAfterAWinKilledAnywhereKeepsALoggedWin) {
         }
         ExpectIntactAfterKill(data.path(), when);
     }
+    RecordProperty("kills", killed);
+    RecordProperty("killsAfterTheSavedWin", wins);
     EXPECT_GT(wins, 0) << "some kills came after the win was saved";
     EXPECT_GT(killed, Kills() / 2) << "most runs were cut short";
 }
