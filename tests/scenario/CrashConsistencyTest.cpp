@@ -118,15 +118,16 @@ TEST_F(CrashConsistency, AFirstStartKilledAnywhereLeavesOnlyWholeFiles) {
 TEST_F(CrashConsistency, TheSaveAfterAWinKilledAnywhereKeepsALoggedWin) {
     const TempDir prepared;
     ASSERT_EQ(RunKestrune(StartArgs(prepared.path()), work.path()).exitCode, 0);
-    // Within a few milliseconds of the win's log line: the base information is saved in the rest
-    // of that frame, so most kills land before the frame ends.
-    std::uniform_int_distribution<long> instant(0, 15'000);
+    // Two in three kills within a few milliseconds of the win's log line, where the base
+    // information is saved in the rest of that frame; the others later, before the run ends.
+    std::uniform_int_distribution<long> soon(0, 15'000);
+    std::uniform_int_distribution<long> later(15'000, 60'000);
     int wins = 0;
     int killed = 0;
     for (int k = 0; k < Kills(); ++k) {
         const TempDir data;
         fs::copy(prepared.path(), data.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        const microseconds at{instant(random)};
+        const microseconds at{k % 3 == 2 ? later(random) : soon(random)};
         const ProgramRun run = RunKestruneKilledAfter(DemoArgs(data.path()), work.path(), at, {}, kWin);
         const std::string when = "after a kill " + std::to_string(at.count()) + " us after the win";
         ASSERT_NE(run.err.find(kWin), std::string::npos) << "the demo wins " << when << "\n" << run.err;
