@@ -3,6 +3,7 @@
 #include "core/Info.hpp"
 #include "core/Stat.hpp"
 #include "platform/files/AtomicFile.hpp"
+#include "platform/files/DamagedFile.hpp"
 #include "platform/files/DataFolder.hpp"
 #include "platform/files/FileError.hpp"
 #include "platform/files/SaveFile.hpp"
@@ -107,6 +108,18 @@ std::set<std::filesystem::path>& HeldRecords() {
     return held;
 }
 
+// Records whose last write failed, so a save that keeps failing is reported once.
+std::set<std::filesystem::path>& UnwrittenRecords() {
+    static std::set<std::filesystem::path> unwritten;
+    return unwritten;
+}
+
+// Damaged records that could not be set aside this run, so their damage is named once.
+std::set<std::filesystem::path>& StuckRecords() {
+    static std::set<std::filesystem::path> stuck;
+    return stuck;
+}
+
 // Where a tutorial flag lives: its file and its position in that file.
 std::pair<int, std::size_t> TutoPlace(EnumList::TUTOLIST t) {
     const int n = ToInt(t);
@@ -138,9 +151,11 @@ void FileSaveLoad::Save_Binary(std::string_view name, std::string_view text) {
         if (HeldRecords().contains(file)) return;
         CreateSaveDir();
         rt::SaveFile::Save(file, text);
+        UnwrittenRecords().erase(file);
     } catch (const std::exception& e) {
         // The progress stays in memory and is written again at the next save point.
-        spdlog::error("save file '{}' was not written: {}", name, e.what());
+        if (UnwrittenRecords().insert(PathOf(name)).second)
+            spdlog::error("save file '{}' was not written: {}", name, e.what());
     }
 }
 
@@ -183,13 +198,21 @@ std::string FileSaveLoad::LoadChecked(std::string_view name, const Rule& rule,
         }
     } catch (const rt::RecordError& e) {
         fault = e.what();
+    } catch (const rt::DamagedFile& e) {
+        // A folder or link in the record's place holds no progress of the game's own.
+        fault = e.fault();
     } catch (const rt::FileError& e) {
         if (HeldRecords().insert(file).second)
             spdlog::error("save file '{}' cannot be read ({}): its default is used and the file is not written this run",
                           name, e.what());
         return makeDefault();
     }
-    rt::AtomicFile::Quarantine(file, fault, "its default is written in its place");
+    // Damage that cannot be set aside is named once; the record then keeps its default in memory.
+    if (StuckRecords().contains(file)) return makeDefault();
+    if (!rt::AtomicFile::Quarantine(file, fault, "its default is written in its place")) {
+        StuckRecords().insert(file);
+        return makeDefault();
+    }
     return Replace(name, makeDefault());
 }
 

@@ -5,9 +5,11 @@
 // truncated, not the numbers it should hold, or a number out of the range the game reads it in)
 // is reported once and kept aside as NAME.dat.corrupt; it is replaced by its default, or, for
 // the records that keep their other numbers, by itself with those numbers brought into range.
+// A folder or a link in a record's place is damage too: kept aside the same way and replaced.
 // So the loaders always hand back a text the game can use. A file that cannot be read at all (a
-// failing disk, no permission, a folder in its place) is reported once and read as its default,
-// but it is not written for the rest of the run: what it holds may still be good progress.
+// failing disk, no permission) is reported once and read as its default, but it is not written
+// for the rest of the run: what it holds may still be good progress. A record that cannot be
+// written is reported once, not at every save.
 #include "core/EnumList.hpp"
 
 #include <cstddef>

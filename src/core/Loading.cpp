@@ -32,6 +32,9 @@ void Loading::Init() {
     manager->ModeChange(EnumList::MENU::Loading);
     csKey::SetInt(csKey::PP_SHIELD, 0);
     CreateDataFile();
+    // The start reads every other record (the progress, the prize sequence); the tutorial files
+    // are read here, so that damage in any record is named and repaired before play.
+    for (int n = 0; n < 2; ++n) FileSaveLoad::Load_TutoInfo(n);
     manager->Text_LanguageNum = LanguageSetting::StartLanguageNum();
     PrefsDefaults();
     manager->LoadInfo();

@@ -314,17 +314,77 @@ protected:
     }
 };
 
-TEST_F(UnreadableSaveFiles, AFolderInARecordsPlaceIsLeftAsItIs) {
-    ExpectHeldForTheRun({[](const std::filesystem::path& file) {
-                             std::filesystem::remove(file);
-                             std::filesystem::create_directory(file);
-                             record_bytes::WriteFile(file / "inside", "kept");
-                         },
-                         [](const std::filesystem::path& file, const std::string& bytes) {
-                             EXPECT_EQ(record_bytes::ReadFile(file / "inside"), "kept");
-                             std::filesystem::remove_all(file);
-                             record_bytes::WriteFile(file, bytes);
-                         }});
+// A folder or a link in a record's place holds none of the game's progress; what a link points
+// to is never read or written, even a good record outside the save folder.
+TEST_F(SaveFiles, AFolderOrLinkInARecordsPlaceIsKeptAsideAndReplaced) {
+    struct Record {
+        std::string name;
+        std::function<std::string()> load;
+        std::string fallback;  // empty: a freshly drawn gacha sequence
+    };
+    const std::vector<Record> records = {
+        {"BaseInfo", [] { return F::Load_ChrBaseInfo(); }, "0/0/0/0/3000/0/0/0/0/0"},
+        {"ChrStar_0_lv1_block2", [] { return F::Load_StageStar(0, 1, 2); }, "0/0/0/0/0/0/0/0/0/0"},
+        {"ChrEquipInfo_0", [] { return F::Load_EquipInfo(0); }, "0/-1/0/0/-1"},
+        {"ChrItemInfo_0_2_3", [] { return F::Load_Inventory(0, 2, 3); }, "-1/0/0/0/0"},
+        {"TutoInfo1", [] { return F::Load_TutoInfo(1); }, "0/0/0/0/0/0/0/0/0/0"},
+        {"Gacha", [] { return F::Load_GachaInfo(); }, ""},
+    };
+    const std::filesystem::path outside = data.path() / "outside.dat";
+    const std::string progress = record_bytes::Encode("0/0/12/20/99999/1/5/0/3/44");
+    const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> places = {
+        {"a folder in its place", [](const std::filesystem::path& file) {
+             std::filesystem::create_directory(file);
+             record_bytes::WriteFile(file / "inside", "kept");
+         }},
+        {"a link in its place", [&](const std::filesystem::path& file) { std::filesystem::create_symlink(outside, file); }},
+        {"a link in its place", [](const std::filesystem::path& file) {
+             std::filesystem::create_symlink(file.parent_path() / "nowhere", file);
+         }},
+    };
+    record_bytes::WriteFile(outside, progress);
+    for (const auto& record : records)
+        for (const auto& [fault, make] : places) {
+            SCOPED_TRACE(record.name + ": " + fault);
+            std::filesystem::remove(File(record.name));
+            std::filesystem::remove_all(Aside(record.name));
+            make(File(record.name));
+            WarningLog log;
+            const std::string text = record.load();
+            if (record.fallback.empty()) {
+                EXPECT_EQ(Info::GetStringToArray(text).size(), 100u);
+            } else {
+                EXPECT_EQ(text, record.fallback);
+            }
+            EXPECT_EQ(Text(record.name), text) << "the default is on disk";
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(Aside(record.name))));
+            EXPECT_EQ(log.Lines(), 1) << log.Text();
+            EXPECT_NE(log.Text().find(fault), std::string::npos) << log.Text();
+            EXPECT_EQ(record.load(), text) << "read again, quietly";
+            EXPECT_EQ(log.Lines(), 1) << log.Text();
+            EXPECT_EQ(record_bytes::ReadFile(outside), progress);
+        }
+}
+
+// The game saves the base information at every stage end: a save folder it cannot write is named
+// once, not at every save, and named again if it fails anew after a save that worked.
+TEST_F(SaveFiles, ASaveThatKeepsFailingIsReportedOnce) {
+    const auto breakFolder = [&] {
+        std::filesystem::remove_all(data.saves());
+        record_bytes::WriteFile(data.saves(), "a file where the save folder goes");
+    };
+    breakFolder();
+    WarningLog log;
+    for (int k = 0; k < 3; ++k) F::Save_ChrBaseInfo("0/0/0/1/3000/0/0/0/0/0");
+    EXPECT_EQ(log.Lines(), 1) << log.Text();
+    std::filesystem::remove(data.saves());
+    F::Save_ChrBaseInfo("0/0/0/2/3000/0/0/0/0/0");
+    EXPECT_EQ(Text("BaseInfo"), "0/0/0/2/3000/0/0/0/0/0");
+    breakFolder();
+    F::Save_ChrBaseInfo("0/0/0/3/3000/0/0/0/0/0");
+    F::Save_ChrBaseInfo("0/0/0/3/3000/0/0/0/0/0");
+    EXPECT_EQ(log.Lines(), 2) << log.Text();
+    std::filesystem::remove(data.saves());
 }
 
 TEST_F(UnreadableSaveFiles, ARecordWithoutReadPermissionIsNotWrittenOver) {

@@ -182,18 +182,32 @@ TEST_F(SaveFilesRun, ValuesOutOfRangeAreRepairedAtStartUpAndAStageStillPlays) {
     EXPECT_EQ(again.err.find("[W]"), std::string::npos) << "the repaired files start cleanly\n" << again.err;
 }
 
-// A record the program cannot read at all is reported once and left as it is, however often the
-// game reads or saves it during the run.
-TEST_F(SaveFilesRun, AFolderInARecordsPlaceIsReportedOnceAndLeftAsItIs) {
+// A folder in a record's place holds nothing of the game's: it is set aside once and the record
+// written anew, however often the game reads or saves it during the run.
+TEST_F(SaveFilesRun, AFolderInARecordsPlaceIsReportedOnceKeptAsideAndReplaced) {
     std::filesystem::create_directories(File("BaseInfo"));
     record_bytes::WriteFile(File("BaseInfo") / "inside", "kept");
     const ProgramRun run = Run({"--stage", "0"}, kStageFrames);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("mode Map -> GamePlay"), std::string::npos) << run.err;
     EXPECT_EQ(LinesNaming(run, "BaseInfo"), 1u) << run.err;
-    EXPECT_EQ(record_bytes::ReadFile(File("BaseInfo") / "inside"), "kept");
-    EXPECT_FALSE(std::filesystem::exists(data.saves() / "BaseInfo.dat.corrupt"));
+    EXPECT_EQ(record_bytes::ReadFile(data.saves() / "BaseInfo.dat.corrupt" / "inside"), "kept");
+    EXPECT_EQ(Text("BaseInfo"), "0/0/0/0/3000/0/0/0/0/0");
     EXPECT_EQ(Text("ChrEquipInfo_0"), "0/-1/0/0/-1") << "the other records are written as usual";
+}
+
+// A save folder the game may not change: the damaged record can be neither set aside nor
+// replaced, and that is said once, not at every save of the stage.
+TEST_F(SaveFilesRun, ARecordThatCannotBeReplacedIsReportedOnce) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into every folder whatever its permissions";
+    ASSERT_EQ(Run().exitCode, 0);
+    Put("BaseInfo", "not a save record");
+    std::filesystem::permissions(data.saves(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const ProgramRun run = Run({"--stage", "0"}, kStageFrames);
+    std::filesystem::permissions(data.saves(), std::filesystem::perms::owner_all);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("mode Map -> GamePlay"), std::string::npos) << run.err;
+    EXPECT_EQ(LinesNaming(run, "BaseInfo"), 2u) << "the damage, and the failed write\n" << run.err;
 }
 
 TEST_F(SaveFilesRun, ARecordWithoutReadPermissionKeepsThePlayersProgress) {

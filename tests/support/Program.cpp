@@ -1,10 +1,14 @@
 #include "support/Program.hpp"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -55,4 +59,51 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 ProgramRun RunKestrune(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                        const std::vector<std::pair<std::string, std::string>>& env) {
     return RunProgram(KESTRUNE_BINARY, args, workDir, env);
+}
+
+ProgramRun RunKestruneKilledAfter(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                                  std::chrono::microseconds after,
+                                  const std::vector<std::pair<std::string, std::string>>& env,
+                                  const std::string& mark) {
+    const auto outFile = workDir / "stdout.txt";
+    const auto errFile = workDir / "stderr.txt";
+    std::vector<std::string> words = {KESTRUNE_BINARY};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int in = open("/dev/null", O_RDONLY);
+        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    ProgramRun run;
+    if (child < 0) return run;
+    int status = 0;
+    bool marked = mark.empty();
+    auto deadline = std::chrono::steady_clock::now() + after;
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && (!marked || std::chrono::steady_clock::now() < deadline)) {
+        if (!marked && Slurp(errFile).find(mark) != std::string::npos) {
+            marked = true;
+            deadline = std::chrono::steady_clock::now() + after;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Slurp(outFile);
+    run.err = Slurp(errFile);
+    return run;
 }

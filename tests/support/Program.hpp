@@ -1,12 +1,14 @@
 #pragma once
 // Runs the real kestrune binary (or one of the scripts around it) and collects what it printed.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 struct ProgramRun {
-    int exitCode = -1;
+    int exitCode = -1;  // -1 when a signal ended it
+    bool killed = false;  // ended by SIGKILL (RunKestruneKilledAfter only)
     std::string out;
     std::string err;
 };
@@ -19,3 +21,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 // RunProgram on the kestrune binary.
 ProgramRun RunKestrune(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                        const std::vector<std::pair<std::string, std::string>>& env = {});
+// RunKestrune ended by SIGKILL once `after` has passed (unless it ended by itself before),
+// counted from the start or, with a `mark`, from the moment the log first shows that text.
+ProgramRun RunKestruneKilledAfter(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                                  std::chrono::microseconds after,
+                                  const std::vector<std::pair<std::string, std::string>>& env = {},
+                                  const std::string& mark = {});

@@ -1,5 +1,7 @@
 #include "platform/files/AtomicFile.hpp"
 
+#include "platform/files/DamagedFile.hpp"
+
 #include <spdlog/spdlog.h>
 
 #include <fcntl.h>
@@ -15,6 +17,36 @@ namespace {
 
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// What an open that does not follow links met instead of a file, or nothing.
+const char* DamageOf(int reason) {
+    if (reason == ELOOP) return "a link in its place";
+    if (reason == EISDIR) return "a folder in its place";
+    return nullptr;
+}
+
+// The descriptor of the file itself, never of what a link in its place points to.
+int OpenOwn(const std::filesystem::path& file, int flags, const char* action) {
+    const int fd = open(file.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) return fd;
+        close(fd);
+        throw DamagedFile(file, S_ISDIR(info.st_mode) ? "a folder in its place" : "not a plain file");
+    }
+    if (errno == ENOENT) return -1;
+    if (const char* damage = DamageOf(errno)) throw DamagedFile(file, damage);
+    throw FileError(file, action, errno);
+}
+
+void WriteAll(int fd, const std::string& name, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) throw FileError(name, "cannot write", errno);
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
 }
 
 // Owns the temporary file until it has been renamed into place; on any failure it is removed.
@@ -34,12 +66,7 @@ public:
 
     void Fill(std::string_view bytes, std::filesystem::perms mode) {
         if (fchmod(fd_, static_cast<mode_t>(mode)) != 0) Fail("cannot set the mode of");
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR) continue;
-            if (written < 0) Fail("cannot write");
-            bytes.remove_prefix(static_cast<size_t>(written));
-        }
+        WriteAll(fd_, name_, bytes);
         if (fsync(fd_) != 0) Fail("cannot flush");
         const int fd = fd_;
         fd_ = -1;
@@ -99,9 +126,8 @@ void AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file) {
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) return std::nullopt;
-    if (fd < 0) throw FileError(file, "cannot open", errno);
+    const int fd = OpenOwn(file, O_RDONLY, "cannot open");
+    if (fd < 0) return std::nullopt;
     std::string content;
     char buffer[8192];
     for (;;) {
@@ -119,6 +145,17 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file) {
     return content;
 }
 
+void AtomicFile::Append(const std::filesystem::path& file, std::string_view bytes) {
+    const int fd = OpenOwn(file, O_WRONLY | O_APPEND | O_CREAT, "cannot open to append to");
+    try {
+        WriteAll(fd, file.string(), bytes);
+    } catch (...) {
+        close(fd);
+        throw;
+    }
+    if (close(fd) != 0) throw FileError(file, "cannot close", errno);
+}
+
 bool AtomicFile::Exists(const std::filesystem::path& file) {
     std::error_code error;
     const bool exists = std::filesystem::is_regular_file(file, error);
@@ -130,20 +167,29 @@ bool AtomicFile::Exists(const std::filesystem::path& file) {
 std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& file) {
     std::filesystem::path aside = file;
     aside += ".corrupt";
-    if (std::rename(file.c_str(), aside.c_str()) != 0)
-        throw FileError(file, "cannot keep aside", errno);
-    return aside;
+    if (std::rename(file.c_str(), aside.c_str()) == 0) return aside;
+    const int reason = errno;
+    // An older one that a rename cannot replace (a folder, or a file where a folder goes) is
+    // given up for the newer.
+    std::error_code ignored;
+    if (reason != ENOENT && std::filesystem::remove_all(aside, ignored) > 0 &&
+        std::rename(file.c_str(), aside.c_str()) == 0)
+        return aside;
+    throw FileError(file, "cannot keep aside", reason);
 }
 
-void AtomicFile::Quarantine(const std::filesystem::path& file, std::string_view fault,
+bool AtomicFile::Quarantine(const std::filesystem::path& file, std::string_view fault,
                             std::string_view consequence) {
     std::string aside;
+    bool kept = false;
     try {
         aside = "kept aside as '" + KeepAside(file).string() + "'";
+        kept = true;
     } catch (const FileError& e) {
         aside = std::string("not kept aside: ") + e.what();
     }
     spdlog::warn("'{}' is unreadable ({}); {}; {}", file.string(), fault, aside, consequence);
+    return kept;
 }
 
 }  // namespace rt

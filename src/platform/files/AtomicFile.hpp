@@ -1,7 +1,9 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file replacement. A write goes to a temporary file in
 // the same folder, is flushed to disk and renamed over the old file, so after a crash the file
-// holds either its old or its new content. Every failure throws FileError.
+// holds either its old or its new content. No operation follows a link in the file's place: a
+// link or a folder there throws DamagedFile (a FileError), as unusable as damaged bytes. Every
+// other failure throws FileError.
 #include "platform/files/FileError.hpp"
 
 #include <filesystem>
@@ -26,13 +28,16 @@ public:
                       std::filesystem::perms mode = kShared);
     // The whole content, or nothing when the file does not exist.
     static std::optional<std::string> Read(const std::filesystem::path& file);
+    // Adds the bytes at the end of the file, creating it when missing.
+    static void Append(const std::filesystem::path& file, std::string_view bytes);
     static bool Exists(const std::filesystem::path& file);
     // Moves an unreadable file out of the way to file + ".corrupt" (replacing an older one) and
     // returns where it went.
     static std::filesystem::path KeepAside(const std::filesystem::path& file);
     // Reports an unreadable file in one warning (its name, the fault, what happens instead) and
     // keeps it aside; a file that cannot be moved is reported as such, never thrown about.
-    static void Quarantine(const std::filesystem::path& file, std::string_view fault,
+    // True when it was moved.
+    static bool Quarantine(const std::filesystem::path& file, std::string_view fault,
                            std::string_view consequence);
     // The name prefix of this file's temporary files, e.g. ".BaseInfo.dat.tmp.".
     static std::string TempPrefix(const std::filesystem::path& file);

@@ -1,9 +1,11 @@
 #include "platform/services/Analytics.hpp"
 
+#include "platform/files/AtomicFile.hpp"
+#include "platform/files/DamagedFile.hpp"
+
 #include <spdlog/spdlog.h>
 
 #include <ctime>
-#include <fstream>
 #include <system_error>
 
 namespace rt {
@@ -55,11 +57,16 @@ bool Analytics::CustomEvent(const std::string& name, const nlohmann::json::objec
     std::filesystem::create_directories(settings.folder, error);
     const auto path = settings.folder / kFileName;
     // One write of a whole line in append mode: an interrupted run loses at most its last event.
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out << EventLine(UtcText(settings.clock()), name, fields) + '\n';
-    out.flush();
-    if (!out) {
-        spdlog::error("analytics event '{}' not written to {}", name, path.string());
+    const std::string line = EventLine(UtcText(settings.clock()), name, fields) + '\n';
+    try {
+        try {
+            AtomicFile::Append(path, line);
+        } catch (const DamagedFile& e) {
+            AtomicFile::Quarantine(path, e.fault(), "a new event file is started");
+            AtomicFile::Append(path, line);
+        }
+    } catch (const FileError& e) {
+        spdlog::error("analytics event '{}' not written: {}", name, e.what());
         return false;
     }
     return true;

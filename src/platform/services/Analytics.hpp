@@ -1,6 +1,7 @@
 #pragma once
 // Custom analytics events, kept on the player's machine: one JSON line per event in
-// "analytics.jsonl" inside the data folder.
+// "analytics.jsonl" inside the data folder. A link or a folder in its place is kept aside as
+// analytics.jsonl.corrupt and a new file started: events never go outside the folder.
 #include <nlohmann/json.hpp>
 
 #include <chrono>

@@ -13,12 +13,16 @@ SqlStatement PlainPrefs::Store(std::string_view key) {
     return statement;
 }
 
-void PlainPrefs::SetInt(std::string_view key, int value) { Store(key).BindInt(2, value).Run(); }
+void PlainPrefs::SetInt(std::string_view key, int value) {
+    db_.Write([&] { Store(key).BindInt(2, value).Run(); });
+}
 
-void PlainPrefs::SetFloat(std::string_view key, float value) { Store(key).BindFloat(2, value).Run(); }
+void PlainPrefs::SetFloat(std::string_view key, float value) {
+    db_.Write([&] { Store(key).BindFloat(2, value).Run(); });
+}
 
 void PlainPrefs::SetString(std::string_view key, std::string_view value) {
-    Store(key).BindText(2, value).Run();
+    db_.Write([&] { Store(key).BindText(2, value).Run(); });
 }
 
 SqlStatement PlainPrefs::Find(std::string_view key) const {
@@ -28,29 +32,39 @@ SqlStatement PlainPrefs::Find(std::string_view key) const {
 }
 
 int PlainPrefs::GetInt(std::string_view key, int fallback) const {
-    SqlStatement found = Find(key);
-    if (!found.Step() || found.ColumnType(0) != SqlStatement::Type::Integer) return fallback;
-    return static_cast<int>(found.ColumnInt(0));
+    return db_.ReadOr(fallback, [&] {
+        SqlStatement found = Find(key);
+        if (!found.Step() || found.ColumnType(0) != SqlStatement::Type::Integer) return fallback;
+        return static_cast<int>(found.ColumnInt(0));
+    });
 }
 
 float PlainPrefs::GetFloat(std::string_view key, float fallback) const {
-    SqlStatement found = Find(key);
-    if (!found.Step() || found.ColumnType(0) != SqlStatement::Type::Float) return fallback;
-    return static_cast<float>(found.ColumnFloat(0));
+    return db_.ReadOr(fallback, [&] {
+        SqlStatement found = Find(key);
+        if (!found.Step() || found.ColumnType(0) != SqlStatement::Type::Float) return fallback;
+        return static_cast<float>(found.ColumnFloat(0));
+    });
 }
 
 std::string PlainPrefs::GetString(std::string_view key, std::string fallback) const {
-    SqlStatement found = Find(key);
-    if (!found.Step() || found.ColumnType(0) != SqlStatement::Type::Text) return fallback;
-    return found.ColumnText(0);
+    return db_.ReadOr(fallback, [&] {
+        SqlStatement found = Find(key);
+        if (!found.Step() || found.ColumnType(0) != SqlStatement::Type::Text) return fallback;
+        return found.ColumnText(0);
+    });
 }
 
-bool PlainPrefs::HasKey(std::string_view key) const { return Find(key).Step(); }
+bool PlainPrefs::HasKey(std::string_view key) const {
+    return db_.ReadOr(false, [&] { return Find(key).Step(); });
+}
 
 void PlainPrefs::DeleteKey(std::string_view key) {
-    db_.Prepare("DELETE FROM plain_prefs WHERE key = ?1").BindText(1, key).Run();
+    db_.Write([&] { db_.Prepare("DELETE FROM plain_prefs WHERE key = ?1").BindText(1, key).Run(); });
 }
 
-void PlainPrefs::DeleteAll() { db_.Exec("DELETE FROM plain_prefs"); }
+void PlainPrefs::DeleteAll() {
+    db_.Write([&] { db_.Exec("DELETE FROM plain_prefs"); });
+}
 
 }  // namespace rt

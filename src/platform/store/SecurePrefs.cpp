@@ -30,9 +30,16 @@ SecurePrefs::SecurePrefs(PrefsDatabase& db, const std::filesystem::path& keyFile
     const InstallKey::Loaded loaded = InstallKey::LoadOrMake(keyFile);
     key_ = loaded.key;
     if (!loaded.made) return;
-    SqlStatement count = db_.Prepare("SELECT count(*) FROM secure_prefs");
-    count.Step();
-    if (const auto stored = count.ColumnInt(0); stored > 0)
+    const auto stored = db_.ReadOr<std::int64_t>(0, [&] {
+        SqlStatement count = db_.Prepare("SELECT count(*) FROM secure_prefs");
+        count.Step();
+        return count.ColumnInt(0);
+    });
+    if (stored == 0) return;
+    // Values sealed under the old key can never be opened again: they go, so that they do not
+    // warn at every start.
+    db_.Write([&] { db_.Exec("DELETE FROM secure_prefs"); });
+    if (!loaded.keptAside)
         spdlog::warn("secure store: made a new key in '{}'; the {} values stored under the old key "
                      "now read as absent",
                      keyFile.string(), stored);
@@ -41,18 +48,23 @@ SecurePrefs::SecurePrefs(PrefsDatabase& db, const std::filesystem::path& keyFile
 void SecurePrefs::Put(std::string_view key, Kind kind, std::string_view payload) {
     std::string plain(1, static_cast<char>(kind));
     plain.append(payload);
-    db_.Prepare("INSERT OR REPLACE INTO secure_prefs (key, sealed) VALUES (?1, ?2)")
-        .BindText(1, key)
-        .BindBlob(2, AesGcm::Seal(key_, key, plain))
-        .Run();
+    db_.Write([&] {
+        db_.Prepare("INSERT OR REPLACE INTO secure_prefs (key, sealed) VALUES (?1, ?2)")
+            .BindText(1, key)
+            .BindBlob(2, AesGcm::Seal(key_, key, plain))
+            .Run();
+    });
     if (const auto it = reported_.find(key); it != reported_.end()) reported_.erase(it);
 }
 
 std::optional<std::string> SecurePrefs::Open(std::string_view key) const {
-    SqlStatement found = db_.Prepare("SELECT sealed FROM secure_prefs WHERE key = ?1");
-    found.BindText(1, key);
-    if (!found.Step()) return std::nullopt;
-    auto plain = AesGcm::Open(key_, key, found.ColumnBlob(0));
+    const auto sealed = db_.ReadOr<std::optional<std::vector<std::uint8_t>>>(std::nullopt, [&] {
+        SqlStatement found = db_.Prepare("SELECT sealed FROM secure_prefs WHERE key = ?1");
+        found.BindText(1, key);
+        return found.Step() ? std::optional(found.ColumnBlob(0)) : std::nullopt;
+    });
+    if (!sealed) return std::nullopt;
+    auto plain = AesGcm::Open(key_, key, *sealed);
     if (!plain || plain->empty()) {
         // The key name is ours to log; the value, sealed or not, never is.
         if (reported_.emplace(key).second)

@@ -2,6 +2,8 @@
 // The tamper-resistant preference store: int, float and text values by key, each encrypted and
 // authenticated under the install key with its key name bound in. A value that was edited,
 // moved to another key or sealed under an older key reads as absent, and a warning says so.
+// When the key file is lost or damaged and a new key made, the values sealed under the old one
+// are dropped with a single warning.
 #include "platform/store/AesGcm.hpp"
 #include "platform/store/PrefsDatabase.hpp"
 

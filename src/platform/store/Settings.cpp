@@ -1,7 +1,11 @@
 #include "platform/store/Settings.hpp"
 
 #include "platform/files/AtomicFile.hpp"
+#include "platform/files/DamagedFile.hpp"
 #include "platform/files/DataFolder.hpp"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -31,8 +35,32 @@ const json* Find(const json& root, std::string_view key) {
     return at;
 }
 
+// Where a parse error stopped, never the text there: settings hold the digest keys.
+std::string SyntaxFault(const std::string& text, const json::parse_error& e) {
+    // e.byte counts the characters read, the offending one (or the end) last.
+    const std::size_t before = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t at = 0; at < before; ++at) {
+        column = text[at] == '\n' ? 1 : column + 1;
+        line += text[at] == '\n';
+    }
+    return fmt::format("parse error at line {}, column {}", line, column);
+}
+
+std::optional<std::string> ReadOrSetAside(const std::filesystem::path& file) {
+    try {
+        return AtomicFile::Read(file);
+    } catch (const DamagedFile& e) {
+        AtomicFile::Quarantine(file, e.fault(), "the default settings apply");
+    } catch (const FileError& e) {
+        spdlog::warn("settings: {}; the default settings apply", e.what());
+    }
+    return std::nullopt;
+}
+
 json ReadUserFile(const std::filesystem::path& file) {
-    const auto text = AtomicFile::Read(file);
+    const auto text = ReadOrSetAside(file);
     if (!text) return json::object();
     std::string fault;
     try {
@@ -40,7 +68,7 @@ json ReadUserFile(const std::filesystem::path& file) {
         if (parsed.is_object()) return parsed;
         fault = "the top level is not an object";
     } catch (const json::parse_error& e) {
-        fault = e.what();
+        fault = SyntaxFault(*text, e);
     }
     AtomicFile::Quarantine(file, fault, "the default settings apply");
     return json::object();
@@ -55,7 +83,7 @@ Settings::Settings(const std::filesystem::path& defaultsFile, std::filesystem::p
     try {
         defaults_ = Parse(*text);
     } catch (const json::parse_error& e) {
-        throw std::runtime_error("settings defaults '" + defaultsFile.string() + "': " + e.what());
+        throw std::runtime_error("settings defaults '" + defaultsFile.string() + "': " + SyntaxFault(*text, e));
     }
     user_ = ReadUserFile(userFile_);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Program settings: authored defaults overlaid by the player's settings.json. Values are read by
 // dotted key ("window.width"); the player's value counts only when it has the expected type,
-// else the default applies. A malformed settings.json is reported once, kept aside as
-// settings.json.corrupt, and the defaults apply.
+// else the default applies. A malformed settings.json, or a folder or link in its place, is
+// reported once (by line and column, never its text: it may hold the digest keys), kept aside
+// as settings.json.corrupt, and the defaults apply.
 #include <nlohmann/json.hpp>
 
 #include <filesystem>

@@ -9,6 +9,11 @@
 
 namespace rt {
 
+bool SqlStatement::IsDamage(int result) {
+    const int primary = result & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 SqlStatement::SqlStatement(sqlite3* db, std::string_view sql) : db_(db) {
     Check(sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr),
           "prepare");
@@ -92,7 +97,8 @@ void SqlStatement::Check(int result, const char* action) const {
     if (result == SQLITE_OK) return;
     const char* file = sqlite3_db_filename(db_, "main");
     throw StoreError(fmt::format("preferences database '{}': cannot {} a statement: {}",
-                                 file ? file : "", action, sqlite3_errmsg(db_)));
+                                 file ? file : "", action, sqlite3_errmsg(db_)),
+                     IsDamage(sqlite3_errcode(db_)));
 }
 
 }  // namespace rt

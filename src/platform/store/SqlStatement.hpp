@@ -40,6 +40,9 @@ public:
     std::string ColumnText(int column) const;
     std::vector<std::uint8_t> ColumnBlob(int column) const;
 
+    // Whether an SQLite result code says the file is not a database or is malformed.
+    static bool IsDamage(int result);
+
 private:
     void Check(int result, const char* action) const;
 

@@ -1,4 +1,5 @@
 #include "platform/files/AtomicFile.hpp"
+#include "platform/files/DamagedFile.hpp"
 
 #include "platform/files/ScratchFolder.hpp"
 
@@ -131,6 +132,38 @@ TEST(AtomicFile, ReportsFailuresOtherThanAMissingFile) {
     EXPECT_THROW(AtomicFile::Write(folder / "no-such-folder" / "x.dat", "x"), rt::FileError);
     EXPECT_THROW(AtomicFile::Read(folder.Path()), rt::FileError);  // a folder, not a file
     EXPECT_FALSE(AtomicFile::Exists(folder.Path()));
+}
+
+// Nothing read or appended goes through a link in the file's place, dangling or not.
+TEST(AtomicFile, ALinkOrFolderInTheFilesPlaceIsDamageNeverFollowed) {
+    ScratchFolder folder;
+    const auto file = folder / "settings.json";
+    Put(folder / "target", "outside");
+    std::filesystem::create_symlink(folder / "target", file);
+    std::filesystem::create_symlink(folder / "nowhere", folder / "dangling");
+    std::filesystem::create_directory(folder / "folder");
+    for (const auto& place : {file, folder / "dangling", folder / "folder"}) {
+        EXPECT_THROW(AtomicFile::Read(place), rt::DamagedFile) << place;
+        EXPECT_THROW(AtomicFile::Append(place, "x"), rt::DamagedFile) << place;
+    }
+    EXPECT_EQ(AtomicFile::Read(folder / "target"), "outside");
+    EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
+    AtomicFile::Write(file, "inside");
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(AtomicFile::Read(folder / "target"), "outside") << "the write replaced the link, not its target";
+}
+
+TEST(AtomicFile, KeepAsideMovesFoldersAndLinksOverOlderOnesOfAnotherKind) {
+    ScratchFolder folder;
+    const auto file = folder / "BaseInfo.dat";
+    std::filesystem::create_directory(file);
+    Put(file / "inside", "kept");
+    Put(folder / "BaseInfo.dat.corrupt", "older garbage");
+    EXPECT_EQ(AtomicFile::KeepAside(file), folder / "BaseInfo.dat.corrupt");
+    EXPECT_EQ(AtomicFile::Read(folder / "BaseInfo.dat.corrupt" / "inside"), "kept");
+    std::filesystem::create_symlink(folder / "nowhere", file);
+    EXPECT_EQ(AtomicFile::KeepAside(file), folder / "BaseInfo.dat.corrupt");
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "BaseInfo.dat.corrupt"), folder / "nowhere");
 }
 
 TEST(AtomicFile, KeepAsideMovesAnUnreadableFileOutOfTheWay) {

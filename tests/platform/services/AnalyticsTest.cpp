@@ -59,6 +59,26 @@ TEST_F(AnalyticsTest, AppendsOneJsonLinePerEvent) {
     EXPECT_EQ(nlohmann::json::parse(lines[3])["fields"], nlohmann::json::object());
 }
 
+// A link in the event file's place must not carry events out of the data folder.
+TEST_F(AnalyticsTest, ALinkOrFolderInTheFilesPlaceIsKeptAsideAndANewFileStarted) {
+    for (const bool link : {false, true}) {
+        fs::create_directories(Folder());
+        const fs::path file = Folder() / rt::Analytics::kFileName;
+        const fs::path outside = root_ / "outside.jsonl";
+        if (link) fs::create_symlink(outside, file);
+        else fs::create_directory(file);
+        rt::Analytics::SetFolder(Folder());
+        ASSERT_TRUE(rt::Analytics::CustomEvent("Stage UnLock ", {{"Stage", 2}}));
+        EXPECT_FALSE(fs::exists(outside));
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+        EXPECT_EQ(Lines().size(), 1u);
+        fs::path aside = file;
+        aside += ".corrupt";
+        EXPECT_EQ(fs::symlink_status(aside).type(), link ? fs::file_type::symlink : fs::file_type::directory);
+        fs::remove_all(Folder());
+    }
+}
+
 TEST_F(AnalyticsTest, DropsEventsWithoutAUsableFolder) {
     EXPECT_FALSE(rt::Analytics::CustomEvent("Stage UnLock ", {{"Stage", 1}}));
     // A plain file where the folder should be.

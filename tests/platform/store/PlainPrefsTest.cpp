@@ -2,6 +2,7 @@
 
 #include "platform/files/ScratchFolder.hpp"
 #include "platform/store/SecurePrefs.hpp"
+#include "platform/WarningLog.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -101,11 +102,100 @@ TEST_F(PlainPrefsTest, DeleteRemovesOneKeyAndDeleteAllLeavesTheSecureStoreAlone)
     EXPECT_EQ(secure.GetInt("ExtStarCount"), 4);
 }
 
-TEST(PrefsDatabase, FileThatIsNotADatabaseIsReportedByName) {
-    ScratchFolder folder;
-    std::ofstream(folder / "prefs.sqlite") << std::string(600, 'x');
-    EXPECT_THAT([&] { rt::PrefsDatabase db(folder / "prefs.sqlite"); },
-                testing::ThrowsMessage<rt::StoreError>(testing::HasSubstr("prefs.sqlite")));
+// What can stand in the database's place; each leaves the plain store holding one value.
+struct DamagedDatabase {
+    const char* name;
+    std::function<void(const ScratchFolder&)> spoil;
+};
+
+void Resize(const std::filesystem::path& file, std::uintmax_t size) { std::filesystem::resize_file(file, size); }
+
+void Patch(const std::filesystem::path& file, std::streamoff at, char byte) {
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(at);
+    out.put(byte);
+}
+
+class PrefsDatabaseDamage : public PlainPrefsTest, public testing::WithParamInterface<DamagedDatabase> {};
+
+TEST_P(PrefsDatabaseDamage, IsReportedOnceKeptAsideAndMadeAnew) {
+    Prefs().SetInt("REVIEWNUM", 2);
+    Prefs().SetString("PP_VIDEO", std::string(9000, '9'));  // more than one page
+    prefs_.reset();
+    db_.reset();
+    GetParam().spoil(folder_);
+    {
+        const WarningLog log;
+        Reopen();
+        EXPECT_EQ(log.Lines(), 1) << log.Text();
+        EXPECT_THAT(log.Text(), testing::HasSubstr("prefs.sqlite"));
+        EXPECT_THAT(log.Text(), testing::HasSubstr(".corrupt"));
+    }
+    EXPECT_FALSE(Prefs().HasKey("REVIEWNUM"));
+    Prefs().SetInt("REVIEWNUM", 3);
+    const WarningLog log;
+    Reopen();
+    EXPECT_EQ(Prefs().GetInt("REVIEWNUM"), 3);
+    EXPECT_EQ(log.Text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PrefsDatabaseDamage,
+    testing::Values(
+        DamagedDatabase{"NotADatabase", [](const ScratchFolder& f) { std::ofstream(f / "prefs.sqlite") << std::string(600, 'x'); }},
+        DamagedDatabase{"Zeros", [](const ScratchFolder& f) {
+                            const auto size = std::filesystem::file_size(f / "prefs.sqlite");
+                            std::ofstream(f / "prefs.sqlite") << std::string(size, '\0');
+                        }},
+        DamagedDatabase{"Halved", [](const ScratchFolder& f) { Resize(f / "prefs.sqlite", std::filesystem::file_size(f / "prefs.sqlite") / 2); }},
+        // The type byte of the b-tree page header of page 2.
+        DamagedDatabase{"PageHeaderByte", [](const ScratchFolder& f) { Patch(f / "prefs.sqlite", 4096, 0x0F); }},
+        DamagedDatabase{"Folder", [](const ScratchFolder& f) {
+                            std::filesystem::remove(f / "prefs.sqlite");
+                            std::filesystem::create_directory(f / "prefs.sqlite");
+                        }},
+        DamagedDatabase{"DanglingLink", [](const ScratchFolder& f) {
+                            std::filesystem::remove(f / "prefs.sqlite");
+                            std::filesystem::create_symlink(f / "elsewhere" / "prefs.sqlite", f / "prefs.sqlite");
+                        }},
+        DamagedDatabase{"LinkToAnotherFile", [](const ScratchFolder& f) {
+                            std::filesystem::rename(f / "prefs.sqlite", f / "outside.sqlite");
+                            std::filesystem::create_symlink(f / "outside.sqlite", f / "prefs.sqlite");
+                        }},
+        DamagedDatabase{"FolderInTheWalsPlace", [](const ScratchFolder& f) { std::filesystem::create_directory(f / "prefs.sqlite-wal"); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PlainPrefsTest, TheDamagedFileIsKeptAsideWithItsCompanions) {
+    Prefs().SetInt("REVIEWNUM", 2);
+    prefs_.reset();
+    db_.reset();
+    std::ofstream(folder_ / "prefs.sqlite") << std::string(600, 'x');
+    std::ofstream(folder_ / "prefs.sqlite-wal") << "wal";
+    std::ofstream(folder_ / "prefs.sqlite-shm") << "shm";
+    Reopen();
+    EXPECT_EQ(std::filesystem::file_size(folder_ / "prefs.sqlite.corrupt"), 600u);
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.sqlite-wal.corrupt"));
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.sqlite-shm.corrupt"));
+}
+
+// A table lost under a running game (as a page damaged after the check would lose it): reads
+// give their defaults and changes are dropped, each failure logged once, nothing thrown.
+TEST_F(PlainPrefsTest, StatementsThatFailMidRunGiveDefaultsAndAreLoggedOnce) {
+    Prefs().SetInt("REVIEWNUM", 2);
+    {
+        rt::PrefsDatabase other(folder_ / "prefs.sqlite");
+        other.Exec("DROP TABLE plain_prefs");
+    }
+    const WarningLog log;
+    EXPECT_EQ(Prefs().GetInt("REVIEWNUM", 7), 7);
+    EXPECT_EQ(Prefs().GetInt("REVIEWNUM", 7), 7);
+    EXPECT_FALSE(Prefs().HasKey("REVIEWNUM"));
+    EXPECT_EQ(Prefs().GetString("PP_VIDEO", "900/900/0/0/0"), "900/900/0/0/0");
+    EXPECT_NO_THROW(Prefs().SetInt("REVIEWNUM", 3));
+    EXPECT_NO_THROW(Prefs().SetInt("REVIEWNUM", 4));
+    EXPECT_NO_THROW(Prefs().DeleteAll());
+    EXPECT_EQ(log.Lines(), 3) << log.Text();  // the read, the insert and the delete, once each
+    EXPECT_THAT(log.Text(), testing::HasSubstr("no such table"));
 }
 
 }  // namespace

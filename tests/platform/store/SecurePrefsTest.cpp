@@ -147,7 +147,7 @@ TEST_F(SecurePrefsTest, LostKeyFileMakesANewKeyAndOldValuesReadAsAbsent) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(Prefs().GetInt("ExtStarCount"), 0);
     EXPECT_EQ(Prefs().GetFloat("HealthCount", 1.0f), 1.0f);
-    EXPECT_THAT(log.Text(), HasSubstr("'HealthCount' failed to authenticate"));
+    EXPECT_THAT(log.Text(), Not(HasSubstr("failed to authenticate"))) << "they are gone, not warned about at every start";
 
     Prefs().SetInt("ExtStarCount", 13);
     Reopen();
@@ -163,6 +163,24 @@ TEST_F(SecurePrefsTest, DamagedKeyFileIsKeptAsideAndReplaced) {
     EXPECT_TRUE(std::filesystem::exists(folder_ / "secure.key.corrupt"));
     Reopen();
     EXPECT_EQ(Prefs().GetInt("InstalInterval"), 1);
+}
+
+TEST_F(SecurePrefsTest, AFolderOrLinkInTheKeysPlaceIsKeptAsideAndTheOldValuesGoWithOneWarning) {
+    for (const bool link : {false, true}) {
+        Prefs().SetInt("ExtStarCount", 12);
+        prefs_.reset();
+        std::filesystem::remove(KeyFile());
+        if (link) std::filesystem::create_symlink(folder_ / "elsewhere", KeyFile());
+        else std::filesystem::create_directory(KeyFile());
+        const WarningLog log;
+        Reopen();
+        EXPECT_EQ(Prefs().GetInt("ExtStarCount"), 0);
+        EXPECT_EQ(log.Lines(), 1) << log.Text();
+        EXPECT_THAT(log.Text(), HasSubstr(link ? "a link in its place" : "a folder in its place"));
+        EXPECT_EQ(std::filesystem::file_size(KeyFile()), 32u);
+        EXPECT_FALSE(std::filesystem::exists(folder_ / "elsewhere"));
+        std::filesystem::remove_all(folder_ / "secure.key.corrupt");
+    }
 }
 
 }  // namespace

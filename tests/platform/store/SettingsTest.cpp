@@ -99,6 +99,43 @@ TEST_F(SettingsTest, MalformedFileIsReportedOnceAndKeptAside) {
     EXPECT_THAT(log.Text(), IsEmpty());
 }
 
+// The digest keys live in settings; a parse error names where it stopped, never the text there.
+TEST_F(SettingsTest, AMalformedFileEndingInADigestKeyIsReportedByLineAndColumnOnly) {
+    // The key's string is cut short by the end of its line.
+    rt::AtomicFile::Write(User(), "{\n  \"digest\": {\"privateKey\": \"Kestrune-Ledger-2024\n");
+    const WarningLog log;
+    Load();
+    EXPECT_THAT(log.Text(), HasSubstr("settings.json"));
+    EXPECT_THAT(log.Text(), HasSubstr("parse error at line 2, column 49"));
+    EXPECT_THAT(log.Text(), testing::Not(HasSubstr("Ledger")));
+    EXPECT_THAT(log.Text(), testing::Not(HasSubstr("privateKey")));
+}
+
+TEST_F(SettingsTest, BrokenDefaultsAreReportedWithoutTheirText) {
+    rt::AtomicFile::Write(Defaults(), "{\"digest\": {\"key0\": \"q7Lm2xVb\", \"key1\": \"Rt9sKw3e\\x\"}}");
+    EXPECT_THAT([&] { Load(); }, testing::ThrowsMessage<std::runtime_error>(
+                                     testing::AllOf(HasSubstr("line 1, column"), testing::Not(HasSubstr("q7Lm2xVb")),
+                                                    testing::Not(HasSubstr("Rt9sKw3e")))));
+}
+
+TEST_F(SettingsTest, AFolderOrLinkInThePlayersFilesPlaceIsKeptAsideAndTheDefaultsApply) {
+    for (const bool link : {false, true}) {
+        if (link) std::filesystem::create_symlink(folder_ / "elsewhere.json", User());
+        else std::filesystem::create_directory(User());
+        {
+            const WarningLog log;
+            EXPECT_EQ(Load().GetInt("window.width", 0), 1280);
+            EXPECT_EQ(log.Lines(), 1) << log.Text();
+            EXPECT_THAT(log.Text(), HasSubstr(link ? "a link in its place" : "a folder in its place"));
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(User())));
+        const WarningLog log;
+        Load();
+        EXPECT_THAT(log.Text(), IsEmpty());
+        std::filesystem::remove_all(folder_ / "settings.json.corrupt");
+    }
+}
+
 TEST_F(SettingsTest, FallbackAppliesWhenNeitherFileHasTheKey) {
     const rt::Settings settings = Load();
     EXPECT_EQ(settings.GetInt("window.depth", 3), 3);
