@@ -11,7 +11,8 @@ cmake --build --preset asan -j4 --target kestrune >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:exitcode=99"
+# A small quarantine: the sanitizer's own store of freed memory would otherwise read as growth.
+export ASAN_OPTIONS="detect_leaks=1:exitcode=99:quarantine_size_mb=16"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 build/asan/kestrune --headless --frames "$FRAMES" --stage 0 --loop --input content/Demo/Stage_0.input \
     --data-dir "$work/data" --log-level info 2>"$work/log" &
@@ -30,6 +31,7 @@ last=$(grep . "$work/rss" | tail -n 1)
 peak=$(sort -n "$work/rss" | tail -n 1)
 stages=$(grep -c 'mode GamePlay -> StageComplete' "$work/log" || true)
 echo "soak: $(grep -o 'run ended after [0-9]* frames' "$work/log" || echo 'no end') ($stages stages won)"
+echo "soak: resident memory (kB) every tenth of the run: $(awk -v n="$samples" 'NR % int(n / 10 + 1) == 1' "$work/rss" | tr '\n' ' ')"
 echo "soak: resident memory ${quarter:-?} kB a quarter in, ${last:-?} kB at the end, ${peak:-?} kB at most"
 if (( status != 0 )) || grep -q 'ERROR: \(Address\|Leak\)Sanitizer\|runtime error:' "$work/log"; then
     echo "soak: the run failed (exit $status):" >&2
