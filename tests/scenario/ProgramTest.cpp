@@ -146,6 +146,8 @@ TEST(Program, ContentPastItsLimitsIsOneLineAndExitCodeThree) {
         {"templates placing the next below 100 children", chain(4, 100), "objects nested deeper than 256"},
         {"a huge file", {{scene, std::string(17 << 20, ' ') + "{}"}}, "larger than 16 MiB"},
         {"a huge number", {{scene, R"({"objects": [{"name": "x", "layer": 1e300}]})"}}, "/objects/0/layer"},
+        {"a huge number in a float", {{scene, R"({"objects": [{"name": "x", "transform": {"position": [1e300, 0, 0]}}]})"}},
+         "/objects/0/transform/position/0: expected a number of at most 3.4e38 either way, got 1e+300"},
         {"a huge whole number", {{scene, R"({"objects": [{"name": "x", "layer": 123456789012345678901234567890}]})"}},
          "/objects/0/layer"},
     };
