@@ -26,7 +26,7 @@ ContentLibrary* current = nullptr;
 constexpr const char* kSceneSuffix = ".scene.json";
 constexpr const char* kTemplateSuffix = ".prefab.json";
 constexpr const char* kAssetSuffix = ".asset.json";
-// A thousand times the largest file the game has: more is a mistake, not content.
+// Hundreds of times the largest file the game has: more is a mistake, not content.
 constexpr std::uintmax_t kLargestFile = 16u << 20;
 
 bool EndsWith(const std::string& text, std::string_view suffix) {
