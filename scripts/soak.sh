@@ -20,7 +20,7 @@ pid=$!
 : >"$work/rss"
 while kill -0 "$pid" 2>/dev/null; do
     awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null >>"$work/rss" || true
-    sleep 2
+    sleep 1
 done
 status=0
 wait "$pid" || status=$?
@@ -31,7 +31,7 @@ last=$(grep . "$work/rss" | tail -n 1)
 peak=$(sort -n "$work/rss" | tail -n 1)
 stages=$(grep -c 'mode GamePlay -> StageComplete' "$work/log" || true)
 echo "soak: $(grep -o 'run ended after [0-9]* frames' "$work/log" || echo 'no end') ($stages stages won)"
-echo "soak: resident memory (kB) every tenth of the run: $(awk -v n="$samples" 'NR % int(n / 10 + 1) == 1' "$work/rss" | tr '\n' ' ')"
+echo "soak: resident memory (kB) every tenth of the run: $(awk -v step=$(( samples / 10 + 1 )) '(NR - 1) % step == 0' "$work/rss" | tr '\n' ' ')"
 echo "soak: resident memory ${quarter:-?} kB a quarter in, ${last:-?} kB at the end, ${peak:-?} kB at most"
 if (( status != 0 )) || grep -q 'ERROR: \(Address\|Leak\)Sanitizer\|runtime error:' "$work/log"; then
     echo "soak: the run failed (exit $status):" >&2
