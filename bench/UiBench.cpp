@@ -1,6 +1,7 @@
 // The UI's share of a frame: building a HUD-sized screen's draw list (and rasterizing it in
 // software, as headless screenshots do), the hit test a press makes, and counters whose text
-// changes every frame.
+// changes every frame; the pointer router with many fingers down.
+#include "platform/input/Input.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
 #include "platform/render/Screen.hpp"
@@ -130,5 +131,22 @@ void BM_UiHitTest(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UiHitTest)->Unit(benchmark::kMicrosecond);
+
+// One frame of the pointer router with N fingers held on the HUD: each is looked up by its id.
+void BM_UiRouterHeldFingers(benchmark::State& state) {
+    rt::Engine engine;
+    rt::ui::UiSystem ui(engine);
+    Hud hud;
+    rt::Input input;
+    const int fingers = static_cast<int>(state.range(0));
+    for (int f = 0; f < fingers; ++f) input.touches().Down(f, {static_cast<float>(f * 37 % 1280), static_cast<float>(f * 53 % 720)});
+    ui.ProcessInput(input);
+    for (auto _ : state) {
+        input.BeginFrame();
+        ui.ProcessInput(input);
+    }
+    state.SetComplexityN(fingers);
+}
+BENCHMARK(BM_UiRouterHeldFingers)->RangeMultiplier(10)->Range(10, 10000)->Complexity()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -41,8 +41,10 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     app.add_option("--seed", o.seed, "Seed of the game's random numbers");
     app.add_option("--data-dir", o.dataDir, "Folder for saves and settings");
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error, critical or off");
-    app.add_option("--stage", o.stage, "Start straight into stage N after loading")
+    CLI::Option* stage = app.add_option("--stage", o.stage, "Start straight into stage N after loading")
         ->transform(kWholeNumber);
+    app.add_flag("--loop", o.loop, "With --stage: enter it again each time the map opens, the input script starting over")
+        ->needs(stage);
     app.add_option("--content-dir", o.contentDir, "Content folder (scenes, templates, data assets)");
     app.add_option("--input", o.inputScript, "Play timed presses from FILE (README: Scripted input)");
     std::vector<std::string> screenshots;

@@ -153,7 +153,9 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
         if (options.stage) {
             auto* run = rt::GameObject::Create("StageRun");
             rt::DontDestroyOnLoad(run);
-            run->AddComponent<StageRun>(*options.stage);
+            std::function<void(float)> enterAgain;
+            if (options.loop) enterAgain = [&script](float shift) { if (script) script->Restart(shift); };
+            run->AddComponent<StageRun>(*options.stage, std::move(enterAgain));
         }
         engine.LoadSceneNow("0_Loading");
         StepFrames(engine, options, window != nullptr);

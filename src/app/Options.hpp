@@ -17,6 +17,7 @@ struct Options {
     std::string dataDir;              // empty: the user's data folder
     spdlog::level::level_enum logLevel = spdlog::level::info;
     std::optional<int> stage;         // start straight into this stage after loading
+    bool loop = false;                // enter the stage again each time the map opens, replaying the input
     std::string contentDir = KESTRUNE_CONTENT_DIR;
     std::string inputScript;          // empty: no scripted input
     std::vector<rt::ScreenshotRequest> screenshots;

@@ -3,6 +3,7 @@
 #include "core/Manager.hpp"
 #include "meta/Menu.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/time/Time.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -17,7 +18,11 @@ void StageRun::Update() {
     lastMode_ = manager->GetMode();
     switch (lastMode_) {
     case EnumList::MENU::Map:
-        if (Menu* menu = rt::FindObjectOfType<Menu>(); menu && !entered_) {
+        if (Menu* menu = rt::FindObjectOfType<Menu>(); menu && (!entered_ || enterAgain_)) {
+            if (entered_)
+                enterAgain_(rt::Time::realtimeSinceStartup() - firstEntry_);
+            else
+                firstEntry_ = rt::Time::realtimeSinceStartup();
             entered_ = true;
             spdlog::info("--stage {}: entering it from the map", stage_);
             menu->SetStage(stage_);

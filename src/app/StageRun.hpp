@@ -1,13 +1,18 @@
 #pragma once
 // Development runs with --stage N: as soon as the map opens the first time, stage N is entered
 // from it; once the stage has ended (won or lost) the run goes back to the map a little later,
-// as the result screens' map button would.
+// as the result screens' map button would. Given `enterAgain`, the stage is entered again each time
+// the map opens, and `enterAgain` hears how many seconds after the first entry (so a looping run
+// can replay its input in step).
 #include "core/EnumList.hpp"
 #include "platform/scene/Behaviour.hpp"
 
+#include <functional>
+
 class StageRun : public rt::Behaviour {
 public:
-    explicit StageRun(int stage) : stage_(stage) {}
+    explicit StageRun(int stage, std::function<void(float)> enterAgain = {})
+        : stage_(stage), enterAgain_(std::move(enterAgain)) {}
 
 protected:
     void Update() override;
@@ -16,6 +21,8 @@ private:
     rt::Co BackToMap();
 
     int stage_;
+    std::function<void(float)> enterAgain_;
     bool entered_ = false;
+    float firstEntry_ = 0.0f;  // the unscaled clock
     EnumList::MENU lastMode_ = EnumList::MENU::Loading;
 };

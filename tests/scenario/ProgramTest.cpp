@@ -50,6 +50,19 @@ TEST(Program, StageOptionEntersTheStageFromTheMap) {
     ExpectInOrder(run.err, {"mode Loading -> Map", "Scene loaded: Stage_0", "mode Map -> GamePlay"});
 }
 
+TEST(Program, LoopOptionPlaysTheStageAgainWithItsInputEachTimeTheMapOpens) {
+    TempDir dir;
+    const auto run = RunKestrune({"--headless", "--frames", "3200", "--stage", "0", "--loop", "--input",
+                                  KESTRUNE_TEST_DIR "/../content/Demo/Stage_0.input", "--data-dir", dir.path().string()},
+                                 dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ExpectInOrder(run.err, {"mode Map -> GamePlay", "mode GamePlay -> StageComplete", "mode StageComplete -> Map",
+                            "mode Map -> GamePlay", "mode GamePlay -> StageComplete"});
+
+    const auto alone = RunKestrune({"--headless", "--frames", "2", "--loop", "--data-dir", dir.path().string()}, dir.path());
+    EXPECT_EQ(alone.exitCode, 2) << "--loop needs --stage";
+}
+
 TEST(Program, ScriptedDeveloperKeyLeavesTheStageForTheMapOnlyWithTheDeveloperFlag) {
     for (const bool developer : {true, false}) {
         SCOPED_TRACE(developer ? "--dev" : "no --dev");
@@ -93,6 +106,67 @@ TEST(Program, BrokenContentIsOneLineAndExitCodeThree) {
         ASSERT_NE(errorLine, std::string::npos) << run.err;
         EXPECT_EQ(run.err.find('\n', errorLine), run.err.size() - 1) << "the error is the last line";
         EXPECT_NE(run.err.find(c.mentions, errorLine), std::string::npos) << run.err;
+    }
+}
+
+// Content past what the reader takes: each case a generated content folder, refused before it
+// can exhaust the stack or the memory.
+TEST(Program, ContentPastItsLimitsIsOneLineAndExitCodeThree) {
+    namespace fs = std::filesystem;
+    using Files = std::vector<std::pair<std::string, std::string>>;  // path in the content folder, text
+    const auto nested = [](int levels, const std::string& leaf) {
+        std::string text = leaf;
+        for (int i = 0; i < levels; ++i) text = R"({"name": "n", "children": [)" + text + "]}";
+        return text;
+    };
+    // Template i is based on template i + 1 (or places it below `depth` levels of children).
+    const auto chain = [&](int count, int depth) {
+        Files files;
+        for (int i = 0; i < count; ++i) {
+            const std::string next = R"({"prefab": "Prefab/Chain/T)" + std::to_string(i + 1) + R"("})";
+            files.emplace_back("Prefab/Chain/T" + std::to_string(i) + ".prefab.json",
+                               i + 1 == count ? R"({"name": "end"})" : nested(depth, next));
+        }
+        return files;
+    };
+    struct Case {
+        std::string name;
+        Files files;
+        std::string mentions;
+    };
+    const std::string scene = "Scenes/0_Loading.scene.json";
+    std::string deepest;  // the pointer of the first array too deep
+    for (int i = 0; i < 256; ++i) deepest += "/0";
+    const std::vector<Case> cases = {
+        {"children 5,000 deep", {{scene, R"({"objects": [)" + nested(5000, "{}") + "]}"}}, "values nested deeper than 256"},
+        {"arrays 100,000 deep", {{scene, std::string(100000, '[') + std::string(100000, ']')}},
+         "0_Loading.scene.json: " + deepest + ": values nested deeper than 256"},
+        {"3,000 templates each based on the next", chain(3000, 0),
+         "T255.prefab.json: /prefab: files naming the next (templates or data assets) nested deeper than 256"},
+        {"templates placing the next below 100 children", chain(4, 100), "objects nested deeper than 256"},
+        {"a huge file", {{scene, std::string(17 << 20, ' ') + "{}"}}, "larger than 16 MiB"},
+        {"a huge number", {{scene, R"({"objects": [{"name": "x", "layer": 1e300}]})"}}, "/objects/0/layer"},
+        {"a huge number in a float", {{scene, R"({"objects": [{"name": "x", "transform": {"position": [1e300, 0, 0]}}]})"}},
+         "/objects/0/transform/position/0: expected a number of at most 3.4e38 either way, got 1e+300"},
+        {"a huge whole number", {{scene, R"({"objects": [{"name": "x", "layer": 123456789012345678901234567890}]})"}},
+         "/objects/0/layer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path content = dir.path() / "content";
+        for (const auto& [path, text] : c.files) {
+            fs::create_directories((content / path).parent_path());
+            std::ofstream(content / path) << text;
+        }
+        const auto run = RunKestrune({"--headless", "--frames", "30", "--data-dir", (dir.path() / "data").string(),
+                                      "--content-dir", content.string()},
+                                     dir.path());
+        EXPECT_EQ(run.exitCode, 3) << run.err.substr(0, 2000);
+        const auto errorLine = run.err.find("kestrune: broken content: ");
+        ASSERT_NE(errorLine, std::string::npos) << run.err.substr(0, 2000);
+        EXPECT_EQ(run.err.find('\n', errorLine), run.err.size() - 1) << "the error is the last line";
+        EXPECT_NE(run.err.find(c.mentions, errorLine), std::string::npos) << run.err.substr(errorLine, 2000);
     }
 }
 

@@ -12,7 +12,7 @@ Keyframe ReadKey(const nlohmann::json& value, ReadContext& ctx) {
     float numbers[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     for (std::size_t i = 0; i < value.size(); ++i) {
         ReadContext::Step step(ctx, i);
-        numbers[i] = static_cast<float>(ReadNumber(value[i], ctx));
+        numbers[i] = ReadFloat(value[i], ctx);
     }
     return Keyframe{numbers[0], numbers[1], numbers[2], numbers[3]};
 }

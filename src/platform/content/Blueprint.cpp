@@ -14,8 +14,10 @@ int Blueprint::Append(const Blueprint& other, int parent, int& firstScope) {
     const int objectOffset = static_cast<int>(objects.size());
     const int componentOffset = static_cast<int>(components.size());
     firstScope = static_cast<int>(scopes.size());
+    const int below = parent < 0 ? 0 : objects[static_cast<std::size_t>(parent)].depth + 1;
     for (Object object : other.objects) {
         object.parent = object.parent < 0 ? parent : object.parent + objectOffset;
+        object.depth += below;
         objects.push_back(std::move(object));
     }
     for (Part part : other.components) {

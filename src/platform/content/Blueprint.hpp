@@ -33,6 +33,7 @@ public:
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 scale{1.0f};
         int parent = -1;
+        int depth = 0;  // how many parents it has
     };
     struct FieldValue {
         const FieldInfo* field;

@@ -3,6 +3,7 @@
 #include "platform/content/Codec.hpp"
 #include "platform/content/ComponentType.hpp"
 #include "platform/content/ContentLibrary.hpp"
+#include "platform/content/NestingLimit.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/scene/LayerMask.hpp"
 
@@ -70,7 +71,9 @@ int BlueprintCompiler::Entry(const Json& entry, int parent, bool fileRoot) {
 int BlueprintCompiler::PlainEntry(const Json& entry, int parent) {
     AllowOnly(entry, kObjectKeys, "an object");
     const int index = static_cast<int>(blueprint_.objects.size());
-    blueprint_.objects.push_back(Blueprint::Object{.name = "GameObject", .parent = parent});
+    const int depth = parent < 0 ? 0 : blueprint_.objects[static_cast<std::size_t>(parent)].depth + 1;
+    blueprint_.objects.push_back(Blueprint::Object{.name = "GameObject", .parent = parent, .depth = depth});
+    CheckDepth(index);
     RegisterId(entry, {index, -1});
     Properties(entry, index);
     Additions(entry, index);
@@ -89,6 +92,7 @@ int BlueprintCompiler::InstanceEntry(const Json& entry, int parent, bool fileRoo
     }
     int scope = 0;
     const int root = blueprint_.Append(prefab->blueprint(), parent, scope);
+    CheckDepth(root);
 
     // The template's own ids are reachable as "<instance id>/<id>"; a template based on another
     // one sees the base's ids as its own.
@@ -247,6 +251,11 @@ void BlueprintCompiler::ComponentValues(const Json& entry, int component, std::i
         if (!field) ctx_.Fail(part.type->fields().UnknownField(key, part.type->name()));
         blueprint_.Assign(component, Blueprint::FieldValue{field, &value, document_.get(), ctx_.pointer(), 0});
     }
+}
+
+void BlueprintCompiler::CheckDepth(int firstObject) {
+    for (std::size_t i = static_cast<std::size_t>(firstObject); i < blueprint_.objects.size(); ++i)
+        if (blueprint_.objects[i].depth >= kDeepestNesting) ctx_.Fail(NestedTooDeep("objects"));
 }
 
 int BlueprintCompiler::FindComponent(int object, const ComponentType& type) const {

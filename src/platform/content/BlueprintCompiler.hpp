@@ -33,6 +33,8 @@ private:
     void Additions(const nlohmann::json& entry, int object);
     void Components(const nlohmann::json& list, int object);
     void ComponentValues(const nlohmann::json& entry, int component, std::initializer_list<std::string_view> skip);
+    // Refuses objects from `firstObject` on that sit deeper than content may nest.
+    void CheckDepth(int firstObject);
     int FindComponent(int object, const ComponentType& type) const;
     void RegisterId(const nlohmann::json& entry, LocalScope::Target target);
     void AddId(const std::string& id, LocalScope::Target target);

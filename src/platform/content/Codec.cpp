@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace rt::codec {
@@ -32,6 +33,13 @@ double ReadNumber(const nlohmann::json& value, ReadContext& ctx) {
     return value.get<double>();
 }
 
+float ReadFloat(const nlohmann::json& value, ReadContext& ctx) {
+    const double number = ReadNumber(value, ctx);
+    if (std::fabs(number) > std::numeric_limits<float>::max())
+        ctx.Fail("expected a number of at most 3.4e38 either way, got " + value.dump());
+    return static_cast<float>(number);
+}
+
 nlohmann::json WriteFloat(float value) {
     if (!std::isfinite(value)) return static_cast<double>(value);
     char text[32];
@@ -45,7 +53,7 @@ glm::quat ReadRotation(const nlohmann::json& value, ReadContext& ctx) {
     float v[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     for (std::size_t i = 0; i < value.size(); ++i) {
         ReadContext::Step step(ctx, i);
-        v[i] = static_cast<float>(ReadNumber(value[i], ctx));
+        v[i] = ReadFloat(value[i], ctx);
     }
     if (value.size() == 4) return glm::quat(v[3], v[0], v[1], v[2]);
     return QuatFromEuler({v[0], v[1], v[2]});
@@ -80,7 +88,7 @@ Color ReadColor(const nlohmann::json& value, ReadContext& ctx) {
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (std::size_t i = 0; i < value.size(); ++i) {
         ReadContext::Step step(ctx, i);
-        channels[i] = static_cast<float>(ReadNumber(value[i], ctx));
+        channels[i] = ReadFloat(value[i], ctx);
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }

@@ -43,6 +43,8 @@ namespace codec {
 // Integral value of a JSON number, or an error naming the accepted range.
 std::int64_t ReadInteger(const nlohmann::json& value, ReadContext& ctx, std::int64_t min, std::int64_t max);
 double ReadNumber(const nlohmann::json& value, ReadContext& ctx);
+// A number a float holds: a larger one is an error, not an infinity.
+float ReadFloat(const nlohmann::json& value, ReadContext& ctx);
 // Shortest text that reads back as the same float, so 0.3f is written as 0.3.
 nlohmann::json WriteFloat(float value);
 glm::quat ReadRotation(const nlohmann::json& value, ReadContext& ctx);
@@ -72,7 +74,7 @@ struct Codec<I> {
 template <>
 struct Codec<float> {
     static void Read(const nlohmann::json& j, float& out, ReadContext& ctx) {
-        out = static_cast<float>(codec::ReadNumber(j, ctx));
+        out = codec::ReadFloat(j, ctx);
     }
     static nlohmann::json Write(float v, WriteContext&) { return codec::WriteFloat(v); }
 };

@@ -4,13 +4,16 @@
 #include "platform/content/BlueprintCompiler.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/DocumentParser.hpp"
+#include "platform/content/NestingLimit.hpp"
 #include "platform/content/ReadContext.hpp"
+#include "platform/ScopedCount.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/SceneManager.hpp"
 
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -23,6 +26,8 @@ ContentLibrary* current = nullptr;
 constexpr const char* kSceneSuffix = ".scene.json";
 constexpr const char* kTemplateSuffix = ".prefab.json";
 constexpr const char* kAssetSuffix = ".asset.json";
+// Hundreds of times the largest file the game has: more is a mistake, not content.
+constexpr std::uintmax_t kLargestFile = 16u << 20;
 
 bool EndsWith(const std::string& text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -49,6 +54,7 @@ std::shared_ptr<Prefab> ContentLibrary::LoadTemplate(const std::string& path) {
     }
     auto prefab = std::make_shared<Prefab>(path, *this);
     templates_.emplace(path, prefab);
+    const ScopedCount nested(loading_);
     try {
         BlueprintCompiler compiler(registry_, *this, Parse(file));
         // Copies are named after the template's file unless it names its root.
@@ -74,6 +80,7 @@ std::shared_ptr<void> ContentLibrary::LoadAsset(const AssetType& type, const std
 }
 
 std::shared_ptr<void> ContentLibrary::RequireAsset(const AssetType& type, const std::string& path, const ReadContext& ctx) {
+    RefuseDeeperFiles(ctx);
     std::string loop;
     for (const ReadContext::AssetLink* link = ctx.assetChain(); link; link = link->outer) {
         loop = link->path + " -> " + loop;
@@ -87,9 +94,14 @@ std::shared_ptr<void> ContentLibrary::RequireAsset(const AssetType& type, const 
 }
 
 std::shared_ptr<Prefab> ContentLibrary::RequireTemplate(const std::string& path, const ReadContext& ctx) {
+    RefuseDeeperFiles(ctx);
     std::shared_ptr<Prefab> prefab = LoadTemplate(path);
     if (!prefab) ctx.Fail("missing resource: no template '" + path + "' (" + FileOf(path, kTemplateSuffix).string() + ")");
     return prefab;
+}
+
+void ContentLibrary::RefuseDeeperFiles(const ReadContext& ctx) const {
+    if (loading_ >= kDeepestNesting) ctx.Fail(NestedTooDeep("files naming the next (templates or data assets)"));
 }
 
 void ContentLibrary::BuildScene(Scene& scene, const std::string& name) {
@@ -149,6 +161,9 @@ std::filesystem::path ContentLibrary::FileOf(const std::string& path, const char
 std::shared_ptr<const Document> ContentLibrary::Parse(const std::filesystem::path& file) const {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(file.string(), "", "cannot be read");
+    if (std::error_code error; std::filesystem::file_size(file, error) > kLargestFile && !error)
+        throw ContentError(file.string(), "", "larger than " + std::to_string(kLargestFile >> 20) +
+                                                  " MiB, the most a content file may hold");
     std::stringstream text;
     text << in.rdbuf();
     auto document = std::make_shared<Document>();
@@ -161,6 +176,7 @@ const ContentLibrary::LoadedAsset* ContentLibrary::Asset(const std::string& path
     if (auto it = assets_.find(path); it != assets_.end()) return &it->second;
     const std::filesystem::path file = FileOf(path, kAssetSuffix);
     if (!std::filesystem::is_regular_file(file)) return nullptr;
+    const ScopedCount nested(loading_);
     const std::shared_ptr<const Document> document = Parse(file);
     ReadContext ctx(registry_, this, document->file);
     const ReadContext::AssetLink link{path, outer};

@@ -80,6 +80,8 @@ private:
     const LoadedAsset* Asset(const std::string& path, const ReadContext::AssetLink* outer = nullptr);
     const Blueprint& SceneBlueprint(const std::string& path);
     std::nullptr_t NotAnAsset(const std::string& path) const;
+    // Each file that names another is read within the other's load: a chain too long is broken.
+    void RefuseDeeperFiles(const ReadContext& ctx) const;
 
     const TypeRegistry& registry_;
     std::filesystem::path root_;
@@ -88,6 +90,7 @@ private:
     std::unordered_map<const void*, std::string> assetPaths_;
     std::unordered_map<std::string, std::shared_ptr<Prefab>> templates_;
     std::unordered_map<std::string, std::shared_ptr<const Blueprint>> scenes_;
+    int loading_ = 0;  // templates and data assets being loaded, each on the way to the next
 };
 
 }  // namespace rt

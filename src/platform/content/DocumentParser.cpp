@@ -1,6 +1,7 @@
 #include "platform/content/DocumentParser.hpp"
 
 #include "platform/content/ContentError.hpp"
+#include "platform/content/NestingLimit.hpp"
 
 #include <algorithm>
 
@@ -56,6 +57,8 @@ nlohmann::json* DocumentParser::Put(nlohmann::json value) {
 
 void DocumentParser::Open(nlohmann::json container) {
     if (!open_.empty()) where_.push_back(open_.back()->is_array() ? std::to_string(open_.back()->size()) : key_);
+    if (open_.size() == static_cast<std::size_t>(kDeepestNesting))
+        throw ContentError(file_, where_.to_string(), NestedTooDeep("values"));
     open_.push_back(Put(std::move(container)));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reads the text of one content file (comments allowed) into JSON. Whatever the JSON reader
 // refuses, numbers too large for a double included, is a ContentError at its line and column;
-// a key given twice in one object is one at its JSON pointer (the reader would keep the last).
+// a key given twice in one object is one at its JSON pointer (the reader would keep the last), and
+// so are arrays and objects nested deeper than the content may nest.
 #include <nlohmann/json.hpp>
 
 #include <cstddef>

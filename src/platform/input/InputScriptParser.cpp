@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 namespace rt {
 
@@ -13,6 +14,9 @@ namespace {
 
 using Kind = ScriptEvent::Kind;
 using Words = std::vector<std::string_view>;
+
+// Two hands' worth: a script holding more fingers on the screen at once is a mistake.
+constexpr std::size_t kMostFingers = 10;
 
 // A mistake on the current line; the caller adds the file and line number.
 struct LineError {
@@ -145,6 +149,13 @@ double Time(std::string_view word) {
     return *time;
 }
 
+void CountFingers(const ScriptEvent& e, std::unordered_set<std::int64_t>& down) {
+    if (e.kind == Kind::TouchUp) down.erase(e.touchId);
+    if (e.kind != Kind::TouchDown) return;
+    down.insert(e.touchId);
+    if (down.size() > kMostFingers) Fail("more than " + std::to_string(kMostFingers) + " fingers down at once");
+}
+
 std::string_view WithoutComment(std::string_view line) {
     if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -156,6 +167,7 @@ std::string_view WithoutComment(std::string_view line) {
 std::vector<ScriptEvent> ParseInputScript(std::string_view text, std::string_view fileName) {
     std::vector<ScriptEvent> events;
     std::string_view previousTime;
+    std::unordered_set<std::int64_t> fingersDown;
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -169,6 +181,7 @@ std::vector<ScriptEvent> ParseInputScript(std::string_view text, std::string_vie
             if (!events.empty() && time < events.back().time)
                 Fail("time " + Quoted(words[0]) + " is earlier than the previous event's " + Quoted(previousTime));
             ScriptEvent event = Event(words);
+            CountFingers(event, fingersDown);
             event.time = time;
             previousTime = words[0];
             events.push_back(event);

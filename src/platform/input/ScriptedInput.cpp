@@ -31,7 +31,13 @@ ScriptedInput ScriptedInput::Parse(std::string_view text, std::string_view fileN
 void ScriptedInput::Play(Input& input, double now) {
     for (KeyCode key : tapped_) input.keys().Release(key);
     tapped_.clear();
-    while (next_ < events_.size() && events_[next_].time <= now + kClockTolerance) Apply(events_[next_++], input);
+    while (next_ < events_.size() && events_[next_].time + shift_ <= now + kClockTolerance)
+        Apply(events_[next_++], input);
+}
+
+void ScriptedInput::Restart(double shift) {
+    next_ = 0;
+    shift_ = shift;
 }
 
 void ScriptedInput::Apply(const ScriptEvent& e, Input& input) {

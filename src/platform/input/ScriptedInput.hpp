@@ -23,6 +23,8 @@ public:
     static ScriptedInput Parse(std::string_view text, std::string_view fileName);
 
     void Play(Input& input, double now);
+    // Plays every event again from the first, each `shift` seconds later than its written time.
+    void Restart(double shift);
     // Every event applied and every tap let go.
     bool finished() const { return next_ == events_.size() && tapped_.empty(); }
     std::size_t eventCount() const { return events_.size(); }
@@ -33,6 +35,7 @@ private:
 
     std::vector<ScriptEvent> events_;
     std::size_t next_ = 0;
+    double shift_ = 0.0;
     std::vector<KeyCode> tapped_;  // let go at the next frame
 };
 

@@ -7,6 +7,9 @@ namespace rt {
 
 namespace {
 
+// Wider padding is a mistake in the template, not a column.
+constexpr int kWidestAlignment = 10'000;
+
 class CompositeReader {
 public:
     CompositeReader(std::string_view composite, std::span<const FormatArg> args) : text_(composite), args_(args) {}
@@ -58,6 +61,8 @@ private:
             ++i_;
             SkipSpaces();
             alignment = Integer(true);
+            if (alignment > kWidestAlignment || alignment < -kWidestAlignment)
+                Fail("alignment wider than " + std::to_string(kWidestAlignment));
             SkipSpaces();
         }
         std::string_view format;

@@ -7,7 +7,7 @@
 // literal braces. Numbers take standard formats (N, F, P, D, X, G, R, E with a precision) or
 // custom ones ("#,##0", "00", "0.0#"); without a format an integer shows all its digits and a
 // float its shortest round-trip form ("0.3", not "0.30000001"). Throws FormatError for a broken
-// template, a missing argument or a format that does not fit its value.
+// template, a missing argument, an alignment wider than 10,000 or a format that does not fit its value.
 #include "platform/text/FormatArg.hpp"
 #include "platform/text/FormatError.hpp"
 

@@ -10,6 +10,15 @@ namespace rt {
 namespace {
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;  // the 100 ns ticks of a .NET time span
+constexpr double kTickLimit = 9.223372036854775808e18;  // 2^63: a span counts its ticks in 64 bits
+
+// As there, a span that is not a number or does not fit in its ticks is refused.
+std::int64_t Ticks(double seconds) {
+    if (std::isnan(seconds)) throw FormatError("a time span of NaN seconds");
+    const double ticks = std::fabs(seconds * static_cast<double>(kTicksPerSecond));
+    if (ticks >= kTickLimit) throw FormatError("a time span too long for 64-bit ticks");
+    return std::llround(ticks);
+}
 
 std::string Padded(std::int64_t value, std::size_t width) {
     std::string digits = std::to_string(value);
@@ -27,7 +36,7 @@ std::string Quote(char c) {
 class SpanWriter {
 public:
     SpanWriter(double seconds, std::string_view format)
-        : ticks_(std::llabs(std::llround(seconds * kTicksPerSecond))), format_(format) {}
+        : ticks_(Ticks(seconds)), format_(format) {}
 
     std::string Write() {
         while (i_ < format_.size()) {

@@ -37,12 +37,13 @@ glm::vec2 PointerRouter::ToUi(const Press& press, glm::vec2 pixel) {
 }
 
 PointerRouter::Press* PointerRouter::Find(PointerId id) {
-    auto it = std::find_if(presses_.begin(), presses_.end(), [id](const Press& p) { return p.id == id; });
-    return it == presses_.end() ? nullptr : &*it;
+    auto it = presses_.find(id);
+    return it == presses_.end() ? nullptr : &it->second;
 }
 
 bool PointerRouter::Held(const GameObject* object) const {
-    return object && std::any_of(presses_.begin(), presses_.end(), [object](const Press& p) { return p.object == object; });
+    return object &&
+           std::any_of(presses_.begin(), presses_.end(), [object](const auto& entry) { return entry.second.object == object; });
 }
 
 void PointerRouter::Down(PointerId id, glm::vec2 pixel, UiSystem& ui) {
@@ -53,7 +54,7 @@ void PointerRouter::Down(PointerId id, glm::vec2 pixel, UiSystem& ui) {
     Press press{id, hit, scroll, inRoot ? inRoot->GetComponentInParent<UiRoot>() : nullptr};
     press.start = press.last = ToUi(press, pixel);
     const bool first = hit && !Held(hit);
-    presses_.push_back(press);
+    presses_.emplace(id, press);
     if (!hit) return;
     if (Button* button = hit->GetComponent<Button>()) button->PointerDown();
     if (first) Presses::Press(*hit, true);
@@ -78,7 +79,7 @@ void PointerRouter::Up(PointerId id, glm::vec2 pixel, UiSystem& ui) {
     Press* found = Find(id);
     if (!found) return;
     const Press press = *found;
-    presses_.erase(presses_.begin() + (found - presses_.data()));
+    presses_.erase(id);
     if (ScrollView* view = press.scroll.get(); view && press.dragging) view->EndDrag();
     GameObject* object = press.object.get();
     if (!object) return;

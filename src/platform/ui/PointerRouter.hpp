@@ -10,7 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
-#include <vector>
+#include <unordered_map>
 
 namespace rt {
 class Input;
@@ -36,6 +36,9 @@ private:
         std::int64_t finger = 0;
         bool operator==(const PointerId&) const = default;
     };
+    struct PointerIdHash {
+        std::size_t operator()(const PointerId& id) const { return std::hash<std::int64_t>{}(id.finger) ^ id.mouse; }
+    };
     struct Press {
         PointerId id;
         Ref<GameObject> object;
@@ -54,7 +57,8 @@ private:
     // Whether a press still holds the object.
     bool Held(const GameObject* object) const;
 
-    std::vector<Press> presses_;
+    // Every frame looks up each finger on the screen: by id, however many there are.
+    std::unordered_map<PointerId, Press, PointerIdHash> presses_;
 };
 
 }  // namespace rt::ui

@@ -76,6 +76,17 @@ TEST(InputScriptParser, CommentsBlankLinesAndEqualTimes) {
     EXPECT_EQ(events[2].time, 1.0);
 }
 
+// Fingers 0 .. count-1 touch down at once, one a line.
+std::string FingersDown(int count) {
+    std::string text;
+    for (int finger = 0; finger < count; ++finger) text += "1 touch " + std::to_string(finger) + " down 0 0\n";
+    return text;
+}
+
+TEST(InputScriptParser, TenFingersMayBeDownAtOnce) {
+    EXPECT_EQ(rt::ParseInputScript(FingersDown(10), "run.input").size(), 10u);
+}
+
 TEST(InputScriptParser, MistakesNameTheFileAndLine) {
     const std::pair<std::string, std::string> cases[]{
         {"0 press Foo", "run.input:1: unknown key 'Foo'"},
@@ -98,6 +109,9 @@ TEST(InputScriptParser, MistakesNameTheFileAndLine) {
         {"0 pad A", "run.input:1: expected '<seconds> pad <Button> down|up, <seconds> pad <Axis> <value> or "
                     "<seconds> pad connect|disconnect'"},
         {"# intro\n1 press Z\n\n0.5 press X", "run.input:4: time '0.5' is earlier than the previous event's '1'"},
+        {FingersDown(11), "run.input:11: more than 10 fingers down at once"},
+        {FingersDown(10) + "1 touch 0 up 0 0\n1 touch 0 down 0 0\n1 touch 99 down 0 0\n",
+         "run.input:13: more than 10 fingers down at once"},
     };
     for (const auto& [text, message] : cases) {
         try {

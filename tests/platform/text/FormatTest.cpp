@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -219,6 +220,11 @@ TEST(Format, BrokenTemplatesAreClearErrors) {
         {[] { return rt::FormatNumber(2.5f, "X8"); }, "format 'X8' needs a whole number"},
         {[] { return rt::FormatNumber(1, "Q"); }, "unknown number format 'Q'"},
         {[] { return rt::FormatNumber(1, "N100"); }, "precision of format 'N100' is above 99"},
+        // Padding that would negate out of range or fill gigabytes.
+        {[] { return rt::Format("{0,-2147483648}", 1); }, "alignment wider than 10000 at 14 of '{0,-2147483648}'"},
+        {[] { return rt::Format("{0,2000000000}", 1); }, "alignment wider than 10000 at 13 of '{0,2000000000}'"},
+        {[] { return rt::Format("{0,10001}", 1); }, "alignment wider than 10000 at 8 of '{0,10001}'"},
+        {[] { return rt::Format("{0,-10001}", 1); }, "alignment wider than 10000 at 9 of '{0,-10001}'"},
     };
     for (const auto& [make, message] : cases) {
         try {
@@ -241,6 +247,7 @@ TEST(FormatTimeSpan, CustomSpanFormats) {
         {1.5, "s\\.f", "1.5"},
         {1.25, "ss\\.FF", "01.25"},
         {1.0, "ss\\.FF", "01."},
+        {900000000000, "d\\.hh\\:mm\\:ss", "10416666.16:00:00"},  // near the longest span there is
     };
     for (const auto& [seconds, format, expected] : rows) EXPECT_EQ(rt::FormatTimeSpan(seconds, format), expected) << format;
 
@@ -254,6 +261,23 @@ TEST(FormatTimeSpan, CustomSpanFormats) {
             ADD_FAILURE() << "accepted '" << format << "', gave '" << rt::FormatTimeSpan(60, format) << "'";
         } catch (const rt::FormatError& e) {
             EXPECT_EQ(e.what(), std::string(message));
+        }
+    }
+}
+
+TEST(FormatTimeSpan, SpansThatAreNoNumberOrTooLongAreRefused) {
+    const std::pair<double, const char*> rows[]{
+        {std::nan(""), "a time span of NaN seconds"},
+        {1e300, "a time span too long for 64-bit ticks"},
+        {-1e300, "a time span too long for 64-bit ticks"},
+        {std::numeric_limits<double>::infinity(), "a time span too long for 64-bit ticks"},
+        {922337203686, "a time span too long for 64-bit ticks"},
+    };
+    for (const auto& [seconds, message] : rows) {
+        try {
+            ADD_FAILURE() << "accepted " << seconds << ", gave '" << rt::FormatTimeSpan(seconds, "hh\\:mm\\:ss\\.fff") << "'";
+        } catch (const rt::FormatError& e) {
+            EXPECT_EQ(e.what(), std::string(message)) << seconds;
         }
     }
 }
