@@ -1,7 +1,9 @@
 #pragma once
 // Tessellated geometry kept between frames. Still geometry only moves on the screen while the
-// camera pans, so it is drawn once per camera look (see CameraView::LookKey) relative to the
-// world origin's place on the target, and appended moved to where that origin is now.
+// camera pans, so it is drawn once per camera look (see CameraView::LookKey) relative to an
+// anchor's place on the target (the world origin, or a figure's feet), and appended moved to
+// where that anchor is now. An anchor moving across the view moves the geometry; one moving
+// nearer or further paints it again (its depth cue changes).
 #include "platform/render/CameraView.hpp"
 #include "platform/render/DrawList.hpp"
 
@@ -17,16 +19,19 @@ public:
     using Painter = std::function<void(DrawList& cache, glm::vec2 shift)>;
 
     // Draws through the cache, repainting only for a look it does not hold.
-    void Draw(DrawList& list, const CameraView& view, const Painter& paint);
-    // Forgets every look: the geometry changed.
-    void Invalidate() { looks_.clear(); }
+    void Draw(DrawList& list, const CameraView& view, const Painter& paint, const glm::vec3& anchor = glm::vec3(0.0f));
+    // Forgets every look: the geometry changed. Their lists keep their room for the next paints.
+    void Invalidate();
     // How many times it was painted (for tests and benches).
     std::uint64_t paints() const { return paints_; }
 
 private:
     struct Look {
         CameraView::LookKey key;
+        float anchorDepth;
         DrawList list;
+        Rect bounds;  // of its vertices, to skip it where it cannot show
+        bool stale = false;
     };
     std::vector<Look> looks_;  // newest last
     std::uint64_t paints_ = 0;

@@ -72,6 +72,15 @@ void DrawList::Reset(glm::vec2 targetSize) {
     commands_.clear();
 }
 
+void DrawList::Clear() {
+    transforms_.resize(1);
+    clips_.resize(1);
+    alphas_.resize(1);
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+}
+
 void DrawList::PushTransform(const glm::mat3& localToParent) { transforms_.push_back(transforms_.back() * localToParent); }
 
 void DrawList::PopTransform() {

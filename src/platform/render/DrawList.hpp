@@ -38,6 +38,9 @@ public:
 
     // Empties the list and its state stacks for a target of this many pixels.
     void Reset(glm::vec2 targetSize);
+    // Empties the list and its state stacks down to their first entries (an unclipped list stays
+    // unclipped), keeping the room it had.
+    void Clear();
     glm::vec2 targetSize() const { return targetSize_; }
 
     // Composes with the current transform: points go through `localToParent` first.

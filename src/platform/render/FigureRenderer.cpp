@@ -64,7 +64,20 @@ void FigureRenderer::Draw(RenderContext& ctx) {
     const Pose pose = CurrentPose(*art->poses, ctx.time);
     const float size = height * look.scale / Skeleton::kStandingHeight;
     const glm::mat4 toWorld = glm::scale(transform()->localToWorldMatrix(), glm::vec3(size));
-    FigurePainter(ctx.list, ctx.view, toWorld, look, pose).Paint(Skeleton::From(pose));
+    const Painted now{pose, &look, glm::mat3(toWorld)};
+    if (!(now == painted_)) {
+        geometry_.Invalidate();
+        painted_ = now;
+    }
+    const glm::vec3 feet(toWorld[3]);
+    geometry_.Draw(
+        ctx.list, ctx.view,
+        [&](DrawList& list, glm::vec2 shift) {
+            list.PushTransform(glm::mat3(1, 0, 0, 0, 1, 0, -shift.x, -shift.y, 1));
+            FigurePainter(list, ctx.view, toWorld, look, pose).Paint(Skeleton::From(pose));
+            list.PopTransform();
+        },
+        feet);
 }
 
 }  // namespace rt
