@@ -9,6 +9,14 @@ namespace rt {
 namespace {
 // The stage camera and one more camera sharing its layers.
 constexpr std::size_t kLooks = 2;
+// How far past the clip shapes are kept near the view, in target pixels.
+constexpr float kReachMargin = 64.0f;
+constexpr Rect kEverywhere{glm::vec2(-1e9f), glm::vec2(1e9f)};
+
+bool Within(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
 
 Rect Bounds(const DrawList& list) {
     if (list.vertices().empty()) return {};
@@ -22,12 +30,14 @@ void CachedGeometry::Invalidate() {
     for (Look& look : looks_) look.stale = true;
 }
 
-void CachedGeometry::Draw(DrawList& list, const CameraView& view, const Painter& paint, const glm::vec3& anchor) {
+void CachedGeometry::Draw(DrawList& list, const CameraView& view, const Painter& paint, const glm::vec3& anchor,
+                          Reach reach) {
     const CameraView::LookKey key = view.lookKey();
     const float anchorDepth = glm::dot(view.forward(), anchor);
     const glm::vec2 origin = view.WorldToTarget(anchor);
+    const Rect seen{list.clipRect().min - origin, list.clipRect().max - origin};  // in the cache's pixels
     auto look = std::find_if(looks_.begin(), looks_.end(), [&](const Look& l) {
-        return !l.stale && l.key == key && l.anchorDepth == anchorDepth;
+        return !l.stale && l.key == key && l.anchorDepth == anchorDepth && (l.leftOut == 0 || Within(seen, l.reach));
     });
     if (look == looks_.end()) {
         look = std::find_if(looks_.begin(), looks_.end(), [](const Look& l) { return l.stale; });
@@ -39,8 +49,11 @@ void CachedGeometry::Draw(DrawList& list, const CameraView& view, const Painter&
         look->key = key;
         look->anchorDepth = anchorDepth;
         look->stale = false;
+        look->reach = reach == Reach::Everywhere ? kEverywhere : Rect{seen.min - kReachMargin, seen.max + kReachMargin};
         look->list.Clear();
+        look->list.SetReach(look->reach);
         paint(look->list, origin);
+        look->leftOut = look->list.leftOut();
         look->bounds = Bounds(look->list);
         ++paints_;
     }

@@ -18,8 +18,14 @@ public:
     // `paint` draws into the cache given the shift to take off every target point.
     using Painter = std::function<void(DrawList& cache, glm::vec2 shift)>;
 
+    // Everywhere paints all of it; NearTheView leaves out shapes well outside the list's clip
+    // (for geometry painted again often, as a moving figure's), and paints again once the view
+    // reaches what was left out.
+    enum class Reach { Everywhere, NearTheView };
+
     // Draws through the cache, repainting only for a look it does not hold.
-    void Draw(DrawList& list, const CameraView& view, const Painter& paint, const glm::vec3& anchor = glm::vec3(0.0f));
+    void Draw(DrawList& list, const CameraView& view, const Painter& paint, const glm::vec3& anchor = glm::vec3(0.0f),
+              Reach reach = Reach::Everywhere);
     // Forgets every look: the geometry changed. Their lists keep their room for the next paints.
     void Invalidate();
     // How many times it was painted (for tests and benches).
@@ -31,6 +37,8 @@ private:
         float anchorDepth;
         DrawList list;
         Rect bounds;  // of its vertices, to skip it where it cannot show
+        Rect reach;   // where shapes were kept
+        std::size_t leftOut = 0;
         bool stale = false;
     };
     std::vector<Look> looks_;  // newest last

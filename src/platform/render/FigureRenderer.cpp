@@ -77,7 +77,7 @@ void FigureRenderer::Draw(RenderContext& ctx) {
             FigurePainter(list, ctx.view, toWorld, look, pose).Paint(Skeleton::From(pose));
             list.PopTransform();
         },
-        feet);
+        feet, CachedGeometry::Reach::NearTheView);
 }
 
 }  // namespace rt

@@ -331,4 +331,20 @@ TEST_F(FigureRendererDraw, APoseIsPaintedOnceAndItsPictureMovesWithTheFigure) {
     EXPECT_TRUE(Shows({0, 255, 0, 255}));
 }
 
+TEST_F(FigureRendererDraw, WhatWasLeftOutFarFromTheViewIsPaintedWhenTheFigureComesIn) {
+    // A hundred pixels past the left edge: nothing of it is kept, nothing shows.
+    auto* figure = GameObject::Create("Figure")->AddComponent<FigureRenderer>();
+    figure->transform()->SetPosition({-2.9f, 0, 0});
+    EXPECT_EQ(Extent(Frame(), kBlack).second, -1);
+    EXPECT_EQ(figure->paints(), 1u);
+    // In view in the same pose, it is painted whole, as a figure that was always there.
+    figure->transform()->SetPosition({0, 0, 0});
+    const Image in = Frame();
+    EXPECT_EQ(figure->paints(), 2u);
+    EXPECT_GT(Extent(in, kBlack).second, 0);
+    figure->SetEnabled(false);
+    GameObject::Create("Fresh")->AddComponent<FigureRenderer>();
+    EXPECT_EQ(Differing(Frame(), in), 0);
+}
+
 }  // namespace
