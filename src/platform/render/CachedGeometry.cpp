@@ -32,33 +32,44 @@ void CachedGeometry::Invalidate() {
 
 void CachedGeometry::Draw(DrawList& list, const CameraView& view, const Painter& paint, const glm::vec3& anchor,
                           Reach reach) {
+    const Look& look = Find(list.clipRect(), view, paint, anchor, reach);
+    const glm::vec2 origin = view.WorldToTarget(anchor);
+    const Rect placed{look.bounds.min + origin, look.bounds.max + origin};
+    if (!placed.Intersect(list.clipRect()).empty()) list.Append(look.list, origin);
+}
+
+void CachedGeometry::Prepare(const Rect& clip, const CameraView& view, const Painter& paint, const glm::vec3& anchor,
+                             Reach reach) {
+    Find(clip, view, paint, anchor, reach);
+}
+
+CachedGeometry::Look& CachedGeometry::Find(const Rect& clip, const CameraView& view, const Painter& paint,
+                                           const glm::vec3& anchor, Reach reach) {
     const CameraView::LookKey key = view.lookKey();
     const float anchorDepth = glm::dot(view.forward(), anchor);
     const glm::vec2 origin = view.WorldToTarget(anchor);
-    const Rect seen{list.clipRect().min - origin, list.clipRect().max - origin};  // in the cache's pixels
+    const Rect seen{clip.min - origin, clip.max - origin};  // in the cache's pixels
     auto look = std::find_if(looks_.begin(), looks_.end(), [&](const Look& l) {
         return !l.stale && l.key == key && l.anchorDepth == anchorDepth && (l.leftOut == 0 || Within(seen, l.reach));
     });
+    if (look != looks_.end()) return *look;
+    look = std::find_if(looks_.begin(), looks_.end(), [](const Look& l) { return l.stale; });
     if (look == looks_.end()) {
-        look = std::find_if(looks_.begin(), looks_.end(), [](const Look& l) { return l.stale; });
-        if (look == looks_.end()) {
-            if (looks_.size() >= kLooks) looks_.erase(looks_.begin());
-            looks_.push_back({key, anchorDepth, DrawList::Unclipped(), {}});
-            look = looks_.end() - 1;
-        }
-        look->key = key;
-        look->anchorDepth = anchorDepth;
-        look->stale = false;
-        look->reach = reach == Reach::Everywhere ? kEverywhere : Rect{seen.min - kReachMargin, seen.max + kReachMargin};
-        look->list.Clear();
-        look->list.SetReach(look->reach);
-        paint(look->list, origin);
-        look->leftOut = look->list.leftOut();
-        look->bounds = Bounds(look->list);
-        ++paints_;
+        if (looks_.size() >= kLooks) looks_.erase(looks_.begin());
+        looks_.push_back({key, anchorDepth, DrawList::Unclipped(), {}});
+        look = looks_.end() - 1;
     }
-    const Rect placed{look->bounds.min + origin, look->bounds.max + origin};
-    if (!placed.Intersect(list.clipRect()).empty()) list.Append(look->list, origin);
+    look->key = key;
+    look->anchorDepth = anchorDepth;
+    look->stale = false;
+    look->reach = reach == Reach::Everywhere ? kEverywhere : Rect{seen.min - kReachMargin, seen.max + kReachMargin};
+    look->list.Clear();
+    look->list.SetReach(look->reach);
+    paint(look->list, origin);
+    look->leftOut = look->list.leftOut();
+    look->bounds = Bounds(look->list);
+    ++paints_;
+    return *look;
 }
 
 }  // namespace rt

@@ -26,6 +26,8 @@ public:
     // Draws through the cache, repainting only for a look it does not hold.
     void Draw(DrawList& list, const CameraView& view, const Painter& paint, const glm::vec3& anchor = glm::vec3(0.0f),
               Reach reach = Reach::Everywhere);
+    // Paints what Draw into a list with this clip will need, and draws nothing.
+    void Prepare(const Rect& clip, const CameraView& view, const Painter& paint, const glm::vec3& anchor, Reach reach);
     // Forgets every look: the geometry changed. Their lists keep their room for the next paints.
     void Invalidate();
     // How many times it was painted (for tests and benches).
@@ -41,6 +43,9 @@ private:
         std::size_t leftOut = 0;
         bool stale = false;
     };
+    // The look for this view, painted when the cache does not hold it.
+    Look& Find(const Rect& clip, const CameraView& view, const Painter& paint, const glm::vec3& anchor, Reach reach);
+
     std::vector<Look> looks_;  // newest last
     std::uint64_t paints_ = 0;
 };

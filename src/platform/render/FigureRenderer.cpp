@@ -57,7 +57,11 @@ Pose FigureRenderer::CurrentPose(const FigurePoses& poses, double time) const {
     return pose;
 }
 
-void FigureRenderer::Draw(RenderContext& ctx) {
+void FigureRenderer::Prepare(const RenderContext& ctx) { Through(ctx, nullptr); }
+
+void FigureRenderer::Draw(RenderContext& ctx) { Through(ctx, &ctx.list); }
+
+void FigureRenderer::Through(const RenderContext& ctx, DrawList* list) {
     const FigureArt::Figure* art = ctx.figures.Find(figure);
     if (!art) return;
     const FigureLook& look = art->looks->ForVariant(variant);
@@ -69,15 +73,14 @@ void FigureRenderer::Draw(RenderContext& ctx) {
         geometry_.Invalidate();
         painted_ = now;
     }
+    const auto paint = [&](DrawList& cache, glm::vec2 shift) {
+        cache.PushTransform(glm::mat3(1, 0, 0, 0, 1, 0, -shift.x, -shift.y, 1));
+        FigurePainter(cache, ctx.view, toWorld, look, pose).Paint(Skeleton::From(pose));
+        cache.PopTransform();
+    };
     const glm::vec3 feet(toWorld[3]);
-    geometry_.Draw(
-        ctx.list, ctx.view,
-        [&](DrawList& list, glm::vec2 shift) {
-            list.PushTransform(glm::mat3(1, 0, 0, 0, 1, 0, -shift.x, -shift.y, 1));
-            FigurePainter(list, ctx.view, toWorld, look, pose).Paint(Skeleton::From(pose));
-            list.PopTransform();
-        },
-        feet, CachedGeometry::Reach::NearTheView);
+    if (list) geometry_.Draw(*list, ctx.view, paint, feet, CachedGeometry::Reach::NearTheView);
+    else geometry_.Prepare(ctx.list.clipRect(), ctx.view, paint, feet, CachedGeometry::Reach::NearTheView);
 }
 
 }  // namespace rt

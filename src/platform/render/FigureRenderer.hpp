@@ -36,6 +36,9 @@ public:
     // The pose this frame in the kind's `poses`, at game time `time` (used only without an animator).
     Pose CurrentPose(const FigurePoses& poses, double time) const;
     void Draw(RenderContext& ctx) override;
+    // Paints the pose when it changed.
+    bool prepares() const override { return true; }
+    void Prepare(const RenderContext& ctx) override;
     // How many times its geometry was painted (for tests and benches).
     std::uint64_t paints() const { return geometry_.paints(); }
 
@@ -47,6 +50,10 @@ private:
         glm::mat3 turn{0.0f};  // model to world, without the position
         friend bool operator==(const Painted&, const Painted&) = default;
     };
+    // The figure's drawing for this frame through the cache: painted when it must be, then
+    // appended to `list` unless it is null.
+    void Through(const RenderContext& ctx, DrawList* list);
+
     Painted painted_;
     CachedGeometry geometry_;
 };
