@@ -149,6 +149,21 @@ void BM_StageFrameSoftware(benchmark::State& state) {
 BENCHMARK(BM_StageFrameSoftware<rt::OffscreenBackend>)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StageFrameSoftware<OneThreadBackend>)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A stage view with nothing in it: the sky shaded from top to bottom over the whole frame.
+void BM_EmptyStageFrameSoftware(benchmark::State& state) {
+    rt::Engine engine;
+    rt::OffscreenBackend backend;
+    rt::RenderSystem renderer(engine, backend);
+    auto* camera = rt::GameObject::Create("Stage Camera")->AddComponent<rt::Camera>();
+    camera->clearFlags = rt::CameraClearFlags::Skybox;
+    camera->fogStart = 9;
+    camera->fogEnd = 22;
+    FrameTimes times;
+    for (auto _ : state) times.Time([&] { renderer.RenderFrame(); });
+    times.Report(state);
+}
+BENCHMARK(BM_EmptyStageFrameSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_StageFrameDrawListOnly(benchmark::State& state) {
     rt::Engine engine;
     ListOnlyBackend backend;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace rt {
@@ -16,8 +17,10 @@ constexpr int kSubBits = 8;
 constexpr std::int64_t kSub = 1 << kSubBits;
 // Vertices further out than this are clamped so the fixed-point sums cannot overflow.
 constexpr float kLimit = 1 << 20;
-// Lists of fewer triangles than this are drawn on the calling thread alone.
+// Lists of fewer triangles than this, on images of fewer pixels, are drawn on the calling
+// thread alone.
 constexpr std::size_t kTrianglesForThreads = 2000;
+constexpr std::int64_t kPixelsForThreads = 512 * 512;
 // Bands per thread: enough that a thread with light bands takes more of them.
 constexpr int kBandsPerThread = 4;
 constexpr int kMinBandHeight = 8;
@@ -66,7 +69,15 @@ void Blend(Rgba8& dst, int r, int g, int b, int a) {
 // A run of pixels in one colour.
 void FlatSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 c) {
     if (c.a == 255) {
-        std::fill(row + lo, row + hi + 1, c);
+        // Copied from itself in doubling blocks: long runs (a backdrop's rows) go at memory speed.
+        const auto n = static_cast<std::size_t>(hi - lo + 1);
+        Rgba8* run = row + lo;
+        run[0] = c;
+        for (std::size_t done = 1; done < n;) {
+            const std::size_t more = std::min(done, n - done);
+            std::memcpy(run + done, run, more * sizeof(Rgba8));
+            done += more;
+        }
         return;
     }
     if (c.a == 0) return;
@@ -206,7 +217,9 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
     const int height = target_.height();
     if (height == 0 || target_.width() == 0) return;
     int threads = threads_ > 0 ? threads_ : WorkerPool::Shared().threads();
-    if (list.indices().size() < kTrianglesForThreads * 3) threads = 1;
+    if (list.indices().size() < kTrianglesForThreads * 3 &&
+        static_cast<std::int64_t>(target_.width()) * height < kPixelsForThreads)
+        threads = 1;
     bandHeight_ = threads == 1 ? height
                                : std::max(kMinBandHeight, (height + threads * kBandsPerThread - 1) / (threads * kBandsPerThread));
     bands_ = (height + bandHeight_ - 1) / bandHeight_;
