@@ -24,6 +24,7 @@ constexpr std::int64_t kPixelsForThreads = 512 * 512;
 // Bands per thread: enough that a thread with light bands takes more of them.
 constexpr int kBandsPerThread = 4;
 constexpr int kMinBandHeight = 8;
+constexpr std::size_t kLongRun = 64;
 
 std::int64_t Fixed(float v) {
     float f = std::clamp(v, -kLimit, kLimit) * static_cast<float>(kSub);
@@ -69,9 +70,13 @@ void Blend(Rgba8& dst, int r, int g, int b, int a) {
 // A run of pixels in one colour.
 void FlatSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 c) {
     if (c.a == 255) {
-        // Copied from itself in doubling blocks: long runs (a backdrop's rows) go at memory speed.
         const auto n = static_cast<std::size_t>(hi - lo + 1);
         Rgba8* run = row + lo;
+        if (n < kLongRun) {
+            std::fill(run, run + n, c);
+            return;
+        }
+        // Copied from itself in doubling blocks: a backdrop's rows go at memory speed.
         run[0] = c;
         for (std::size_t done = 1; done < n;) {
             const std::size_t more = std::min(done, n - done);
@@ -148,12 +153,11 @@ public:
         }
         if (lower_) lo = std::max(lo, -q_);
         else hi = std::min(hi, q_);
-        q_ += dq_;
+        // Without a branch: whether the remainder carries is as good as random on thin edges.
         r_ += dr_;
-        if (r_ >= k_) {
-            r_ -= k_;
-            ++q_;
-        }
+        const std::int64_t carry = r_ >= k_;
+        q_ += dq_ + carry;
+        r_ -= k_ & -carry;
     }
 
 private:

@@ -6,6 +6,7 @@ namespace rt {
 
 namespace {
 constexpr int kMaxHelpers = 7;
+constexpr int kCaller = -1;
 }  // namespace
 
 WorkerPool::WorkerPool(int helpers) {
@@ -35,28 +36,33 @@ void WorkerPool::Run(int parts, const std::function<void(int)>& part, int thread
         parts_ = parts;
         next_ = 0;
         helping_ = helping;
-        busy_ = helping;
         ++job_;
     }
     if (helping > 0) wake_.notify_all();
-    TakeParts();
+    TakeParts(kCaller);
+    // Every part is taken; wait only for those still running, not for helpers yet to wake
+    // (on a busy machine they may wake late, and find nothing left).
     std::unique_lock hold(lock_);
-    done_.wait(hold, [this] { return busy_ == 0; });
+    done_.wait(hold, [this] { return running_ == 0; });
+    parts_ = 0;
     part_ = nullptr;
 }
 
 // Takes the next part not yet taken until none is left.
-void WorkerPool::TakeParts() {
+void WorkerPool::TakeParts(int helper) {
     for (;;) {
         int i;
         const std::function<void(int)>* part;
         {
             std::lock_guard hold(lock_);
-            if (next_ >= parts_) return;
+            if (next_ >= parts_ || helper >= helping_) return;
             i = next_++;
             part = part_;
+            ++running_;
         }
         (*part)(i);
+        std::lock_guard hold(lock_);
+        if (--running_ == 0) done_.notify_all();
     }
 }
 
@@ -69,9 +75,7 @@ void WorkerPool::Serve(int helper) {
             if (stopping_) return;
             seen = job_;
         }
-        TakeParts();
-        std::lock_guard hold(lock_);
-        if (--busy_ == 0) done_.notify_one();
+        TakeParts(helper);
     }
 }
 

@@ -32,7 +32,8 @@ public:
 
 private:
     void Serve(int helper);
-    void TakeParts();
+    // `helper` is the helper's number, or negative for the calling thread.
+    void TakeParts(int helper);
 
     std::mutex jobLock_;  // one job at a time
     std::mutex lock_;
@@ -42,7 +43,7 @@ private:
     int parts_ = 0;
     int next_ = 0;
     int helping_ = 0;  // helpers the job may use
-    int busy_ = 0;     // helpers still in the job
+    int running_ = 0;  // parts taken and not yet done
     std::uint64_t job_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> helpers_;
