@@ -11,7 +11,6 @@ namespace {
 constexpr std::size_t kLooks = 2;
 // How far past the clip shapes are kept near the view, in target pixels.
 constexpr float kReachMargin = 64.0f;
-constexpr Rect kEverywhere{glm::vec2(-1e9f), glm::vec2(1e9f)};
 
 bool Within(const Rect& inner, const Rect& outer) {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
@@ -62,7 +61,7 @@ CachedGeometry::Look& CachedGeometry::Find(const Rect& clip, const CameraView& v
     look->key = key;
     look->anchorDepth = anchorDepth;
     look->stale = false;
-    look->reach = reach == Reach::Everywhere ? kEverywhere : Rect{seen.min - kReachMargin, seen.max + kReachMargin};
+    look->reach = reach == Reach::Everywhere ? DrawList::kEverywhere : Rect{seen.min - kReachMargin, seen.max + kReachMargin};
     look->list.Clear();
     look->list.SetReach(look->reach);
     paint(look->list, origin);

@@ -49,8 +49,6 @@ Rect Bounds(std::span<const glm::vec2> pts, float grow) {
     return {r.min - grow, r.max + grow};
 }
 
-constexpr Rect kEverywhere{glm::vec2(-1e9f), glm::vec2(1e9f)};
-
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }

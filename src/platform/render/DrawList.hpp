@@ -31,6 +31,9 @@ struct DrawCommand {
 
 class DrawList {
 public:
+    // Holds every point a list draws: the clip of an unclipped list, a reach that leaves out nothing.
+    static constexpr Rect kEverywhere{glm::vec2(-1e9f), glm::vec2(1e9f)};
+
     explicit DrawList(glm::vec2 targetSize = {0.0f, 0.0f});
 
     // A list that clips nothing, for geometry cached in target pixels and appended later.

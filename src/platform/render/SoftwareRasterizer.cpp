@@ -24,6 +24,7 @@ constexpr std::int64_t kPixelsForThreads = 512 * 512;
 // Bands per thread: enough that a thread with light bands takes more of them.
 constexpr int kBandsPerThread = 4;
 constexpr int kMinBandHeight = 8;
+// Opaque runs at least this long are filled by block copies.
 constexpr std::size_t kLongRun = 64;
 
 std::int64_t Fixed(float v) {
@@ -32,7 +33,7 @@ std::int64_t Fixed(float v) {
 }
 
 // floor(a / b) for b > 0: a floating-point guess made exact with integer checks (cheaper than
-// an integer division on every row of every triangle).
+// an integer division for every edge of every triangle).
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     auto q = static_cast<std::int64_t>(static_cast<double>(a) / static_cast<double>(b));
     while (q * b > a) --q;
@@ -250,8 +251,11 @@ void SoftwareRasterizer::Bin(const DrawList& list, int share) {
     for (std::size_t c = 0; c < cmds.size(); ++c) {
         const PixelBox& box = commands_[c].box;
         if (box.x0 >= box.x1 || box.y0 >= box.y1) continue;
+        // The share's triangles of this command: those whose first index falls in [from, to).
+        std::uint32_t i = cmds[c].firstIndex;
+        if (i < from) i += (from - i + 2) / 3 * 3;
         const std::uint32_t end = cmds[c].firstIndex + cmds[c].indexCount - cmds[c].indexCount % 3;
-        for (std::uint32_t i = std::max(cmds[c].firstIndex, from); i < std::min(end, to); i += 3) {
+        for (; i < std::min(end, to); i += 3) {
             const glm::vec2 a = v[idx[i]].position, b = v[idx[i + 1]].position, d = v[idx[i + 2]].position;
             const float limit = static_cast<float>(target_.height());
             const int top = std::max(box.y0, FloorInt(std::clamp(std::min({a.y, b.y, d.y}), 0.0f, limit)));
