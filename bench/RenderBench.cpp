@@ -164,6 +164,8 @@ void BM_EmptyStageFrameSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyStageFrameSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// `Posed`: the characters take new poses every frame; otherwise they hold theirs.
+template <bool Posed>
 void BM_StageFrameDrawListOnly(benchmark::State& state) {
     rt::Engine engine;
     ListOnlyBackend backend;
@@ -172,13 +174,15 @@ void BM_StageFrameDrawListOnly(benchmark::State& state) {
     Stage stage;
     FrameTimes times;
     float t = 0.0f;
+    stage.Animate(t);
     for (auto _ : state) {
-        stage.Animate(t += 0.02f);
+        if constexpr (Posed) stage.Animate(t += 0.02f);
         times.Time([&] { renderer.RenderFrame(); });
     }
     times.Report(state);
 }
-BENCHMARK(BM_StageFrameDrawListOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFrameDrawListOnly<true>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFrameDrawListOnly<false>)->Unit(benchmark::kMillisecond);
 
 // A behaviour that draws nothing, standing for the scripts on a stage's objects.
 class Idle final : public rt::Behaviour {};
