@@ -22,10 +22,33 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <vector>
 
 namespace {
+
+// Wall time of each frame, reported as its 99th percentile and its worst (milliseconds) beside
+// the mean the library gives: one slow frame in a hundred is a visible hitch.
+class FrameTimes {
+public:
+    template <class Frame>
+    void Time(const Frame& frame) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        times_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    void Report(benchmark::State& state) {
+        if (times_.empty()) return;
+        std::sort(times_.begin(), times_.end());
+        state.counters["p99_ms"] = times_[(times_.size() - 1) * 99 / 100];
+        state.counters["max_ms"] = times_.back();
+    }
+
+private:
+    std::vector<double> times_;
+};
 
 // Builds the frame's draw list but rasterizes nothing: the cost of drawing without the pixels.
 class ListOnlyBackend final : public rt::RenderBackend {
@@ -34,6 +57,20 @@ public:
     void Draw(const rt::DrawList& list) override { benchmark::DoNotOptimize(list.indices().size()); }
     rt::Image Capture() override { return {}; }
     void Present() override {}
+};
+
+// Rasterizes every frame on the calling thread alone: the whole work of drawing the pixels,
+// whatever else the machine is doing.
+class OneThreadBackend final : public rt::RenderBackend {
+public:
+    glm::ivec2 BeginFrame() override { return {image_.width(), image_.height()}; }
+    void Draw(const rt::DrawList& list) override { rasterizer_.Draw(list); }
+    rt::Image Capture() override { return image_; }
+    void Present() override {}
+
+private:
+    rt::Image image_{1280, 720};
+    rt::SoftwareRasterizer rasterizer_{image_, 1};
 };
 
 // The game's looks and poses, from the content folder, handed to the renderer.
@@ -93,34 +130,59 @@ struct Stage {
     }
 };
 
+template <class Backend>
 void BM_StageFrameSoftware(benchmark::State& state) {
     rt::Engine engine;
-    rt::OffscreenBackend backend({1280, 720});
+    Backend backend;
     rt::RenderSystem renderer(engine, backend);
     const GameLooks looks(renderer);
     Stage stage;
+    FrameTimes times;
     float t = 0.0f;
     for (auto _ : state) {
         stage.Animate(t += 0.02f);
-        renderer.RenderFrame();
+        times.Time([&] { renderer.RenderFrame(); });
     }
+    times.Report(state);
     state.counters["triangles"] = static_cast<double>(renderer.frame().indices().size() / 3);
 }
-BENCHMARK(BM_StageFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFrameSoftware<rt::OffscreenBackend>)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StageFrameSoftware<OneThreadBackend>)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A stage view with nothing in it: the sky shaded from top to bottom over the whole frame.
+void BM_EmptyStageFrameSoftware(benchmark::State& state) {
+    rt::Engine engine;
+    rt::OffscreenBackend backend;
+    rt::RenderSystem renderer(engine, backend);
+    auto* camera = rt::GameObject::Create("Stage Camera")->AddComponent<rt::Camera>();
+    camera->clearFlags = rt::CameraClearFlags::Skybox;
+    camera->fogStart = 9;
+    camera->fogEnd = 22;
+    FrameTimes times;
+    for (auto _ : state) times.Time([&] { renderer.RenderFrame(); });
+    times.Report(state);
+}
+BENCHMARK(BM_EmptyStageFrameSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// `Posed`: the characters take new poses every frame; otherwise they hold theirs.
+template <bool Posed>
 void BM_StageFrameDrawListOnly(benchmark::State& state) {
     rt::Engine engine;
     ListOnlyBackend backend;
     rt::RenderSystem renderer(engine, backend);
     const GameLooks looks(renderer);
     Stage stage;
+    FrameTimes times;
     float t = 0.0f;
+    stage.Animate(t);
     for (auto _ : state) {
-        stage.Animate(t += 0.02f);
-        renderer.RenderFrame();
+        if constexpr (Posed) stage.Animate(t += 0.02f);
+        times.Time([&] { renderer.RenderFrame(); });
     }
+    times.Report(state);
 }
-BENCHMARK(BM_StageFrameDrawListOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFrameDrawListOnly<true>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFrameDrawListOnly<false>)->Unit(benchmark::kMillisecond);
 
 // A behaviour that draws nothing, standing for the scripts on a stage's objects.
 class Idle final : public rt::Behaviour {};

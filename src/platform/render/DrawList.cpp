@@ -58,15 +58,37 @@ DrawList::DrawList(glm::vec2 targetSize) { Reset(targetSize); }
 
 DrawList DrawList::Unclipped() {
     DrawList list;
-    list.clips_.assign(1, Rect{glm::vec2(-1e9f), glm::vec2(1e9f)});
+    list.clips_.assign(1, kEverywhere);
     return list;
 }
 
 void DrawList::Reset(glm::vec2 targetSize) {
+    SetReach(kEverywhere);
     targetSize_ = targetSize;
     transforms_.assign(1, glm::mat3(1.0f));
     clips_.assign(1, Rect{{0.0f, 0.0f}, glm::round(targetSize)});
     alphas_.assign(1, 1.0f);
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+}
+
+bool DrawList::Shows(const Rect& bounds) {
+    if (Overlaps(bounds, clips_.back()) && Overlaps(bounds, reach_)) return true;
+    ++leftOut_;
+    return false;
+}
+
+void DrawList::SetReach(const Rect& reach) {
+    reach_ = reach;
+    leftOut_ = 0;
+}
+
+void DrawList::Clear() {
+    SetReach(kEverywhere);
+    transforms_.resize(1);
+    clips_.resize(1);
+    alphas_.resize(1);
     vertices_.clear();
     indices_.clear();
     commands_.clear();
@@ -145,7 +167,7 @@ void DrawList::FillTarget(std::vector<glm::vec2> pts, std::span<const Rgba8> col
     const std::size_t n = pts.size();
     if (n < 3 || colors.empty()) return;
     float area = Triangulator::SignedArea2(pts);
-    if (std::abs(area) < 1e-6f || !Overlaps(Bounds(pts, kFeather), clips_.back())) return;
+    if (std::abs(area) < 1e-6f || !Shows(Bounds(pts, kFeather))) return;
     const float outward = area > 0.0f ? -1.0f : 1.0f;
     auto colorAt = [&](std::size_t i) { return colors.size() == 1 ? colors[0] : colors[std::min(i, colors.size() - 1)]; };
 
@@ -175,7 +197,7 @@ void DrawList::FillTarget(std::vector<glm::vec2> pts, std::span<const Rgba8> col
 void DrawList::StrokeTarget(std::vector<glm::vec2> pts, Rgba8 color, float thickness, bool closed) {
     DropRepeats(pts, closed);
     const std::size_t n = pts.size();
-    if (n < 2 || thickness <= 0.0f || !Overlaps(Bounds(pts, thickness + kFeather), clips_.back())) return;
+    if (n < 2 || thickness <= 0.0f || !Shows(Bounds(pts, thickness + kFeather))) return;
     if (thickness < kFeather) {
         // A hairline keeps one pixel of soft edge and fades instead of thinning.
         color.a = static_cast<std::uint8_t>(color.a * thickness / kFeather);
@@ -299,7 +321,7 @@ void DrawList::FillCapsule(glm::vec2 a, glm::vec2 b, float radius, Color color) 
 void DrawList::DrawTexture(const Texture& texture, const Rect& dst, const Rect& uv, Color tint) {
     glm::vec2 corners[] = {dst.min, {dst.max.x, dst.min.y}, dst.max, {dst.min.x, dst.max.y}};
     std::vector<glm::vec2> pts = ToTarget(corners);
-    if (!Overlaps(Bounds(pts, 0.0f), clips_.back())) return;
+    if (!Shows(Bounds(pts, 0.0f))) return;
     Rgba8 c = Shade(tint);
     CommandFor(&texture);
     const auto base = static_cast<std::uint32_t>(vertices_.size());
@@ -313,18 +335,25 @@ void DrawList::DrawTexture(const Texture& texture, const Rect& dst, const Rect& 
 void DrawList::Append(const DrawList& other, glm::vec2 offset) {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     const float a = alphas_.back();
-    vertices_.reserve(vertices_.size() + other.vertices_.size());
-    for (Vertex v : other.vertices_) {
-        v.position += offset;
-        if (a < 1.0f) v.color.a = static_cast<std::uint8_t>(v.color.a * a + 0.5f);
-        vertices_.push_back(v);
+    vertices_.resize(vertices_.size() + other.vertices_.size());
+    Vertex* out = vertices_.data() + base;
+    for (std::size_t i = 0; i < other.vertices_.size(); ++i) {
+        out[i] = other.vertices_[i];
+        out[i].position += offset;
     }
+    if (a < 1.0f)
+        for (std::size_t i = 0; i < other.vertices_.size(); ++i)
+            out[i].color.a = static_cast<std::uint8_t>(out[i].color.a * a + 0.5f);
     for (const DrawCommand& cmd : other.commands_) {
         Rect clip = clips_.back().Intersect({cmd.clip.min + offset, cmd.clip.max + offset});
         if (clip.empty() || cmd.indexCount == 0) continue;
         if (commands_.empty() || commands_.back().texture != cmd.texture || commands_.back().clip != clip)
             commands_.push_back({static_cast<std::uint32_t>(indices_.size()), 0, cmd.texture, clip});
-        for (std::uint32_t i = 0; i < cmd.indexCount; ++i) indices_.push_back(base + other.indices_[cmd.firstIndex + i]);
+        const std::size_t at = indices_.size();
+        indices_.resize(at + cmd.indexCount);
+        const std::uint32_t* from = other.indices_.data() + cmd.firstIndex;
+        std::uint32_t* to = indices_.data() + at;
+        for (std::uint32_t i = 0; i < cmd.indexCount; ++i) to[i] = base + from[i];
         commands_.back().indexCount += cmd.indexCount;
     }
 }

@@ -31,6 +31,9 @@ struct DrawCommand {
 
 class DrawList {
 public:
+    // Holds every point a list draws: the clip of an unclipped list, a reach that leaves out nothing.
+    static constexpr Rect kEverywhere{glm::vec2(-1e9f), glm::vec2(1e9f)};
+
     explicit DrawList(glm::vec2 targetSize = {0.0f, 0.0f});
 
     // A list that clips nothing, for geometry cached in target pixels and appended later.
@@ -38,6 +41,16 @@ public:
 
     // Empties the list and its state stacks for a target of this many pixels.
     void Reset(glm::vec2 targetSize);
+    // Empties the list and its state stacks down to their first entries (an unclipped list stays
+    // unclipped), keeping the room it had.
+    void Clear();
+
+    // Leaves out shapes wholly outside `reach` (target pixels) without clipping the others:
+    // geometry kept for later need not be made where no view will show it. Everywhere until set;
+    // Reset and Clear put it back.
+    void SetReach(const Rect& reach);
+    // How many shapes were left out, for the clip or the reach, since the reach was set.
+    std::size_t leftOut() const { return leftOut_; }
     glm::vec2 targetSize() const { return targetSize_; }
 
     // Composes with the current transform: points go through `localToParent` first.
@@ -95,6 +108,8 @@ public:
 
 private:
     Rgba8 Shade(Color color) const;
+    // Whether a shape with these bounds can show; counts it left out when not.
+    bool Shows(const Rect& bounds);
     DrawCommand& CommandFor(const Texture* texture);
     std::uint32_t AddVertex(glm::vec2 target, Rgba8 color, glm::vec2 uv = {0.0f, 0.0f});
     void AddIndices(std::initializer_list<std::uint32_t> idx);
@@ -112,6 +127,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<DrawCommand> commands_;
+    Rect reach_;
+    std::size_t leftOut_ = 0;
 };
 
 }  // namespace rt

@@ -14,6 +14,14 @@ public:
     // The world point whose distance from the camera places it in the order.
     virtual glm::vec3 SortPoint() const = 0;
     virtual void Draw(RenderContext& ctx) = 0;
+
+    // Whether Prepare does any work.
+    virtual bool prepares() const { return false; }
+    // Makes ready before the camera draws what Draw will add for it, reading ctx.list's clip
+    // but drawing nothing there: the camera prepares its drawables side by side on worker
+    // threads, so this touches nothing but the drawable itself and reads only what no other
+    // drawable's Prepare writes.
+    virtual void Prepare(const RenderContext& /*ctx*/) {}
 };
 
 }  // namespace rt

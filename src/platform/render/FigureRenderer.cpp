@@ -57,14 +57,30 @@ Pose FigureRenderer::CurrentPose(const FigurePoses& poses, double time) const {
     return pose;
 }
 
-void FigureRenderer::Draw(RenderContext& ctx) {
+void FigureRenderer::Prepare(const RenderContext& ctx) { Through(ctx, nullptr); }
+
+void FigureRenderer::Draw(RenderContext& ctx) { Through(ctx, &ctx.list); }
+
+void FigureRenderer::Through(const RenderContext& ctx, DrawList* list) {
     const FigureArt::Figure* art = ctx.figures.Find(figure);
     if (!art) return;
     const FigureLook& look = art->looks->ForVariant(variant);
     const Pose pose = CurrentPose(*art->poses, ctx.time);
     const float size = height * look.scale / Skeleton::kStandingHeight;
     const glm::mat4 toWorld = glm::scale(transform()->localToWorldMatrix(), glm::vec3(size));
-    FigurePainter(ctx.list, ctx.view, toWorld, look, pose).Paint(Skeleton::From(pose));
+    const Painted now{pose, &look, glm::mat3(toWorld)};
+    if (!(now == painted_)) {
+        geometry_.Invalidate();
+        painted_ = now;
+    }
+    const auto paint = [&](DrawList& cache, glm::vec2 shift) {
+        cache.PushTransform(glm::mat3(1, 0, 0, 0, 1, 0, -shift.x, -shift.y, 1));
+        FigurePainter(cache, ctx.view, toWorld, look, pose).Paint(Skeleton::From(pose));
+        cache.PopTransform();
+    };
+    const glm::vec3 feet(toWorld[3]);
+    if (list) geometry_.Draw(*list, ctx.view, paint, feet, CachedGeometry::Reach::NearTheView);
+    else geometry_.Prepare(ctx.list.clipRect(), ctx.view, paint, feet, CachedGeometry::Reach::NearTheView);
 }
 
 }  // namespace rt

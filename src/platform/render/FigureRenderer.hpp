@@ -5,11 +5,15 @@
 // it at the layer's weight. Without an animator it holds the clip set here, which runs on its
 // own when loopSeconds is set (menu dummies, posters). The object's rotation is the facing:
 // identity faces +x, a half turn about y faces -x, a quarter turn faces into or out of the
-// screen.
+// screen. Its geometry is painted once per pose and kept while the pose, look and turn hold.
+#include "platform/render/CachedGeometry.hpp"
 #include "platform/render/FigureArt.hpp"
 #include "platform/render/Pose.hpp"
 #include "platform/render/Renderer.hpp"
 
+#include <glm/mat3x3.hpp>
+
+#include <cstdint>
 #include <string>
 
 namespace rt {
@@ -32,6 +36,26 @@ public:
     // The pose this frame in the kind's `poses`, at game time `time` (used only without an animator).
     Pose CurrentPose(const FigurePoses& poses, double time) const;
     void Draw(RenderContext& ctx) override;
+    // Paints the pose when it changed.
+    bool prepares() const override { return true; }
+    void Prepare(const RenderContext& ctx) override;
+    // How many times its geometry was painted (for tests and benches).
+    std::uint64_t paints() const { return geometry_.paints(); }
+
+private:
+    // What the kept geometry was painted from.
+    struct Painted {
+        Pose pose;
+        const FigureLook* look = nullptr;
+        glm::mat3 turn{0.0f};  // model to world, without the position
+        friend bool operator==(const Painted&, const Painted&) = default;
+    };
+    // The figure's drawing for this frame through the cache: painted when it must be, then
+    // appended to `list` unless it is null.
+    void Through(const RenderContext& ctx, DrawList* list);
+
+    Painted painted_;
+    CachedGeometry geometry_;
 };
 
 }  // namespace rt

@@ -1,7 +1,5 @@
 #include "platform/render/OffscreenBackend.hpp"
 
-#include "platform/render/SoftwareRasterizer.hpp"
-
 namespace rt {
 
 OffscreenBackend::OffscreenBackend(glm::ivec2 size) { Resize(size); }
@@ -10,6 +8,6 @@ void OffscreenBackend::Resize(glm::ivec2 size) { image_.Resize(size.x, size.y); 
 
 glm::ivec2 OffscreenBackend::BeginFrame() { return {image_.width(), image_.height()}; }
 
-void OffscreenBackend::Draw(const DrawList& list) { SoftwareRasterizer(image_).Draw(list); }
+void OffscreenBackend::Draw(const DrawList& list) { rasterizer_.Draw(list); }
 
 }  // namespace rt

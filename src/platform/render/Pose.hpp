@@ -31,6 +31,8 @@ struct Pose {
     float hurtGlow = 0.0f;   // 0..1: the body blinks pale when hit
     float swingTrail = 0.0f; // 0..1: a motion arc behind a swung hammer
 
+    friend bool operator==(const Pose&, const Pose&) = default;
+
     // Angles and offsets blend; flags and the prop come from whichever side weighs more.
     static Pose Lerp(const Pose& a, const Pose& b, float t);
     // The arms (and the spine's lean) of `upper` laid over `base` with a weight.

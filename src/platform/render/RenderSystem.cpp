@@ -8,6 +8,7 @@
 #include "platform/render/RenderBackend.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/render/WorkerPool.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/time/Engine.hpp"
@@ -19,6 +20,9 @@
 namespace rt {
 
 namespace {
+// Fewer drawables to prepare than this are prepared on the calling thread.
+constexpr std::size_t kPreparedAlone = 4;
+
 Color Tone(Color c, float k) { return {std::min(c.r * k, 1.0f), std::min(c.g * k, 1.0f), std::min(c.b * k, 1.0f), c.a}; }
 
 std::vector<std::pair<const Engine*, RenderSystem*>>& Systems() {
@@ -119,9 +123,23 @@ void RenderSystem::DrawCamera(const Camera& camera, glm::vec2 size) {
     queue_.Sort();
     const FrameClock& clock = engine_.clock();
     RenderContext ctx{list_, view, clock.frameTime(), clock.unscaledTime(), *boxes_, figures_};
+    Prepare(ctx);
     for (const RenderQueue::Item& item : queue_.items()) item.drawable->Draw(ctx);
     if (camera.vignette > 0.0f) Vignette(view.targetRect(), camera.vignette);
     list_.PopClipRect();
+}
+
+void RenderSystem::Prepare(const RenderContext& ctx) {
+    preparing_.clear();
+    for (const RenderQueue::Item& item : queue_.items())
+        if (item.drawable->prepares()) preparing_.push_back(item.drawable);
+    if (preparing_.size() < kPreparedAlone) {
+        for (Drawable* d : preparing_) d->Prepare(ctx);
+        return;
+    }
+    WorkerPool& pool = WorkerPool::Shared();
+    pool.Run(static_cast<int>(preparing_.size()), [&](int i) { preparing_[static_cast<std::size_t>(i)]->Prepare(ctx); },
+             pool.threads());
 }
 
 void RenderSystem::Vignette(const Rect& r, float strength) {

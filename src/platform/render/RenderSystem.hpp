@@ -71,6 +71,9 @@ private:
     // True when a camera that clears its rectangle fills the whole target: no bars to paint.
     bool CoveredByAClear(glm::vec2 size) const;
     void DrawCamera(const Camera& camera, glm::vec2 size);
+    // Lets the queued drawables make ready what they will draw, side by side on the worker pool
+    // (figures paint their poses); the drawing after it keeps painter's order.
+    void Prepare(const RenderContext& ctx);
     void Clear(const Camera& camera, const CameraView& view);
     void Vignette(const Rect& targetRect, float strength);
 
@@ -89,6 +92,7 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<BoxCollider*> colliders_;
     std::vector<Camera*> cameras_;
+    std::vector<Drawable*> preparing_;
 };
 
 }  // namespace rt

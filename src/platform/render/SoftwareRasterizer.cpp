@@ -1,12 +1,13 @@
 #include "platform/render/SoftwareRasterizer.hpp"
 
 #include "platform/render/Texture.hpp"
+#include "platform/render/WorkerPool.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <thread>
+#include <cstring>
 #include <vector>
 
 namespace rt {
@@ -16,9 +17,15 @@ constexpr int kSubBits = 8;
 constexpr std::int64_t kSub = 1 << kSubBits;
 // Vertices further out than this are clamped so the fixed-point sums cannot overflow.
 constexpr float kLimit = 1 << 20;
-// Lists smaller than this many triangles per band are drawn on the calling thread alone.
-constexpr std::size_t kTrianglesPerBand = 2000;
-constexpr int kMaxBands = 8;
+// Lists of fewer triangles than this, on images of fewer pixels, are drawn on the calling
+// thread alone.
+constexpr std::size_t kTrianglesForThreads = 2000;
+constexpr std::int64_t kPixelsForThreads = 512 * 512;
+// Bands per thread: enough that a thread with light bands takes more of them.
+constexpr int kBandsPerThread = 4;
+constexpr int kMinBandHeight = 8;
+// Opaque runs at least this long are filled by block copies.
+constexpr std::size_t kLongRun = 64;
 
 std::int64_t Fixed(float v) {
     float f = std::clamp(v, -kLimit, kLimit) * static_cast<float>(kSub);
@@ -26,12 +33,22 @@ std::int64_t Fixed(float v) {
 }
 
 // floor(a / b) for b > 0: a floating-point guess made exact with integer checks (cheaper than
-// an integer division on every row of every triangle).
+// an integer division for every edge of every triangle).
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    auto q = static_cast<std::int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
+    auto q = static_cast<std::int64_t>(static_cast<double>(a) / static_cast<double>(b));
     while (q * b > a) --q;
     while ((q + 1) * b <= a) ++q;
     return q;
+}
+
+// floor and ceil of values within the vertex limit, without a library call.
+int FloorInt(float v) {
+    int i = static_cast<int>(v);
+    return i - (v < static_cast<float>(i));
+}
+int CeilInt(float v) {
+    int i = static_cast<int>(v);
+    return i + (v > static_cast<float>(i));
 }
 
 std::uint8_t Mix(int src, int dst, int a) {  // a in 0..255
@@ -54,7 +71,19 @@ void Blend(Rgba8& dst, int r, int g, int b, int a) {
 // A run of pixels in one colour.
 void FlatSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 c) {
     if (c.a == 255) {
-        std::fill(row + lo, row + hi + 1, c);
+        const auto n = static_cast<std::size_t>(hi - lo + 1);
+        Rgba8* run = row + lo;
+        if (n < kLongRun) {
+            std::fill(run, run + n, c);
+            return;
+        }
+        // Copied from itself in doubling blocks: a backdrop's rows go at memory speed.
+        run[0] = c;
+        for (std::size_t done = 1; done < n;) {
+            const std::size_t more = std::min(done, n - done);
+            std::memcpy(run + done, run, more * sizeof(Rgba8));
+            done += more;
+        }
         return;
     }
     if (c.a == 0) return;
@@ -70,7 +99,8 @@ void FlatSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 c) {
     }
 }
 
-// A run of pixels whose colour changes along it, stepped in 16.16 fixed point.
+// A run of pixels whose colour changes along it, stepped in 16.16 fixed point. A run whose
+// colour does not change (a backdrop shaded from top to bottom) is drawn as one colour.
 void GradientSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, std::array<float, 4> start, std::array<float, 4> step,
                   bool opaque) {
     constexpr float kOne = 65536.0f;
@@ -80,6 +110,10 @@ void GradientSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, std::array<float
         dv[i] = static_cast<int>(step[i] * kOne);
     }
     auto byte = [](int f) { return std::clamp(f >> 16, 0, 255); };
+    if ((dv[0] | dv[1] | dv[2] | dv[3]) == 0) {
+        auto b = [&](int i) { return static_cast<std::uint8_t>(byte(v[i])); };
+        return FlatSpan(row, lo, hi, {b(0), b(1), b(2), opaque ? std::uint8_t{255} : b(3)});
+    }
     for (std::int64_t x = lo; x <= hi; ++x) {
         if (opaque)
             row[x] = {static_cast<std::uint8_t>(byte(v[0])), static_cast<std::uint8_t>(byte(v[1])),
@@ -90,22 +124,47 @@ void GradientSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, std::array<float
     }
 }
 
-// One straight edge of a triangle as an integer half-plane test at pixel centres.
-struct Edge {
-    std::int64_t ax, ay, dx, dy, bias;
-
-    Edge(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
-        : ax(x0), ay(y0), dx(x1 - x0), dy(y1 - y0), bias((dy < 0 || (dy == 0 && dx > 0)) ? 0 : -1) {}
-
-    // Narrows [lo, hi] to the pixels of row y inside this edge.
-    void Span(int y, std::int64_t& lo, std::int64_t& hi) const {
-        std::int64_t py = static_cast<std::int64_t>(y) * kSub + kSub / 2;
-        std::int64_t c = dx * (py - ay) - dy * (kSub / 2 - ax) + bias;
-        std::int64_t k = dy * kSub;  // inside when c - k * x >= 0
-        if (k < 0) lo = std::max(lo, -FloorDiv(c, -k));
-        else if (k > 0) hi = std::min(hi, FloorDiv(c, k));
-        else if (c < 0) hi = lo - 1;
+// One straight edge of a triangle as an integer half-plane test at pixel centres, walked down
+// `rows` rows from `row`: its bound on the row is kept as a quotient and a remainder and stepped
+// by additions, so no row needs a division.
+class EdgeWalk {
+public:
+    EdgeWalk(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int row, int rows) {
+        const std::int64_t dx = x1 - x0, dy = y1 - y0;
+        const std::int64_t bias = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : -1;
+        const std::int64_t py = static_cast<std::int64_t>(row) * kSub + kSub / 2;
+        c_ = dx * (py - y0) - dy * (kSub / 2 - x0) + bias;  // inside when c - dy * kSub * x >= 0
+        step_ = dx * kSub;
+        lower_ = dy < 0;
+        k_ = (dy < 0 ? -dy : dy) * kSub;
+        if (k_ == 0) return;
+        q_ = FloorDiv(c_, k_);
+        r_ = c_ - q_ * k_;
+        if (rows < 2) return;  // most triangles of soft edges
+        dq_ = FloorDiv(step_, k_);
+        dr_ = step_ - dq_ * k_;
     }
+
+    // Narrows [lo, hi] to the pixels of this row inside the edge and moves to the next row.
+    void Narrow(std::int64_t& lo, std::int64_t& hi) {
+        if (k_ == 0) {
+            if (c_ < 0) hi = lo - 1;
+            c_ += step_;
+            return;
+        }
+        if (lower_) lo = std::max(lo, -q_);
+        else hi = std::min(hi, q_);
+        // Without a branch: whether the remainder carries is as good as random on thin edges.
+        r_ += dr_;
+        const std::int64_t carry = r_ >= k_;
+        q_ += dq_ + carry;
+        r_ -= k_ & -carry;
+    }
+
+private:
+    std::int64_t c_, step_, k_;
+    std::int64_t q_ = 0, r_ = 0, dq_ = 0, dr_ = 0;  // floor(c / k) and what is left, and their steps
+    bool lower_;  // bounds the row from the left
 };
 
 // An attribute that varies linearly over the triangle.
@@ -151,35 +210,83 @@ SoftwareRasterizer::PixelBox SoftwareRasterizer::ClipBox(const Rect& clip) const
     return box;
 }
 
+void SoftwareRasterizer::Each(int threads, int count, const std::function<void(int)>& part) {
+    if (threads <= 1) {
+        for (int i = 0; i < count; ++i) part(i);
+        return;
+    }
+    WorkerPool::Shared().Run(count, part, threads);
+}
+
 void SoftwareRasterizer::Draw(const DrawList& list) {
-    // Horizontal bands of the image are drawn side by side; each keeps the list's order, so the
-    // picture is the same as drawn in one pass.
-    const int cores = threads_ > 0 ? threads_ : static_cast<int>(std::thread::hardware_concurrency());
-    const int bands = list.indices().size() < kTrianglesPerBand * 3 ? 1 : std::clamp(cores, 1, kMaxBands);
-    if (bands == 1) return DrawBand(list, 0, target_.height());
-    std::vector<std::jthread> workers;
-    for (int i = 0; i < bands; ++i) {
-        int y0 = target_.height() * i / bands, y1 = target_.height() * (i + 1) / bands;
-        workers.emplace_back([this, &list, y0, y1] { DrawBand(list, y0, y1); });
+    const int height = target_.height();
+    if (height == 0 || target_.width() == 0) return;
+    int threads = threads_ > 0 ? threads_ : WorkerPool::Shared().threads();
+    if (list.indices().size() < kTrianglesForThreads * 3 &&
+        static_cast<std::int64_t>(target_.width()) * height < kPixelsForThreads)
+        threads = 1;
+    bandHeight_ = threads == 1 ? height
+                               : std::max(kMinBandHeight, (height + threads * kBandsPerThread - 1) / (threads * kBandsPerThread));
+    bands_ = (height + bandHeight_ - 1) / bandHeight_;
+    shares_ = threads;
+    commands_.clear();
+    for (const DrawCommand& cmd : list.commands()) {
+        const Texture* texture = (cmd.texture && !cmd.texture->image().empty()) ? cmd.texture : nullptr;
+        commands_.push_back({ClipBox(cmd.clip), texture});
+    }
+    bins_.resize(static_cast<std::size_t>(shares_ * bands_));
+    for (auto& bin : bins_) bin.clear();
+    Each(threads, shares_, [&](int share) { Bin(list, share); });
+    Each(threads, bands_, [&](int band) { DrawBand(list, band); });
+}
+
+void SoftwareRasterizer::Bin(const DrawList& list, int share) {
+    const auto& v = list.vertices();
+    const auto& idx = list.indices();
+    const std::size_t triangles = idx.size() / 3;
+    const auto from = static_cast<std::uint32_t>(triangles * share / shares_ * 3);
+    const auto to = static_cast<std::uint32_t>(triangles * (share + 1) / shares_ * 3);
+    std::vector<Binned>* bins = &bins_[static_cast<std::size_t>(share * bands_)];
+    const auto& cmds = list.commands();
+    for (std::size_t c = 0; c < cmds.size(); ++c) {
+        const PixelBox& box = commands_[c].box;
+        if (box.x0 >= box.x1 || box.y0 >= box.y1) continue;
+        // The share's triangles of this command: those whose first index falls in [from, to).
+        std::uint32_t i = cmds[c].firstIndex;
+        if (i < from) i += (from - i + 2) / 3 * 3;
+        const std::uint32_t end = cmds[c].firstIndex + cmds[c].indexCount - cmds[c].indexCount % 3;
+        for (; i < std::min(end, to); i += 3) {
+            const glm::vec2 a = v[idx[i]].position, b = v[idx[i + 1]].position, d = v[idx[i + 2]].position;
+            const float limit = static_cast<float>(target_.height());
+            const int top = std::max(box.y0, FloorInt(std::clamp(std::min({a.y, b.y, d.y}), 0.0f, limit)));
+            const int bottom = std::min(box.y1, CeilInt(std::clamp(std::max({a.y, b.y, d.y}), 0.0f, limit)));
+            if (top >= bottom || std::max({a.x, b.x, d.x}) < static_cast<float>(box.x0) ||
+                std::min({a.x, b.x, d.x}) >= static_cast<float>(box.x1))
+                continue;
+            for (int band = top / bandHeight_; band <= (bottom - 1) / bandHeight_; ++band)
+                bins[band].push_back({i, static_cast<std::uint32_t>(c)});
+        }
     }
 }
 
-void SoftwareRasterizer::DrawBand(const DrawList& list, int y0, int y1) {
+void SoftwareRasterizer::DrawBand(const DrawList& list, int band) {
     const auto& v = list.vertices();
     const auto& idx = list.indices();
-    for (const DrawCommand& cmd : list.commands()) {
-        PixelBox box = ClipBox(cmd.clip);
-        box.y0 = std::max(box.y0, y0);
-        box.y1 = std::min(box.y1, y1);
-        if (box.x0 >= box.x1 || box.y0 >= box.y1) continue;
-        const Texture* texture = (cmd.texture && !cmd.texture->image().empty()) ? cmd.texture : nullptr;
-        for (std::uint32_t i = cmd.firstIndex; i + 3 <= cmd.firstIndex + cmd.indexCount; i += 3)
-            DrawTriangle(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texture, box);
+    const int y0 = band * bandHeight_, y1 = std::min(target_.height(), y0 + bandHeight_);
+    for (int share = 0; share < shares_; ++share) {
+        for (const Binned& t : bins_[static_cast<std::size_t>(share * bands_ + band)]) {
+            const Command& cmd = commands_[t.command];
+            PixelBox box = cmd.box;
+            box.y0 = std::max(box.y0, y0);
+            box.y1 = std::min(box.y1, y1);
+            DrawTriangle(v[idx[t.firstIndex]], v[idx[t.firstIndex + 1]], v[idx[t.firstIndex + 2]], cmd.texture, box);
+        }
     }
 }
 
 void SoftwareRasterizer::DrawTriangle(const Vertex& a, const Vertex& b0, const Vertex& c0, const Texture* texture,
                                       const PixelBox& box) {
+    if (!texture && a.color.a == 0 && b0.color.a == 0 && c0.color.a == 0) return;  // draws nothing
     const float top = std::min({a.position.y, b0.position.y, c0.position.y});
     const float bottom = std::max({a.position.y, b0.position.y, c0.position.y});
     if (bottom < static_cast<float>(box.y0) || top > static_cast<float>(box.y1)) return;
@@ -195,20 +302,25 @@ void SoftwareRasterizer::DrawTriangle(const Vertex& a, const Vertex& b0, const V
         std::swap(bx, cx);
         std::swap(by, cy);
     }
-    const Edge edges[] = {{ax, ay, bx, by}, {bx, by, cx, cy}, {cx, cy, ax, ay}};
 
     float minY = std::min({a.position.y, b->position.y, c->position.y});
     float maxY = std::max({a.position.y, b->position.y, c->position.y});
     float minX = std::min({a.position.x, b->position.x, c->position.x});
     float maxX = std::max({a.position.x, b->position.x, c->position.x});
-    int y0 = std::max(box.y0, static_cast<int>(std::floor(std::max(minY, -kLimit))));
-    int y1 = std::min(box.y1, static_cast<int>(std::ceil(std::min(maxY, kLimit))));
-    std::int64_t x0 = std::max(box.x0, static_cast<int>(std::floor(std::max(minX, -kLimit))));
-    std::int64_t x1 = std::min(box.x1, static_cast<int>(std::ceil(std::min(maxX, kLimit)))) - 1;
-
+    int y0 = std::max(box.y0, FloorInt(std::max(minY, -kLimit)));
+    int y1 = std::min(box.y1, CeilInt(std::min(maxY, kLimit)));
+    std::int64_t x0 = std::max(box.x0, FloorInt(std::max(minX, -kLimit)));
+    std::int64_t x1 = std::min(box.x1, CeilInt(std::min(maxX, kLimit))) - 1;
+    if (y0 >= y1 || x0 > x1) return;
     const glm::vec2 p0 = a.position, p1 = b->position, p2 = c->position;
     float det = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
     if (std::abs(det) < 1e-12f) return;
+    // Named apart and with the image's layout in locals, the walks stay in registers across the
+    // pixel stores.
+    const int rows = y1 - y0;
+    EdgeWalk e0{ax, ay, bx, by, y0, rows}, e1{bx, by, cx, cy, y0, rows}, e2{cx, cy, ax, ay, y0, rows};
+    Rgba8* const pixels = target_.data();
+    const std::ptrdiff_t stride = target_.width();
     const float invDet = 1.0f / det;
     const bool flat = !texture && a.color == b->color && a.color == c->color;
     const bool opaque = a.color.a == 255 && b->color.a == 255 && c->color.a == 255;
@@ -224,9 +336,11 @@ void SoftwareRasterizer::DrawTriangle(const Vertex& a, const Vertex& b0, const V
 
     for (int y = y0; y < y1; ++y) {
         std::int64_t lo = x0, hi = x1;
-        for (const Edge& e : edges) e.Span(y, lo, hi);
+        e0.Narrow(lo, hi);
+        e1.Narrow(lo, hi);
+        e2.Narrow(lo, hi);
         if (lo > hi) continue;
-        Rgba8* row = target_.Row(y);
+        Rgba8* row = pixels + y * stride;
         if (flat) {
             FlatSpan(row, lo, hi, a.color);
             continue;

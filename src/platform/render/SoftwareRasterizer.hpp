@@ -4,15 +4,22 @@
 // so two triangles sharing an edge never both cover a pixel on it (translucent overlays show no
 // seams); colours and texture coordinates are interpolated across each triangle and blended
 // over what is there. Edges are softened by the draw list's feathering, not here. Large lists
-// are drawn in horizontal bands on several threads.
+// are drawn in horizontal bands on the threads of the shared worker pool: the triangles are
+// sorted into the bands they reach once, and every band draws its own in the list's order, so
+// the picture is the same however the bands fall to threads.
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace rt {
 
 class SoftwareRasterizer {
 public:
-    // `threads` 0 uses the machine's cores for large lists; 1 draws on the calling thread.
+    // `threads` 0 uses the whole worker pool for large lists; 1 draws on the calling thread
+    // alone; more takes at most that many threads of the pool.
     explicit SoftwareRasterizer(Image& target, int threads = 0) : target_(target), threads_(threads) {}
 
     // Overwrites the pixels of `area` (the whole image by default) with no blending.
@@ -25,12 +32,30 @@ private:
         int x0, y0, x1, y1;  // x1, y1 exclusive
     };
 
+    struct Command {
+        PixelBox box;
+        const Texture* texture;  // null also for a texture without pixels
+    };
+    // A triangle that reaches a band: where its indices start, and its command.
+    struct Binned {
+        std::uint32_t firstIndex, command;
+    };
+
     PixelBox ClipBox(const Rect& clip) const;
-    void DrawBand(const DrawList& list, int y0, int y1);
+    // Runs part(0 .. count - 1) on this rasterizer's threads.
+    void Each(int threads, int count, const std::function<void(int)>& part);
+    // Sorts the triangles of one share of the list into the bands they reach.
+    void Bin(const DrawList& list, int share);
+    void DrawBand(const DrawList& list, int band);
     void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture, const PixelBox& box);
 
     Image& target_;
     int threads_;
+    int bandHeight_ = 1;
+    int bands_ = 1;
+    int shares_ = 1;
+    std::vector<Command> commands_;
+    std::vector<std::vector<Binned>> bins_;  // share * bands_ + band, each in list order
 };
 
 }  // namespace rt

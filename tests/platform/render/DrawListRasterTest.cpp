@@ -119,7 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [](DrawList& d) {
                       d.FillRectGradient({{0, 0}, {64, 64}}, {0, 0, 0, 1}, {0, 0, 0, 1}, kWhite, kWhite);
                   },
-                  {{10, 0, {2, 2, 2, 255}}, {10, 32, {129, 129, 129, 255}}, {10, 63, {253, 253, 253, 255}}}}),
+                  {{10, 0, {2, 2, 2, 255}}, {10, 32, {129, 129, 129, 255}}, {10, 63, {253, 253, 253, 255}}}},
+        // The same colour top and bottom, see-through: each row one colour, blended over.
+        ShapeCase{"translucent_rows",
+                  [](DrawList& d) {
+                      const Color half{1, 0, 0, 0.5f};
+                      d.FillRectGradient({{0, 0}, {64, 64}}, half, half, half, half);
+                  },
+                  {{10, 10, kHalfRed}, {32, 32, kHalfRed}, {60, 50, kHalfRed}}}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n)
@@ -178,21 +185,50 @@ TEST(DrawListState, UnbalancedPopsThrowAndCommandsSplitByClip) {
 
 namespace {
 
-TEST(SoftwareRasterizerBands, ThreadedBandsDrawTheSamePictureAsOnePass) {
+// Shapes across many bands and clip rectangles, translucent over each other, a texture, a
+// backdrop and triangles reaching far off the image.
+DrawList BusyList() {
+    static const Texture texture = [] {
+        Image pixels(2, 2);
+        pixels.Set(0, 0, {255, 0, 0, 255});
+        pixels.Set(1, 0, {0, 255, 0, 128});
+        pixels.Set(0, 1, {0, 0, 255, 255});
+        pixels.Set(1, 1, {255, 255, 255, 0});
+        return Texture(std::move(pixels));
+    }();
     DrawList list({640, 360});
+    list.FillRectGradient({{0, 0}, {640, 360}}, {0.3f, 0.5f, 0.9f, 1}, {0.3f, 0.5f, 0.9f, 1}, {0.1f, 0.1f, 0.2f, 1},
+                          {0.1f, 0.1f, 0.2f, 1});
     for (int i = 0; i < 400; ++i) {
         glm::vec2 c(17.0f * (i % 37) + 3.3f, 9.7f * (i % 41) + 1.1f);
+        if (i % 50 == 0) list.PushClipRect({c - glm::vec2(40, 30), c + glm::vec2(120, 90)});
         list.FillCircle(c, 6.0f + (i % 9), {0.2f + 0.002f * i, 0.5f, 0.9f - 0.002f * i, 0.6f});
         list.StrokeRect({c - glm::vec2(8, 5), c + glm::vec2(9, 12)}, {1, 1, 1, 0.5f}, 1.5f);
+        if (i % 50 == 49) list.PopClipRect();
+        if (i % 40 == 0) list.DrawTexture(texture, {c, c + glm::vec2(30, 50)}, {{0, 0}, {1, 1}}, {1, 1, 1, 0.8f});
     }
+    const glm::vec2 far[] = {{-5e6f, -3e6f}, {320, 5e6f}, {6e6f, 100}};
+    list.FillPolygon(far, {0.9f, 0.8f, 0.1f, 0.3f});
+    return list;
+}
+
+TEST(SoftwareRasterizerBands, EveryNumberOfThreadsDrawsThePictureOfOnePass) {
+    const DrawList list = BusyList();
     ASSERT_GT(list.indices().size(), 2000u * 3);  // large enough to be split into bands
-    Image single(640, 360, kBack), banded(640, 360, kBack);
+    Image single(640, 360, kBack);
     SoftwareRasterizer(single, 1).Draw(list);
-    SoftwareRasterizer(banded, 5).Draw(list);
-    int differing = 0;
-    for (int y = 0; y < 360; ++y)
-        for (int x = 0; x < 640; ++x) differing += single.At(x, y) != banded.At(x, y);
-    EXPECT_EQ(differing, 0);
+    for (int threads : {0, 2, 3, 5, 8}) {
+        Image banded(640, 360, kBack);
+        SoftwareRasterizer rasterizer(banded, threads);
+        for (int frame = 0; frame < 3; ++frame) {  // the kept bins start empty every frame
+            rasterizer.Draw(list);
+            int differing = 0;
+            for (int y = 0; y < 360; ++y)
+                for (int x = 0; x < 640; ++x) differing += single.At(x, y) != banded.At(x, y);
+            EXPECT_EQ(differing, 0) << threads << " threads, frame " << frame;
+            SoftwareRasterizer(banded, 1).Clear(kBack);
+        }
+    }
 }
 
 }  // namespace

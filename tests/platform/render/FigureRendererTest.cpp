@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -284,6 +285,66 @@ TEST_F(FigureRendererDraw, TheVariantPicksTheLookAndAKindNotHandedOverIsNotDrawn
     EXPECT_TRUE(Shows({0, 255, 0, 255}));
     figure->figure = kOther;
     EXPECT_EQ(Extent(Frame(), kBlack).second, -1);
+}
+
+// Pixels that differ by more than rounding between two pictures, the second moved left by `dx`.
+int Differing(const Image& a, const Image& b, int dx = 0) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = std::max(0, dx); x < a.width() && x - dx < b.width(); ++x) {
+            Rgba8 p = a.At(x, y), q = b.At(x - dx, y);
+            differing += std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2;
+        }
+    return differing;
+}
+
+TEST_F(FigureRendererDraw, APoseIsPaintedOnceAndItsPictureMovesWithTheFigure) {
+    auto* figure = GameObject::Create("Figure")->AddComponent<FigureRenderer>();
+    const Image standing = Frame();
+    EXPECT_EQ(figure->paints(), 1u);
+    EXPECT_EQ(Differing(Frame(), standing), 0);
+    EXPECT_EQ(figure->paints(), 1u);
+
+    // Half a unit to the right is 45 pixels: the kept drawing, moved.
+    figure->transform()->SetPosition({0.5f, 0, 0});
+    const Image moved = Frame();
+    EXPECT_EQ(figure->paints(), 1u);
+    EXPECT_GT(Extent(moved, kBlack).first, Extent(standing, kBlack).first + 40);
+    EXPECT_EQ(Differing(moved, standing, 45), 0);
+    // The same as a figure painted afresh where it now stands.
+    figure->SetEnabled(false);
+    auto* fresh = GameObject::Create("Fresh")->AddComponent<FigureRenderer>();
+    fresh->transform()->SetPosition({0.5f, 0, 0});
+    EXPECT_EQ(Differing(Frame(), moved), 0);
+    EXPECT_EQ(fresh->paints(), 1u);
+
+    // A new pose, a turn or another look is painted again.
+    fresh->clip = "aim";
+    Frame();
+    EXPECT_EQ(fresh->paints(), 2u);
+    fresh->transform()->SetRotation(glm::quat(0, 0, 1, 0));
+    Frame();
+    EXPECT_EQ(fresh->paints(), 3u);
+    fresh->variant = 1;
+    Frame();
+    EXPECT_EQ(fresh->paints(), 4u);
+    EXPECT_TRUE(Shows({0, 255, 0, 255}));
+}
+
+TEST_F(FigureRendererDraw, WhatWasLeftOutFarFromTheViewIsPaintedWhenTheFigureComesIn) {
+    // A hundred pixels past the left edge: nothing of it is kept, nothing shows.
+    auto* figure = GameObject::Create("Figure")->AddComponent<FigureRenderer>();
+    figure->transform()->SetPosition({-2.9f, 0, 0});
+    EXPECT_EQ(Extent(Frame(), kBlack).second, -1);
+    EXPECT_EQ(figure->paints(), 1u);
+    // In view in the same pose, it is painted whole, as a figure that was always there.
+    figure->transform()->SetPosition({0, 0, 0});
+    const Image in = Frame();
+    EXPECT_EQ(figure->paints(), 2u);
+    EXPECT_GT(Extent(in, kBlack).second, 0);
+    figure->SetEnabled(false);
+    GameObject::Create("Fresh")->AddComponent<FigureRenderer>();
+    EXPECT_EQ(Differing(Frame(), in), 0);
 }
 
 }  // namespace
