@@ -1,0 +1,62 @@
+// The demo played in process, frame by frame: loading, the map, stage 0 won and back on the map.
+// A mean hides the one frame that stutters, so the p99 and the slowest frame are counters too
+// (milliseconds of wall time per frame). The device variant plays into SDL_mixer on its dummy
+// driver, the path a windowed run takes; the other into the null backend of headless runs.
+#include "BenchDataFolder.hpp"
+#include "app/FrameTimes.hpp"
+#include "app/GameRun.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/NullAudioBackend.hpp"
+#include "platform/input/ScriptedInput.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kDemoFrames = 1560;  // the win and a few seconds back on the map
+constexpr std::size_t kNamedSlowest = 4;
+
+void DemoRun(benchmark::State& state, bool device) {
+    FrameTimes times;
+    for (auto _ : state) {
+        BenchDataFolder folder;
+        Options options;
+        options.headless = true;
+        options.frames = kDemoFrames;
+        options.stage = 0;
+        options.seed = 1;
+        options.dataDir = folder.Path().string();
+        std::optional<rt::ScriptedInput> script = rt::ScriptedInput::Load(KESTRUNE_CONTENT_DIR "/Demo/Stage_0.input");
+        if (device) {
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            rt::Audio::Instance().SetBackend(rt::Audio::OpenBackend());
+        }
+        times = FrameTimes{};
+        if (RunGame(options, script, &times) != 0) state.SkipWithError("the demo did not run");
+        rt::Audio::Instance().SetBackend(std::make_unique<rt::NullAudioBackend>());
+    }
+    state.counters["frames"] = static_cast<double>(times.Count());
+    state.counters["mean_ms"] = times.Mean() * 1e3;
+    state.counters["p99_ms"] = times.Percentile(0.99) * 1e3;
+    state.counters["max_ms"] = times.Max() * 1e3;
+    // The frames behind the maximum: which ones they are tells a hitch from a slow start.
+    const auto slowest = times.Slowest(kNamedSlowest);
+    for (std::size_t i = 0; i < slowest.size(); ++i) {
+        const std::string rank = "slow" + std::to_string(i + 1);
+        state.counters[rank + "_frame"] = static_cast<double>(slowest[i]);
+        state.counters[rank + "_ms"] = times.At(slowest[i]) * 1e3;
+    }
+}
+
+void BM_DemoRunFrames(benchmark::State& state) { DemoRun(state, false); }
+BENCHMARK(BM_DemoRunFrames)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void BM_DemoRunFramesOnDevice(benchmark::State& state) { DemoRun(state, true); }
+BENCHMARK(BM_DemoRunFramesOnDevice)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+}  // namespace
