@@ -8,7 +8,7 @@
 
 namespace {
 
-FrameTimes Run(int frames, const std::vector<std::pair<std::size_t, double>>& spikes) {
+FrameTimes Frames(int frames, const std::vector<std::pair<std::size_t, double>>& spikes) {
     std::vector<double> seconds(static_cast<std::size_t>(frames), 0.001);
     for (const auto& [frame, time] : spikes) seconds.at(frame) = time;
     FrameTimes times;
@@ -17,13 +17,13 @@ FrameTimes Run(int frames, const std::vector<std::pair<std::size_t, double>>& sp
 }
 
 TEST(FrameTimes, ASpikeShowsInTheMaximumAndTheP99OnlyWhenItIsNotRare) {
-    const FrameTimes one = Run(200, {{91, 0.2}});
+    const FrameTimes one = Frames(200, {{91, 0.2}});
     EXPECT_DOUBLE_EQ(one.Max(), 0.2);
     EXPECT_DOUBLE_EQ(one.Percentile(0.99), 0.001);
     EXPECT_NEAR(one.Mean(), (199 * 0.001 + 0.2) / 200, 1e-12);
     EXPECT_EQ(one.Slowest(1), std::vector<std::size_t>{91});
 
-    const FrameTimes three = Run(200, {{5, 0.05}, {91, 0.2}, {92, 0.1}});
+    const FrameTimes three = Frames(200, {{5, 0.05}, {91, 0.2}, {92, 0.1}});
     EXPECT_DOUBLE_EQ(three.Percentile(0.99), 0.05) << "three spikes in 200 frames are more than 1 %";
     EXPECT_DOUBLE_EQ(three.Percentile(1.0), 0.2);
     EXPECT_EQ(three.Slowest(2), (std::vector<std::size_t>{91, 92}));
