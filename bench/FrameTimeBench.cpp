@@ -1,7 +1,8 @@
 // The demo played in process, frame by frame: loading, the map, stage 0 won and back on the map.
 // A mean hides the one frame that stutters, so the p99 and the slowest frame are counters too
 // (milliseconds of wall time per frame), and so is the most wall time one frame spent in the
-// audio backend. The device variant plays into SDL_mixer on its dummy driver, the path a
+// audio backend, apart from the loading screen's wait for sounds still being made (a headless
+// run shows the loading screen far shorter than the 1.5 s a player sees). The device variant plays into SDL_mixer on its dummy driver, the path a
 // windowed run takes; the other into the null backend of headless runs.
 #include "BenchDataFolder.hpp"
 #include "app/FrameTimes.hpp"
@@ -36,6 +37,13 @@ public:
     void PlayMusic(const rt::ClipPtr& clip, float volume) override { Timed([&] { inner_->PlayMusic(clip, volume); }); }
     void SetMusicVolume(float volume) override { Timed([&] { inner_->SetMusicVolume(volume); }); }
     void StopMusic() override { Timed([&] { inner_->StopMusic(); }); }
+    // The loading screen's wait is told apart: it is the one place meant to wait.
+    void FinishPreparing() override {
+        const auto start = std::chrono::steady_clock::now();
+        inner_->FinishPreparing();
+        loadingWait_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    double LoadingWait() const { return loadingWait_; }
 
     // Seconds.
     double BusiestFrame() const {
@@ -54,11 +62,13 @@ private:
 
     std::unique_ptr<rt::AudioBackend> inner_;
     std::map<std::uint64_t, double> perFrame_;
+    double loadingWait_ = 0.0;
 };
 
 void DemoRun(benchmark::State& state, bool device) {
     FrameTimes times;
     double audio = 0.0;
+    double loadingWait = 0.0;
     for (auto _ : state) {
         BenchDataFolder folder;
         Options options;
@@ -77,6 +87,7 @@ void DemoRun(benchmark::State& state, bool device) {
         times = FrameTimes{};
         if (RunGame(options, script, &times) != 0) state.SkipWithError("the demo did not run");
         audio = backend->BusiestFrame();
+        loadingWait = backend->LoadingWait();
         rt::Audio::Instance().SetBackend(std::make_unique<rt::NullAudioBackend>());
     }
     state.counters["frames"] = static_cast<double>(times.Count());
@@ -84,6 +95,7 @@ void DemoRun(benchmark::State& state, bool device) {
     state.counters["p99_ms"] = times.Percentile(0.99) * 1e3;
     state.counters["max_ms"] = times.Max() * 1e3;
     state.counters["audio_max_ms"] = audio * 1e3;
+    state.counters["loading_sound_wait_ms"] = loadingWait * 1e3;
     // The frames behind the maximum: which ones they are tells a hitch from a slow start.
     const auto slowest = times.Slowest(kNamedSlowest);
     for (std::size_t i = 0; i < slowest.size(); ++i) {

@@ -242,6 +242,7 @@ TEST_F(SoundTest, InstanceFindsThePlayerOrMakesOne) {
 class Preparer final : public rt::AudioBackend {
 public:
     void Prepare(const rt::ClipPtr& clip) override { prepared.push_back(clip->Name()); }
+    void FinishPreparing() override {}
     void PlayEffect(const rt::ClipPtr&, float) override {}
     void PlayMusic(const rt::ClipPtr&, float) override {}
     void SetMusicVolume(float) override {}

@@ -88,6 +88,10 @@ void SdlMixerBackend::Prepare(const ClipPtr& clip) {
                        Preparing{clip, workers_.Run([clip, device = device_] { return Convert(*clip, device); })});
 }
 
+void SdlMixerBackend::FinishPreparing() {
+    for (const auto& [clip, preparing] : preparing_) preparing.pcm.wait();
+}
+
 std::vector<std::uint8_t> SdlMixerBackend::ConvertedPcm(const ClipPtr& clip) {
     const auto pending = preparing_.find(clip.get());
     if (pending == preparing_.end()) return Convert(*clip, device_);

@@ -184,6 +184,13 @@ TEST(SdlMixerBackend, APreparedClipIsMadeOnTheWorkerNotOnTheFrameThatPlaysIt) {
         EXPECT_NE(made->thread, std::this_thread::get_id()) << "synthesized on the frame that plays it";
     }
 
+    Making later;
+    const auto waited = LazyClip("Waited", later);
+    audio.Prepare(waited);
+    audio.FinishPreparing();
+    EXPECT_TRUE(waited->Made());
+    EXPECT_NE(later.thread, std::this_thread::get_id());
+
     Making late;
     const auto unprepared = LazyClip("Late", late);
     audio.PlayOneShot(unprepared, 1.0f);
