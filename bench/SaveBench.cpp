@@ -1,4 +1,5 @@
 // Saving and loading the progress on a real save folder (every write is flushed to disk).
+#include "BenchDataFolder.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "app/GameTypes.hpp"
 #include "app/ManagerWiring.hpp"
@@ -21,29 +22,6 @@
 #include <string>
 
 namespace {
-
-// A data folder of its own for one benchmark, removed afterwards.
-class BenchDataFolder {
-public:
-    BenchDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kestrune-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
-        rt::Prefs::Close();
-        rt::DataFolder::Set(path_);
-        EncryptedPlayerPrefs::Init();
-        spdlog::set_level(spdlog::level::warn);
-    }
-    ~BenchDataFolder() {
-        rt::Prefs::Close();
-        rt::DataFolder::Set({});
-        std::filesystem::remove_all(path_);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The loading scene's first frame: preferences, missing save files, the whole progress loaded,
 // then the manager writing the base information back and reading the gacha table.

@@ -1,6 +1,7 @@
 #include "app/GameRun.hpp"
 
 #include "app/DeviceAudio.hpp"
+#include "app/FrameTimes.hpp"
 #include "app/QuitFirst.hpp"
 #include "app/StageRun.hpp"
 #include "app/GameTypes.hpp"
@@ -56,7 +57,7 @@ std::uint32_t ChooseSeed(const Options& options) {
 
 // A windowed run follows the real clock (vsync or the frame time paces it); a headless run
 // uses the fixed frame time, endless runs in real time and counted runs as fast as they can.
-void StepFrames(rt::Engine& engine, const Options& options, bool windowed) {
+void StepFrames(rt::Engine& engine, const Options& options, bool windowed, FrameTimes* times) {
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.frameTime));
     auto next = Clock::now();
@@ -65,6 +66,7 @@ void StepFrames(rt::Engine& engine, const Options& options, bool windowed) {
         if (stopRequested) engine.Quit();
         const auto now = Clock::now();
         engine.Step(windowed && n > 0 ? std::chrono::duration<double>(now - last).count() : options.frameTime);
+        if (times) times->Add(std::chrono::duration<double>(Clock::now() - now).count());
         last = now;
         if (options.frames == 0 || windowed) {
             next = std::max(next + frame, Clock::now() - frame);
@@ -96,7 +98,7 @@ void ApplyTouchControlsSetting(const rt::Settings* settings) {
 
 }  // namespace
 
-int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
+int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, FrameTimes* times) {
     const std::uint32_t seed = ChooseSeed(options);
     rt::Random::Seed(seed);
     spdlog::info("{} run: {} s per frame, {} frames, seed {}", options.headless ? "headless" : "windowed",
@@ -158,7 +160,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script) {
             run->AddComponent<StageRun>(*options.stage, std::move(enterAgain));
         }
         engine.LoadSceneNow("0_Loading");
-        StepFrames(engine, options, window != nullptr);
+        StepFrames(engine, options, window != nullptr, times);
         engine.Quit();
         spdlog::info("run ended after {} frames", rt::Time::frameCount());
     } catch (const rt::ContentError& e) {

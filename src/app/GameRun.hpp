@@ -4,10 +4,12 @@
 
 #include <optional>
 
+class FrameTimes;
 namespace rt {
 class ScriptedInput;
 }
 
 // Returns the exit code. Broken content is reported in one line on stderr (exit code 3), any
-// other failure too (exit code 1). The script, when given, stands in for the keyboard.
-int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script);
+// other failure too (exit code 1). The script, when given, stands in for the keyboard. `times`,
+// when given, gets the wall time of every frame.
+int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, FrameTimes* times = nullptr);

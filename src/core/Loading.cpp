@@ -6,6 +6,7 @@
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "core/csKey.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/files/DataFolder.hpp"
 #include "platform/scene/SceneManager.hpp"
@@ -81,7 +82,11 @@ void Loading::Update() {
     if (controls && DeveloperMode::Enabled() && controls->Down("DeletePrefs")) csKey::DeleteAll();
     if (!bUpdate) return;
     LoadingTime += rt::Time::deltaTime();
-    if (LoadingTime > kLoadingSeconds) rt::SceneManager::LoadScene("1_Menu");
+    if (LoadingTime <= kLoadingSeconds) return;
+    // The map and the stages must never wait for a sound to be made: whatever the sound device
+    // has not finished yet is waited for here, while the loading screen still shows.
+    rt::Audio::Instance().FinishPreparing();
+    rt::SceneManager::LoadScene("1_Menu");
 }
 
 void Loading::Describe(rt::TypeDescription<Loading>& t) {

@@ -1,6 +1,7 @@
 #pragma once
 // The loading screen: prepares the game at its first frame (preferences, save files, progress),
-// then opens the map 1.5 s after the object pool is ready.
+// then opens the map 1.5 s after the object pool is ready, once the sound device has made the
+// sound player's clips.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 

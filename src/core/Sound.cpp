@@ -30,9 +30,11 @@ Sound* Sound::Instance() {
 
 void Sound::Awake() {
     instance = this;
-    // A clip table naming a clip that is missing or broken is broken content.
-    for (const auto* table : {&AudioClip, &KeyClip, &BGMClip, &WeaponClip})
-        for (const std::string& name : *table) rt::ClipLibrary::Check(name);
+    // A clip table naming a clip that is missing or broken is broken content. Every clip is
+    // got ready now, while the loading screen shows, so no frame waits for one to be made;
+    // the music first, as the map opens with it.
+    for (const auto* table : {&BGMClip, &AudioClip, &KeyClip, &WeaponClip})
+        for (const std::string& name : *table) rt::Audio::Instance().Prepare(rt::ClipLibrary::Get(name));
 }
 
 void Sound::Update() {

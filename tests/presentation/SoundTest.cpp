@@ -238,6 +238,35 @@ TEST_F(SoundTest, InstanceFindsThePlayerOrMakesOne) {
     EXPECT_TRUE(Effects().empty());
 }
 
+// A backend that only notes which clips it was asked to get ready.
+class Preparer final : public rt::AudioBackend {
+public:
+    void Prepare(const rt::ClipPtr& clip) override { prepared.push_back(clip->Name()); }
+    void FinishPreparing() override {}
+    void PlayEffect(const rt::ClipPtr&, float) override {}
+    void PlayMusic(const rt::ClipPtr&, float) override {}
+    void SetMusicVolume(float) override {}
+    void StopMusic() override {}
+
+    std::vector<std::string> prepared;
+};
+
+TEST_F(SoundTest, AWakingPlayerHasEveryClipOfItsTablesGotReadyTheMusicFirst) {
+    auto backend = std::make_unique<Preparer>();
+    const Preparer* preparer = backend.get();
+    rt::Audio::Instance().SetBackend(std::move(backend));
+    auto* go = rt::GameObject::Create("AnotherSound");
+    go->SetActive(false);
+    auto* another = go->AddComponent<Sound>();
+    another->AudioClip = {"Slot3", "", "Slot5"};
+    another->KeyClip = {"Slot7"};
+    another->BGMClip = {"TuneMap", "TuneBattle"};
+    another->WeaponClip = {"Slot9"};
+    go->SetActive(true);
+    EXPECT_EQ(preparer->prepared,
+              (std::vector<std::string>{"TuneMap", "TuneBattle", "Slot3", "Slot5", "Slot7", "Slot9"}));
+}
+
 TEST_F(SoundTest, AClipTableNamingABrokenClipIsBrokenContent) {
     std::ofstream(rt::ClipLibrary::Folder() / "Broken.clip.json") << R"({"kind": "effect", "voices": [{"duratoin": 1}]})";
     for (const char* name : {"Missing", "Broken"}) {

@@ -5,7 +5,9 @@
 #include "core/Manager.hpp"
 #include "meta/Menu.hpp"
 #include "platform/audio/Audio.hpp"
+#include "platform/audio/ClipLibrary.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
+#include "platform/audio/Synthesizer.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -19,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -31,6 +35,7 @@ class ProgressFlow : public GameFixture {
 protected:
     void SetUp() override {
         rt::Audio::Instance().SetBackend(std::make_unique<rt::NullAudioBackend>());
+        rt::ClipLibrary::SetFolder(rt::ClipLibrary::Folder());  // none of the clips earlier tests made
         GameFixture::SetUp();
     }
     void TearDown() override { rt::Audio::Instance().SetBackend(std::make_unique<rt::NullAudioBackend>()); }
@@ -58,6 +63,23 @@ TEST_F(ProgressFlow, TheMapReloadsWhatIsSavedAndEachScreenHasItsTheme) {
     ToMap();
     EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::Money_0), 777);
     EXPECT_EQ(Music(), "MapTheme");
+}
+
+TEST_F(ProgressFlow, AHeadlessRunSynthesizesNothingYetWhatItPlayedHoldsTheSoundADeviceGets) {
+    EnterStage0();
+    const auto& recorder = dynamic_cast<const rt::NullAudioBackend&>(rt::Audio::Instance().Backend());
+    std::set<std::string> heard;
+    for (const auto& event : recorder.Events())
+        if (!event.clip.empty()) heard.insert(event.clip);
+    EXPECT_TRUE(heard.contains("MapTheme") && heard.contains("BattleTheme")) << heard.size() << " clips heard";
+    for (const std::string& name : heard) {
+        SCOPED_TRACE(name);
+        const rt::ClipPtr clip = recorder.Heard(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->Made()) << "synthesized for a backend that plays nothing";
+        const auto made = rt::Synthesizer::RenderFile(rt::ClipLibrary::Folder() / (name + ".clip.json"));
+        EXPECT_TRUE(std::ranges::equal(clip->Samples(), made->Samples()));
+    }
 }
 
 TEST_F(ProgressFlow, WinningSavesTheUnlockAndDyingForgetsTheRunsStars) {

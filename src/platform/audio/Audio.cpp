@@ -37,6 +37,10 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
     if (music_) backend_->PlayMusic(music_, musicVolume_);
 }
 
+void Audio::Prepare(const ClipPtr& clip) {
+    if (clip) backend_->Prepare(clip);
+}
+
 void Audio::PlayOneShot(const ClipPtr& clip, float volume) {
     if (clip) backend_->PlayEffect(clip, Clamped(volume));
 }

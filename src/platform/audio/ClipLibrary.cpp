@@ -50,15 +50,12 @@ ClipDefinition ClipLibrary::Read(std::string_view name) {
     }
 }
 
-void ClipLibrary::Check(std::string_view name) {
-    if (!name.empty() && !Clips().clips.contains(name)) Read(name);
-}
-
 ClipPtr ClipLibrary::Get(std::string_view name) {
     if (name.empty()) return nullptr;
     auto& clips = Clips().clips;
     if (const auto found = clips.find(name); found != clips.end()) return found->second;
-    ClipPtr clip = Synthesizer::Render(Read(name), std::string(name));
+    ClipPtr clip = std::make_shared<const AudioClip>(
+        std::string(name), [definition = Read(name)] { return Synthesizer::RenderPcm(definition); });
     clips.emplace(std::string(name), clip);
     return clip;
 }

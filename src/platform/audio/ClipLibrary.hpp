@@ -1,7 +1,8 @@
 #pragma once
-// The game's clips by name: "Jump" is the folder's Jump.clip.json. A clip is synthesized the
-// first time it is asked for and kept, so start-up pays only for checking the files and a
-// clip that never plays is never made. Main thread only.
+// The game's clips by name: "Jump" is the folder's Jump.clip.json. A clip's file is read the
+// first time it is asked for; its samples are synthesized only when something needs them (a
+// sound device, on its worker thread), so a clip that is only recorded or never plays is never
+// made. Main thread only; the clips themselves may be used from any thread.
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/SoundDefinition.hpp"
 
@@ -17,10 +18,8 @@ public:
     static void SetFolder(const std::filesystem::path& folder);
     static const std::filesystem::path& Folder();
 
-    // Throws ContentError naming the file when the clip is missing or malformed. An empty name
-    // (an unfilled slot of a clip table) is fine.
-    static void Check(std::string_view name);
-    // The clip, made on first use; empty for an empty name. Throws as Check does.
+    // The clip, empty for an empty name (an unfilled slot of a clip table). Throws ContentError
+    // naming the file when the clip is missing or malformed.
     static ClipPtr Get(std::string_view name);
 
 private:

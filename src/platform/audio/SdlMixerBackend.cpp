@@ -47,11 +47,10 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
     // Channel 0 is the music's; effects pick only from their group.
     Mix_GroupChannels(1, kEffectChannels, kEffectGroup);
     g_deviceOpen = true;
-    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(frequency, format, channels));
+    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend({frequency, format, channels}));
 }
 
-SdlMixerBackend::SdlMixerBackend(int frequency, std::uint16_t format, int channels)
-    : frequency_(frequency), format_(format), channels_(channels) {}
+SdlMixerBackend::SdlMixerBackend(DeviceFormat device) : device_(device) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
     Mix_HaltChannel(-1);
@@ -61,16 +60,14 @@ SdlMixerBackend::~SdlMixerBackend() {
     g_deviceOpen = false;
 }
 
-Mix_Chunk* SdlMixerBackend::ChunkFor(const ClipPtr& clip) {
-    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk.get();
-    const auto samples = clip->Samples();
-    if (samples.empty()) return nullptr;
-
+std::vector<std::uint8_t> SdlMixerBackend::Convert(const AudioClip& clip, DeviceFormat device) {
+    const auto samples = clip.Samples();
+    if (samples.empty()) return {};
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kSampleRate, format_, static_cast<Uint8>(channels_),
-                          frequency_) < 0) {
-        spdlog::warn("audio: clip {} cannot be converted for the device: {}", clip->Name(), SDL_GetError());
-        return nullptr;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kSampleRate, device.format,
+                          static_cast<Uint8>(device.channels), device.frequency) < 0) {
+        spdlog::warn("audio: clip {} cannot be converted for the device: {}", clip.Name(), SDL_GetError());
+        return {};
     }
     std::vector<std::uint8_t> pcm(samples.size_bytes() * static_cast<std::size_t>(cvt.len_mult));
     std::memcpy(pcm.data(), samples.data(), samples.size_bytes());
@@ -78,10 +75,35 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const ClipPtr& clip) {
     cvt.len = static_cast<int>(samples.size_bytes());
     cvt.len_cvt = cvt.len;
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        spdlog::warn("audio: clip {} cannot be converted for the device: {}", clip->Name(), SDL_GetError());
-        return nullptr;
+        spdlog::warn("audio: clip {} cannot be converted for the device: {}", clip.Name(), SDL_GetError());
+        return {};
     }
     pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
+    return pcm;
+}
+
+void SdlMixerBackend::Prepare(const ClipPtr& clip) {
+    if (chunks_.contains(clip.get()) || preparing_.contains(clip.get())) return;
+    preparing_.emplace(clip.get(),
+                       Preparing{clip, workers_.Run([clip, device = device_] { return Convert(*clip, device); })});
+}
+
+void SdlMixerBackend::FinishPreparing() {
+    for (const auto& [clip, preparing] : preparing_) preparing.pcm.wait();
+}
+
+std::vector<std::uint8_t> SdlMixerBackend::ConvertedPcm(const ClipPtr& clip) {
+    const auto pending = preparing_.find(clip.get());
+    if (pending == preparing_.end()) return Convert(*clip, device_);
+    std::vector<std::uint8_t> pcm = pending->second.pcm.get();
+    preparing_.erase(pending);
+    return pcm;
+}
+
+Mix_Chunk* SdlMixerBackend::ChunkFor(const ClipPtr& clip) {
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk.get();
+    std::vector<std::uint8_t> pcm = ConvertedPcm(clip);
+    if (pcm.empty()) return nullptr;
 
     Converted& entry = chunks_[clip.get()];
     entry.clip = clip;

@@ -1,11 +1,14 @@
 #pragma once
-// Sound through SDL_mixer. Clips become raw chunks in the device's own format the first time they
-// play and stay cached until the backend closes. Music loops on a channel of its own, so the seam
-// the synthesizer prepared is played sample-exact; effects share the other channels, and when
-// all are busy the oldest effect gives way.
+// Sound through SDL_mixer. Clips become raw chunks in the device's own format and stay cached
+// until the backend closes; a prepared clip is synthesized and converted on the backend's
+// worker threads, so its first play only hands the finished samples to the mixer. Music loops
+// on a channel of its own, so the seam the synthesizer prepared is played sample-exact; effects
+// share the other channels, and when all are busy the oldest effect gives way.
+#include "platform/BackgroundJobs.hpp"
 #include "platform/audio/AudioBackend.hpp"
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,6 +21,8 @@ namespace rt {
 class SdlMixerBackend final : public AudioBackend {
 public:
     static constexpr int kEffectChannels = 16;
+    // Both themes are made side by side, with the effects beside them.
+    static constexpr int kPrepareThreads = 3;
 
     // Opens the default device, or returns nullptr and why. Only one can be open at a time.
     static std::unique_ptr<SdlMixerBackend> Open(std::string& error);
@@ -25,6 +30,8 @@ public:
     SdlMixerBackend(const SdlMixerBackend&) = delete;
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
+    void Prepare(const ClipPtr& clip) override;
+    void FinishPreparing() override;
     void PlayEffect(const ClipPtr& clip, float volume) override;
     void PlayMusic(const ClipPtr& clip, float volume) override;
     void SetMusicVolume(float volume) override;
@@ -45,14 +52,30 @@ private:
         std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
     };
 
-    SdlMixerBackend(int frequency, std::uint16_t format, int channels);
+    struct DeviceFormat {
+        int frequency;
+        std::uint16_t format;
+        int channels;
+    };
+    // Being prepared by the workers; the clip is held so its address cannot be reused meanwhile.
+    struct Preparing {
+        ClipPtr clip;
+        std::future<std::vector<std::uint8_t>> pcm;
+    };
+
+    explicit SdlMixerBackend(DeviceFormat device);
+    // The clip's samples in the device's format; empty when it has none or cannot be converted.
+    // Any thread.
+    static std::vector<std::uint8_t> Convert(const AudioClip& clip, DeviceFormat device);
+    // Waits for a prepared clip only if its job is still running.
+    std::vector<std::uint8_t> ConvertedPcm(const ClipPtr& clip);
     Mix_Chunk* ChunkFor(const ClipPtr& clip);
     int FreeEffectChannel();
 
-    int frequency_;
-    std::uint16_t format_;
-    int channels_;
+    DeviceFormat device_;
     std::unordered_map<const AudioClip*, Converted> chunks_;
+    std::unordered_map<const AudioClip*, Preparing> preparing_;
+    BackgroundJobs workers_{kPrepareThreads};  // last: they stop before anything they fill goes
 };
 
 }  // namespace rt

@@ -194,7 +194,7 @@ std::vector<float> Synthesizer::RenderMusic(const MusicDefinition& music) {
     return mix;
 }
 
-ClipPtr Synthesizer::Render(const ClipDefinition& definition, std::string name) {
+std::vector<std::int16_t> Synthesizer::RenderPcm(const ClipDefinition& definition) {
     const std::vector<float> mix = std::visit(
         [](const auto& d) {
             if constexpr (std::is_same_v<std::decay_t<decltype(d)>, EffectDefinition>)
@@ -203,7 +203,11 @@ ClipPtr Synthesizer::Render(const ClipDefinition& definition, std::string name) 
                 return RenderMusic(d);
         },
         definition);
-    return std::make_shared<const AudioClip>(std::move(name), ToPcm(mix));
+    return ToPcm(mix);
+}
+
+ClipPtr Synthesizer::Render(const ClipDefinition& definition, std::string name) {
+    return std::make_shared<const AudioClip>(std::move(name), RenderPcm(definition));
 }
 
 ClipPtr Synthesizer::RenderFile(const std::filesystem::path& file) {

@@ -18,6 +18,8 @@ public:
     // sample runs into the first as smoothly as any two neighbours inside the loop.
     static std::vector<float> RenderMusic(const MusicDefinition& music);
 
+    // The clip's 16-bit samples.
+    static std::vector<std::int16_t> RenderPcm(const ClipDefinition& definition);
     static ClipPtr Render(const ClipDefinition& definition, std::string name);
     // Reads a "*.clip.json" file; the clip is named after the file ("Jump.clip.json" is "Jump").
     static ClipPtr RenderFile(const std::filesystem::path& file);

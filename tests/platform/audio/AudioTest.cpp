@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -16,6 +17,20 @@ using Kind = rt::AudioEvent::Kind;
 rt::ClipPtr Clip(const std::string& name, float seconds = 0.1f) {
     return std::make_shared<const rt::AudioClip>(
         name, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rt::AudioClip::kSampleRate), 1000));
+}
+
+// A clip made only when its samples are first needed, telling how often and on which thread.
+struct Making {
+    int renders = 0;
+    std::thread::id thread;
+};
+
+rt::ClipPtr LazyClip(const std::string& name, Making& making) {
+    return std::make_shared<const rt::AudioClip>(name, [&making] {
+        ++making.renders;
+        making.thread = std::this_thread::get_id();
+        return std::vector<std::int16_t>(rt::AudioClip::kSampleRate, 1000);
+    });
 }
 
 class AudioOnNull : public ::testing::Test {
@@ -78,6 +93,21 @@ TEST_F(AudioOnNull, MusicCarriesOverToANewBackend) {
     EXPECT_EQ(&audio_->Backend(), nextPlayed);
 }
 
+TEST_F(AudioOnNull, NothingIsSynthesizedForTheRecorderYetItKeepsTheClipsItHeard) {
+    Making making;
+    const auto tone = LazyClip("Tone", making);
+    audio_->Prepare(tone);
+    audio_->PlayOneShot(tone, 1.0f);
+    audio_->PlayMusic(map_, 1.0f);
+    EXPECT_EQ(making.renders, 0);
+    EXPECT_EQ(played_->Heard("Tone"), tone);
+    EXPECT_EQ(played_->Heard("MapTheme"), map_);
+    EXPECT_EQ(played_->Heard("BattleTheme"), nullptr);
+    played_->Clear();
+    audio_->PlayMusic(battle_, 1.0f);
+    EXPECT_EQ(played_->Heard("BattleTheme"), battle_);
+}
+
 // SDL reads the driver when its audio starts, so each test sets it just before opening.
 class AudioDriver {
 public:
@@ -128,6 +158,43 @@ TEST(SdlMixerBackend, PlaysEffectsAndMusicOnTheDummyDriver) {
     audio.StopMusic();
     EXPECT_EQ(mixer->Playing(battle), 0);
     EXPECT_EQ(mixer->PlayingEffects(), rt::SdlMixerBackend::kEffectChannels);
+}
+
+TEST(SdlMixerBackend, APreparedClipIsMadeOnTheWorkerNotOnTheFrameThatPlaysIt) {
+    AudioDriver driver("dummy");
+    auto opened = rt::Audio::OpenBackend();
+    auto* mixer = dynamic_cast<rt::SdlMixerBackend*>(opened.get());
+    ASSERT_NE(mixer, nullptr) << "the dummy driver did not open";
+    rt::Audio audio(std::move(opened));
+
+    Making theme;
+    Making jump;
+    const auto music = LazyClip("Theme", theme);
+    const auto effect = LazyClip("Jump", jump);
+    audio.Prepare(music);
+    audio.Prepare(music);
+    audio.Prepare(effect);
+    audio.PlayMusic(music, 1.0f);
+    audio.PlayOneShot(effect, 1.0f);
+    audio.PlayOneShot(effect, 1.0f);
+    EXPECT_EQ(mixer->Playing(music), 1);
+    EXPECT_EQ(mixer->Playing(effect), 2);
+    for (const Making* made : {&theme, &jump}) {
+        EXPECT_EQ(made->renders, 1);
+        EXPECT_NE(made->thread, std::this_thread::get_id()) << "synthesized on the frame that plays it";
+    }
+
+    Making later;
+    const auto waited = LazyClip("Waited", later);
+    audio.Prepare(waited);
+    audio.FinishPreparing();
+    EXPECT_TRUE(waited->Made());
+    EXPECT_NE(later.thread, std::this_thread::get_id());
+
+    Making late;
+    const auto unprepared = LazyClip("Late", late);
+    audio.PlayOneShot(unprepared, 1.0f);
+    EXPECT_EQ(mixer->Playing(unprepared), 1) << "a clip nobody prepared still plays";
 }
 
 }  // namespace
