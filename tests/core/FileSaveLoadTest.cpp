@@ -74,15 +74,15 @@ TEST_F(SaveFiles, ARecordOfAnotherWriterIsReadAsItIs) {
     EXPECT_EQ(Bytes("BaseInfo"), record_bytes::Encode(longBaseInfo));
 }
 
-// Each kind of unreadable file, for each kind of record: reported once by name, kept aside
-// byte for byte, replaced by the default; the record beside it is untouched.
-TEST_F(SaveFiles, AnUnreadableRecordIsReportedKeptAsideAndReplaced) {
-    struct Record {
-        std::string name;
-        std::function<std::string()> load;
-        std::string fallback;  // empty: a freshly drawn gacha sequence
-    };
-    const std::vector<Record> records = {
+// One record of each kind, how the game loads it and what it reads when the record is missing.
+struct RecordKind {
+    std::string name;
+    std::function<std::string()> load;
+    std::string fallback;  // empty: a freshly drawn gacha sequence
+};
+
+std::vector<RecordKind> EveryRecordKind() {
+    return {
         {"BaseInfo", [] { return F::Load_ChrBaseInfo(); }, "0/0/0/0/3000/0/0/0/0/0"},
         {"ChrStar_0_lv1_block2", [] { return F::Load_StageStar(0, 1, 2); }, "0/0/0/0/0/0/0/0/0/0"},
         {"ChrEquipInfo_0", [] { return F::Load_EquipInfo(0); }, "0/-1/0/0/-1"},
@@ -91,6 +91,12 @@ TEST_F(SaveFiles, AnUnreadableRecordIsReportedKeptAsideAndReplaced) {
         {"TutoInfo1", [] { return F::Load_TutoInfo(1); }, "0/0/0/0/0/0/0/0/0/0"},
         {"Gacha", [] { return F::Load_GachaInfo(); }, ""},
     };
+}
+
+// Each kind of unreadable file, for each kind of record: reported once by name, kept aside
+// byte for byte, replaced by the default; the record beside it is untouched.
+TEST_F(SaveFiles, AnUnreadableRecordIsReportedKeptAsideAndReplaced) {
+    const std::vector<RecordKind> records = EveryRecordKind();
     const std::string good = record_bytes::Encode("1/2/3/4/5");
     struct Fault {
         std::string name;
@@ -317,19 +323,7 @@ protected:
 // A folder or a link in a record's place holds none of the game's progress; what a link points
 // to is never read or written, even a good record outside the save folder.
 TEST_F(SaveFiles, AFolderOrLinkInARecordsPlaceIsKeptAsideAndReplaced) {
-    struct Record {
-        std::string name;
-        std::function<std::string()> load;
-        std::string fallback;  // empty: a freshly drawn gacha sequence
-    };
-    const std::vector<Record> records = {
-        {"BaseInfo", [] { return F::Load_ChrBaseInfo(); }, "0/0/0/0/3000/0/0/0/0/0"},
-        {"ChrStar_0_lv1_block2", [] { return F::Load_StageStar(0, 1, 2); }, "0/0/0/0/0/0/0/0/0/0"},
-        {"ChrEquipInfo_0", [] { return F::Load_EquipInfo(0); }, "0/-1/0/0/-1"},
-        {"ChrItemInfo_0_2_3", [] { return F::Load_Inventory(0, 2, 3); }, "-1/0/0/0/0"},
-        {"TutoInfo1", [] { return F::Load_TutoInfo(1); }, "0/0/0/0/0/0/0/0/0/0"},
-        {"Gacha", [] { return F::Load_GachaInfo(); }, ""},
-    };
+    const std::vector<RecordKind> records = EveryRecordKind();
     const std::filesystem::path outside = data.path() / "outside.dat";
     const std::string progress = record_bytes::Encode("0/0/12/20/99999/1/5/0/3/44");
     const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> places = {
