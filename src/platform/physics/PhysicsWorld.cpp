@@ -165,6 +165,9 @@ struct PhysicsWorld::Impl {
     std::vector<BodyId> freeIds;
     std::uint64_t nextSerial = 0;
     int count = 0;
+    int builtWith = 0;  // bodies when the tree was last built from the top
+    int added = 0;      // since then
+    int moved = 0;      // since the last settle
 
     Impl() { broadphase.m_deferedcollide = true; }
 
@@ -203,6 +206,7 @@ PhysicsWorld::BodyId PhysicsWorld::Add(const OrientedBox& box, int layer, BoxCol
     impl_->world.addCollisionObject(&body->object, GroupOf(layer), btBroadphaseProxy::AllFilter);
     impl_->bodies[id] = std::move(body);
     ++impl_->count;
+    ++impl_->added;
     return id;
 }
 
@@ -214,6 +218,7 @@ void PhysicsWorld::Place(BodyId id, const OrientedBox& box) {
     }
     body.object.setWorldTransform(ToBt(box));
     impl_->world.updateSingleAabb(&body.object);
+    ++impl_->moved;
 }
 
 void PhysicsWorld::SetLayer(BodyId id, int layer) {
@@ -228,6 +233,19 @@ void PhysicsWorld::Remove(BodyId id) {
 }
 
 int PhysicsWorld::bodyCount() const { return impl_->count; }
+
+void PhysicsWorld::Settle() {
+    constexpr int kSmallestRebuild = 32;
+    if (impl_->added >= std::max(kSmallestRebuild, impl_->builtWith)) {
+        impl_->broadphase.optimize();
+        impl_->builtWith = impl_->count;
+        impl_->added = 0;
+    } else if (impl_->moved > 0) {
+        // Bodies are never stepped, so all stay in the broadphase's set of moving ones.
+        impl_->broadphase.m_sets[0].optimizeIncremental(impl_->moved);
+    }
+    impl_->moved = 0;
+}
 
 std::optional<PhysicsWorld::Hit> PhysicsWorld::Cast(const glm::vec3& origin, const glm::vec3& direction,
                                                     float maxDistance, std::uint32_t layerMask) {

@@ -39,6 +39,11 @@ public:
     void Remove(BodyId body);
     int bodyCount() const;
 
+    // Tidies the tree after a batch of changes. A tree that has grown to twice what it held when
+    // it was last built (a scene that just loaded) is built again from the top; otherwise the
+    // tree re-places as many of its leaves as bodies moved, so it stays balanced while units walk.
+    void Settle();
+
     // Nearest box on a layer in layerMask that the ray enters within maxDistance (which may be
     // infinite). direction must be unit length. A box holding the origin is passed through: a
     // probe never sees the box it starts in. Equal distances go to the body added first.
