@@ -47,8 +47,10 @@ void BM_GatherAfterReparent(benchmark::State& state) {
     OrderedStage stage(state.range(0));
     std::size_t next = 0;
     for (auto _ : state) {
-        rt::GameObject* go = stage.children[next * 7919 % stage.children.size()];
-        go->transform()->SetParent(stage.roots[next * 104729 % stage.roots.size()]->transform(), false);
+        rt::Transform* moved = stage.children[next * 7919 % stage.children.size()]->transform();
+        rt::Transform* to = stage.roots[next % stage.roots.size()]->transform();
+        if (to == moved->parent()) to = stage.roots[(next + 1) % stage.roots.size()]->transform();
+        moved->SetParent(to, false);
         ++next;
         stage.renderer.Gather();
     }

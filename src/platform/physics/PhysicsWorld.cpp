@@ -242,7 +242,8 @@ void PhysicsWorld::Settle() {
         impl_->added = 0;
     } else if (impl_->moved > 0) {
         // Bodies are never stepped, so all stay in the broadphase's set of moving ones.
-        impl_->broadphase.m_sets[0].optimizeIncremental(impl_->moved);
+        constexpr int kMovesPerPass = 8;
+        impl_->broadphase.m_sets[0].optimizeIncremental(1 + impl_->moved / kMovesPerPass);
     }
     impl_->moved = 0;
 }

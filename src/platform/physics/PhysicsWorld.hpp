@@ -40,8 +40,8 @@ public:
     int bodyCount() const;
 
     // Tidies the tree after a batch of changes. A tree that has grown to twice what it held when
-    // it was last built (a scene that just loaded) is built again from the top; otherwise the
-    // tree re-places as many of its leaves as bodies moved, so it stays balanced while units walk.
+    // it was last built (a scene that just loaded) is built again from the top; otherwise, when
+    // bodies moved, the tree re-places a few of its leaves, so it stays balanced while units walk.
     void Settle();
 
     // Nearest box on a layer in layerMask that the ray enters within maxDistance (which may be

@@ -39,14 +39,7 @@ public:
         const bool moved = engine_.hierarchyVersion() != version_;
         if (!moved && newcomers_.empty() && left_.empty()) return items_;
         std::vector<T*> outsiders = TakeNewcomers();
-        // What left may be gone already: it is only compared by address, before anything is read.
-        std::erase_if(items_, [&](T* item) {
-            if (!left_.empty() && left_.contains(item)) return true;
-            if (!moved || item->gameObject()->movedAt() <= version_) return false;
-            outsiders.push_back(item);
-            return true;
-        });
-        left_.clear();
+        if (moved || !left_.empty()) TakeOut(moved, outsiders);
         version_ = engine_.hierarchyVersion();
         HierarchyOrder::Sort(outsiders);
         MergeIn(outsiders);
@@ -64,6 +57,18 @@ private:
             }
         newcomers_.clear();
         return taken;
+    }
+
+    // Drops what left, and moves what moved in the hierarchy since the last read to outsiders.
+    void TakeOut(bool moved, std::vector<T*>& outsiders) {
+        // What left may be gone already: it is only compared by address, before anything is read.
+        std::erase_if(items_, [&](T* item) {
+            if (!left_.empty() && left_.contains(item)) return true;
+            if (!moved || item->gameObject()->movedAt() <= version_) return false;
+            outsiders.push_back(item);
+            return true;
+        });
+        left_.clear();
     }
 
     // Merges sorted items into the list.
