@@ -1,8 +1,9 @@
 #pragma once
 // Boxes in a Bullet collision world, queried by rays. The world is never stepped: it holds only
-// box shapes in a dynamic bounding-volume tree, and layers are its filter groups. Bullet finds
-// the candidate boxes; the hit itself is computed exactly against the oriented box, because
-// Bullet's convex ray cast is off by up to a centimetre near rotated edges.
+// box shapes in a dynamic bounding-volume tree, and layers are its filter groups. A cast walks
+// Bullet's tree nearest bounds first and stops opening bounds beyond the best hit; the hit itself
+// is computed exactly against the oriented box, because Bullet's convex ray cast is off by up to a
+// centimetre near rotated edges.
 #include "platform/physics/OrientedBox.hpp"
 
 #include <glm/vec3.hpp>
