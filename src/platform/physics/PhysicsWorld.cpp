@@ -98,7 +98,8 @@ public:
 
     void Walk(const btDbvtNode* root, Stack& stack) {
         stack.clear();
-        if (root) Push(root, stack);
+        btScalar rootEnter = 0;
+        if (root && Meets(*root, rootEnter)) stack.emplace_back(root, rootEnter);
         while (!stack.empty()) {
             const auto [node, enter] = stack.back();
             stack.pop_back();
@@ -143,11 +144,6 @@ private:
     bool Meets(const btDbvtNode& node, btScalar& enter) const {
         const btVector3 bounds[2] = {node.volume.Mins(), node.volume.Maxs()};
         return btRayAabb2(from_, inverse_, signs_, bounds, enter, 0.0f, Reach());
-    }
-
-    void Push(const btDbvtNode* node, Stack& stack) const {
-        btScalar enter = 0;
-        if (Meets(*node, enter)) stack.emplace_back(node, enter);
     }
 
     void Consider(const btBroadphaseProxy& proxy) {
