@@ -47,10 +47,8 @@ void BM_Physics1000Probes(benchmark::State& state) {
 }
 BENCHMARK(BM_Physics1000Probes)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
-// 50 units walking through the stage: each moves, then the next probe re-syncs their bodies.
-void BM_PhysicsResync50Movers(benchmark::State& state) {
-    rt::Engine engine;
-    BuildStage();
+// 50 units on the stage, one on each floor every few metres.
+std::vector<rt::Transform*> Movers() {
     std::vector<rt::Transform*> movers;
     for (int i = 0; i < 50; ++i) {
         rt::GameObject* go = rt::GameObject::Create("zombie");
@@ -58,13 +56,41 @@ void BM_PhysicsResync50Movers(benchmark::State& state) {
         go->AddComponent<rt::BoxCollider>()->SetSize({0.6f, 1.6f, 0.6f});
         movers.push_back(go->transform());
     }
+    return movers;
+}
+
+void Walk(const std::vector<rt::Transform*>& movers, float step) {
+    for (std::size_t i = 0; i < movers.size(); ++i)
+        movers[i]->SetPosition({static_cast<float>(i) + step, static_cast<float>(i % 10) * 4.0f + 1.0f, 0.0f});
+}
+
+// 50 units walking through the stage: each moves, then the next probe re-syncs their bodies.
+void BM_PhysicsResync50Movers(benchmark::State& state) {
+    rt::Engine engine;
+    BuildStage();
+    const auto movers = Movers();
     float step = 0.0f;
     for (auto _ : state) {
         step += 0.01f;
-        for (int i = 0; i < 50; ++i) movers[i]->SetPosition({static_cast<float>(i) + step, (i % 10) * 4.0f + 1.0f, 0.0f});
+        Walk(movers, step);
         benchmark::DoNotOptimize(rt::Physics::Raycast({0, 0.5f, 0}, {1, 0, 0}, 10.0f, kBGMask));
     }
 }
 BENCHMARK(BM_PhysicsResync50Movers)->Unit(benchmark::kMicrosecond);
+
+// The probes again after the 50 units walked 20 m over 2,000 frames: the tree the walking left.
+void BM_Physics1000ProbesAfterAWalk(benchmark::State& state) {
+    rt::Engine engine;
+    BuildStage();
+    const auto movers = Movers();
+    for (int frame = 0; frame < 2000; ++frame) {
+        Walk(movers, static_cast<float>(frame) * 0.01f);
+        rt::Physics::Raycast({0, 0.5f, 0}, {1, 0, 0}, 10.0f, kBGMask);
+    }
+    int hits = 0;
+    for (auto _ : state) hits = Probes();
+    state.counters["hits"] = hits;
+}
+BENCHMARK(BM_Physics1000ProbesAfterAWalk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

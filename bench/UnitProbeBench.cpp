@@ -1,5 +1,6 @@
-// The probes one hero frame asks for, on a stage of a few hundred boxes: the climb probe's five
-// side rays and ceiling ray, the two floor rays and the two head rays.
+// The probes one hero frame asks for, on a stage of a few hundred boxes 450 m long: the climb
+// probe's five side rays and ceiling ray, the two floor rays and the two head rays. Argument: where
+// the hero stands, in metres from the stage's first box (the stage is built from there on).
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/LayerMask.hpp"
@@ -26,7 +27,7 @@ void BM_HeroFrameProbes(benchmark::State& state) {
             {1.0f, 0.5f, 2.0f});
     auto* go = rt::GameObject::Create("Hero");
     go->SetLayer(rt::LayerMask::kIgnoreRaycastLayer);
-    go->transform()->SetPosition({0.2f, 0.0f, 0.0f});
+    go->transform()->SetPosition({static_cast<float>(state.range(0)) + 0.2f, 0.0f, 0.0f});
     auto* hero = go->AddComponent<UnitPlayer>();
     hero->Size = {0.3f, 1.0f};
     hero->FrontRayList = {0.05f, 0.3f, 0.55f, 0.8f, 1.05f};
@@ -43,6 +44,6 @@ void BM_HeroFrameProbes(benchmark::State& state) {
         benchmark::DoNotOptimize(hero->Up_Check());
     }
 }
-BENCHMARK(BM_HeroFrameProbes);
+BENCHMARK(BM_HeroFrameProbes)->Arg(0)->Arg(225)->Arg(448);
 
 }  // namespace

@@ -52,7 +52,7 @@ void PhysicsScene::Enlist(BoxCollider& collider) {
     collider.slot_ = static_cast<int>(entries_.size());
     collider.scene_ = weak_from_this();
     entries_.push_back({&collider, collider.gameObject(), std::nullopt});
-    dirty_.push_back(&collider);
+    Queue(entries_.back());
     ordered_.Add(collider);
     collider.gameObject()->SetWatcher(this);
 }
@@ -62,7 +62,7 @@ void PhysicsScene::Delist(BoxCollider& collider) {
     if (slot < 0) return;
     Entry& entry = entries_[slot];
     if (entry.body) world_.Remove(*entry.body);
-    if (entry.dirty) std::erase(dirty_, &collider);
+    if (entry.dirtyAt != kClean) dirty_[entry.dirtyAt] = nullptr;
     ordered_.Remove(collider);
     if (!Watches(*entry.object, &collider)) entry.object->SetWatcher(nullptr);
     if (slot != static_cast<int>(entries_.size()) - 1) {
@@ -79,9 +79,12 @@ const std::vector<BoxCollider*>& PhysicsScene::colliders() { return ordered_.ite
 void PhysicsScene::MarkDirty(BoxCollider& collider) {
     if (collider.slot_ < 0) return;
     Entry& entry = entries_[collider.slot_];
-    if (entry.dirty) return;
-    entry.dirty = true;
-    dirty_.push_back(&collider);
+    if (entry.dirtyAt == kClean) Queue(entry);
+}
+
+void PhysicsScene::Queue(Entry& entry) {
+    entry.dirtyAt = dirty_.size();
+    dirty_.push_back(entry.collider);
 }
 
 void PhysicsScene::ObjectChanged(GameObject& object) {
@@ -97,12 +100,15 @@ bool PhysicsScene::Watches(const GameObject& object, const BoxCollider* besides)
 }
 
 void PhysicsScene::Sync() {
-    for (BoxCollider* collider : dirty_) SyncEntry(entries_[collider->slot_]);
+    if (dirty_.empty()) return;
+    for (BoxCollider* collider : dirty_)
+        if (collider) SyncEntry(entries_[collider->slot_]);
     dirty_.clear();
+    world_.Settle();
 }
 
 void PhysicsScene::SyncEntry(Entry& entry) {
-    entry.dirty = false;
+    entry.dirtyAt = kClean;
     const BoxCollider& collider = *entry.collider;
     if (collider.isTrigger()) {
         if (entry.body) world_.Remove(*entry.body);

@@ -13,6 +13,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,10 +56,12 @@ private:
         GameObject* object;
         std::optional<PhysicsWorld::BodyId> body;
         int layer = 0;  // the body's
-        bool dirty = true;
+        std::size_t dirtyAt = kClean;  // its place on the dirty list
     };
+    static constexpr std::size_t kClean = static_cast<std::size_t>(-1);
 
     void ObjectChanged(GameObject& object) override;
+    void Queue(Entry& entry);
     void SyncEntry(Entry& entry);
     // Whether another collider of the object is enlisted here.
     bool Watches(const GameObject& object, const BoxCollider* besides) const;
@@ -66,7 +69,7 @@ private:
     const Engine* engine_;
     PhysicsWorld world_;
     std::vector<Entry> entries_;
-    std::vector<BoxCollider*> dirty_;
+    std::vector<BoxCollider*> dirty_;  // a collider that left leaves a null
     HierarchyList<BoxCollider> ordered_;
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -72,26 +73,6 @@ std::optional<RayHit> IntersectBox(const btCollisionObject& object, const glm::d
     return RayHit{enter, normal * enterSign};
 }
 
-// Distance at which the ray leaves the box [lo, hi], or nothing when it never meets it.
-std::optional<double> ExitDistance(const glm::dvec3& origin, const glm::dvec3& direction,
-                                   const btVector3& lo, const btVector3& hi) {
-    double enter = 0.0;
-    double exit = kInfinity;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (direction[axis] == 0.0) {
-            if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) return std::nullopt;
-            continue;
-        }
-        double near = (lo[axis] - origin[axis]) / direction[axis];
-        double far = (hi[axis] - origin[axis]) / direction[axis];
-        if (near > far) std::swap(near, far);
-        enter = std::max(enter, near);
-        exit = std::min(exit, far);
-    }
-    if (enter > exit) return std::nullopt;
-    return exit;
-}
-
 struct Body {
     std::unique_ptr<btBoxShape> shape;
     btCollisionObject object;
@@ -99,35 +80,46 @@ struct Body {
     std::uint64_t serial = 0;  // ties on distance go to the older body, whatever the tree order
 };
 
-class NearestBoxCallback final : public btBroadphaseRayCallback {
+// Walks a tree nearest bounds first and opens no bounds the ray enters beyond the best hit so
+// far, so a probe that hits something close visits only the boxes around it. Bounds are met as
+// Bullet's own ray walk meets them (a ray running along a face of them passes by), so the boxes
+// considered are those Bullet would offer, less the ones that cannot be nearest.
+class NearestBox {
 public:
-    NearestBoxCallback(const glm::dvec3& origin, const glm::dvec3& direction, double maxDistance,
-                       std::uint32_t layerMask)
-        : origin_(origin), direction_(direction), maxDistance_(maxDistance), layerMask_(layerMask) {}
+    using Stack = std::vector<std::pair<const btDbvtNode*, btScalar>>;
 
-    void Aim(const btVector3& from, const btVector3& to) {
-        btVector3 dir = to - from;
-        dir.normalize();
+    NearestBox(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, std::uint32_t layerMask)
+        : origin_(origin), direction_(direction), maxDistance_(maxDistance), layerMask_(layerMask), from_(ToBt(origin)) {
         for (int axis = 0; axis < 3; ++axis) {
-            m_rayDirectionInverse[axis] = dir[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[axis];
-            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
+            inverse_[axis] = direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
+            signs_[axis] = inverse_[axis] < 0.0f;
         }
-        m_lambda_max = dir.dot(to - from);
     }
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layerMask_) == 0) return true;
-        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const auto hit = IntersectBox(object, origin_, direction_, maxDistance_);
-        if (!hit) return true;
-        const auto* body = static_cast<const Body*>(object.getUserPointer());
-        const bool nearer = hit->distance < best_.distance;
-        if (nearer || (bestBody_ && hit->distance == best_.distance && body->serial < bestBody_->serial)) {
-            best_ = *hit;
-            bestBody_ = body;
-            bestId_ = static_cast<PhysicsWorld::BodyId>(object.getUserIndex());
+    void Walk(const btDbvtNode* root, Stack& stack) {
+        stack.clear();
+        btScalar rootEnter = 0;
+        if (root && Meets(*root, rootEnter)) stack.emplace_back(root, rootEnter);
+        while (!stack.empty()) {
+            const auto [node, enter] = stack.back();
+            stack.pop_back();
+            if (!(enter < Reach())) continue;
+            if (node->isleaf()) {
+                Consider(*static_cast<const btBroadphaseProxy*>(node->data));
+                continue;
+            }
+            // The nearer child goes on top, so it is opened first.
+            const btDbvtNode* first = node->childs[0];
+            const btDbvtNode* second = node->childs[1];
+            btScalar firstEnter = 0, secondEnter = 0;
+            const bool firstMet = Meets(*first, firstEnter), secondMet = Meets(*second, secondEnter);
+            if (firstMet && secondMet && secondEnter < firstEnter) {
+                std::swap(first, second);
+                std::swap(firstEnter, secondEnter);
+            }
+            if (secondMet) stack.emplace_back(second, secondEnter);
+            if (firstMet) stack.emplace_back(first, firstEnter);
         }
-        return true;
     }
 
     std::optional<PhysicsWorld::Hit> Result() const {
@@ -142,10 +134,39 @@ public:
     }
 
 private:
+    // Bounds entered beyond this hold nothing nearer. Ties at the best distance are still
+    // opened, and reach ends a unit late as Bullet's does, for its test is strict at the far end.
+    btScalar Reach() const {
+        constexpr double kTieSlack = 1e-3;
+        return static_cast<btScalar>(std::min(static_cast<double>(maxDistance_) + 1.0, best_.distance + kTieSlack));
+    }
+
+    bool Meets(const btDbvtNode& node, btScalar& enter) const {
+        const btVector3 bounds[2] = {node.volume.Mins(), node.volume.Maxs()};
+        return btRayAabb2(from_, inverse_, signs_, bounds, enter, 0.0f, Reach());
+    }
+
+    void Consider(const btBroadphaseProxy& proxy) {
+        if ((static_cast<std::uint32_t>(proxy.m_collisionFilterGroup) & layerMask_) == 0) return;
+        const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+        const auto hit = IntersectBox(object, origin_, direction_, static_cast<double>(maxDistance_));
+        if (!hit) return;
+        const auto* body = static_cast<const Body*>(object.getUserPointer());
+        const bool nearer = hit->distance < best_.distance;
+        if (nearer || (bestBody_ && hit->distance == best_.distance && body->serial < bestBody_->serial)) {
+            best_ = *hit;
+            bestBody_ = body;
+            bestId_ = static_cast<PhysicsWorld::BodyId>(object.getUserIndex());
+        }
+    }
+
     glm::dvec3 origin_;
     glm::dvec3 direction_;
-    double maxDistance_;
+    float maxDistance_;
     std::uint32_t layerMask_;
+    btVector3 from_;
+    btVector3 inverse_;
+    unsigned signs_[3];
     RayHit best_;
     const Body* bestBody_ = nullptr;
     PhysicsWorld::BodyId bestId_ = 0;
@@ -163,8 +184,12 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<Body>> bodies;  // indexed by BodyId; null slots are free
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};  // after bodies: it goes first
     std::vector<BodyId> freeIds;
+    NearestBox::Stack stack;  // kept between casts, so a cast allocates nothing
     std::uint64_t nextSerial = 0;
     int count = 0;
+    int builtWith = 0;  // bodies when the tree was last built from the top
+    int added = 0;      // since then
+    int moved = 0;      // since the last settle
 
     Impl() { broadphase.m_deferedcollide = true; }
 
@@ -203,6 +228,7 @@ PhysicsWorld::BodyId PhysicsWorld::Add(const OrientedBox& box, int layer, BoxCol
     impl_->world.addCollisionObject(&body->object, GroupOf(layer), btBroadphaseProxy::AllFilter);
     impl_->bodies[id] = std::move(body);
     ++impl_->count;
+    ++impl_->added;
     return id;
 }
 
@@ -214,6 +240,7 @@ void PhysicsWorld::Place(BodyId id, const OrientedBox& box) {
     }
     body.object.setWorldTransform(ToBt(box));
     impl_->world.updateSingleAabb(&body.object);
+    ++impl_->moved;
 }
 
 void PhysicsWorld::SetLayer(BodyId id, int layer) {
@@ -229,23 +256,25 @@ void PhysicsWorld::Remove(BodyId id) {
 
 int PhysicsWorld::bodyCount() const { return impl_->count; }
 
+void PhysicsWorld::Settle() {
+    constexpr int kSmallestRebuild = 32;
+    if (impl_->added >= std::max(kSmallestRebuild, impl_->builtWith)) {
+        impl_->broadphase.optimize();
+        impl_->builtWith = impl_->count;
+        impl_->added = 0;
+    } else if (impl_->moved > 0) {
+        // Bodies are never stepped, so all stay in the broadphase's set of moving ones.
+        constexpr int kMovesPerPass = 8;
+        impl_->broadphase.m_sets[0].optimizeIncremental(1 + impl_->moved / kMovesPerPass);
+    }
+    impl_->moved = 0;
+}
+
 std::optional<PhysicsWorld::Hit> PhysicsWorld::Cast(const glm::vec3& origin, const glm::vec3& direction,
                                                     float maxDistance, std::uint32_t layerMask) {
     if (impl_->count == 0 || !(maxDistance >= 0.0f)) return std::nullopt;
-    const glm::dvec3 from(origin);
-    const glm::dvec3 dir(direction);
-    // The tree wants a finite segment: an endless ray stops where it leaves every box's bounds.
-    // The tree's own test is strict at the far end, so its segment runs a unit past the reach.
-    btVector3 lo, hi;
-    impl_->broadphase.getBroadphaseAabb(lo, hi);
-    const auto leaves = ExitDistance(from, dir, lo, hi);
-    if (!leaves) return std::nullopt;
-    const double length = std::min(static_cast<double>(maxDistance), *leaves) + 1.0;
-    NearestBoxCallback callback(from, dir, maxDistance, layerMask);
-    const btVector3 rayFrom = ToBt(origin);
-    const btVector3 rayTo = ToBt(glm::vec3(from + dir * length));
-    callback.Aim(rayFrom, rayTo);
-    impl_->broadphase.rayTest(rayFrom, rayTo, callback);
+    NearestBox callback(origin, direction, maxDistance, layerMask);
+    for (const btDbvt& tree : impl_->broadphase.m_sets) callback.Walk(tree.m_root, impl_->stack);
     return callback.Result();
 }
 

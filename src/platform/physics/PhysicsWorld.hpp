@@ -1,8 +1,9 @@
 #pragma once
 // Boxes in a Bullet collision world, queried by rays. The world is never stepped: it holds only
-// box shapes in a dynamic bounding-volume tree, and layers are its filter groups. Bullet finds
-// the candidate boxes; the hit itself is computed exactly against the oriented box, because
-// Bullet's convex ray cast is off by up to a centimetre near rotated edges.
+// box shapes in a dynamic bounding-volume tree, and layers are its filter groups. A cast walks
+// Bullet's tree nearest bounds first and stops opening bounds beyond the best hit; the hit itself
+// is computed exactly against the oriented box, because Bullet's convex ray cast is off by up to a
+// centimetre near rotated edges.
 #include "platform/physics/OrientedBox.hpp"
 
 #include <glm/vec3.hpp>
@@ -38,6 +39,11 @@ public:
     void SetLayer(BodyId body, int layer);
     void Remove(BodyId body);
     int bodyCount() const;
+
+    // Tidies the tree after a batch of changes. A tree that has grown to twice what it held when
+    // it was last built (a scene that just loaded) is built again from the top; otherwise, when
+    // bodies moved, the tree re-places a few of its leaves, so it stays balanced while units walk.
+    void Settle();
 
     // Nearest box on a layer in layerMask that the ray enters within maxDistance (which may be
     // infinite). direction must be unit length. A box holding the origin is passed through: a

@@ -21,9 +21,12 @@ void BehaviourRunner::Register(Behaviour& behaviour) {
 void BehaviourRunner::Unregister(Behaviour& behaviour) {
     if (!behaviour.registered_) return;
     behaviour.registered_ = false;
-    auto pending = std::find_if(added_.begin(), added_.end(), [&](const Entry& e) { return e.behaviour == &behaviour; });
-    if (pending != added_.end()) {
-        added_.erase(pending);
+    // The newly registered wait in the order they came, which is their sequence order.
+    auto pending = std::lower_bound(added_.begin(), added_.end(), behaviour.sequenceNumber_,
+                                    [](const Entry& e, std::uint64_t sequence) { return e.sequence < sequence; });
+    if (pending != added_.end() && pending->behaviour == &behaviour) {
+        pending->behaviour = nullptr;
+        hasHoles_ = true;
         return;
     }
     const Entry key{behaviour.order_, behaviour.sequenceNumber_, nullptr};
@@ -43,7 +46,9 @@ void BehaviourRunner::QueueStart(Behaviour& behaviour) {
 void BehaviourRunner::Merge() {
     if (iterating_ > 0) return;
     if (hasHoles_) {
-        std::erase_if(entries_, [](const Entry& e) { return e.behaviour == nullptr; });
+        const auto hole = [](const Entry& e) { return e.behaviour == nullptr; };
+        std::erase_if(entries_, hole);
+        std::erase_if(added_, hole);
         hasHoles_ = false;
     }
     if (added_.empty()) return;
@@ -102,13 +107,15 @@ std::vector<Ref<Behaviour>> BehaviourRunner::Snapshot() {
     all.reserve(entries_.size() + added_.size());
     for (const Entry& e : entries_)
         if (e.behaviour) all.emplace_back(e.behaviour);
-    for (const Entry& e : added_) all.emplace_back(e.behaviour);
+    for (const Entry& e : added_)
+        if (e.behaviour) all.emplace_back(e.behaviour);
     return all;
 }
 
 int BehaviourRunner::count() const {
-    const auto live = std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.behaviour; });
-    return static_cast<int>(live + added_.size());
+    const auto live = [](const Entry& e) { return e.behaviour != nullptr; };
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), live) +
+                            std::count_if(added_.begin(), added_.end(), live));
 }
 
 }  // namespace rt

@@ -37,7 +37,7 @@ private:
     void Merge();
 
     std::vector<Entry> entries_;  // sorted; destroyed ones leave a null until the next merge
-    std::vector<Entry> added_;
+    std::vector<Entry> added_;    // registered since, in sequence order; nulls likewise
     std::vector<Ref<Behaviour>> startQueue_;
     std::uint64_t nextSequence_ = 0;
     int iterating_ = 0;

@@ -7,8 +7,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
-
 namespace rt {
 
 GameObject::GameObject(std::string name, Engine& engine, Scene& scene, bool active)
@@ -21,8 +19,7 @@ GameObject::GameObject(std::string name, Engine& engine, Scene& scene, bool acti
 
 GameObject::~GameObject() {
     // Children first, then components in reverse order, the transform last.
-    auto& children = transform_->children_;
-    while (!children.empty()) children.pop_back();
+    transform_->children_.Clear();
     while (!components_.empty()) components_.pop_back();
 }
 
@@ -33,7 +30,7 @@ GameObject* GameObject::Create(std::string name) {
 GameObject* GameObject::Create(std::string name, Scene& scene, bool active) {
     std::unique_ptr<GameObject> go(new GameObject(std::move(name), Engine::Current(), scene, active));
     GameObject* raw = go.get();
-    scene.roots_.push_back(std::move(go));
+    scene.roots_.Append(std::move(go));
     Lifecycle::RefreshActive({raw});
     return raw;
 }
@@ -93,7 +90,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 bool GameObject::VisitHierarchy(const std::function<bool(GameObject&)>& visitor, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return true;
     if (!visitor(const_cast<GameObject&>(*this))) return false;
-    for (const auto& child : transform_->children_)
+    for (GameObject* child : transform_->children_)
         if (!child->VisitHierarchy(visitor, includeInactive)) return false;
     return true;
 }
@@ -104,15 +101,16 @@ const GameObject* GameObject::parentObject() const {
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (const auto& child : transform_->children_) child->SetSceneRecursive(scene);
+    for (GameObject* child : transform_->children_) child->SetSceneRecursive(scene);
+}
+
+void GameObject::MarkMoved(std::uint64_t version) {
+    movedAt_ = version;
+    for (GameObject* child : transform_->children_) child->MarkMoved(version);
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
-    auto& owners = transform_->parent_ ? transform_->parent_->children_ : scene_->roots_;
-    auto it = std::find_if(owners.begin(), owners.end(), [this](const auto& p) { return p.get() == this; });
-    std::unique_ptr<GameObject> self = std::move(*it);
-    owners.erase(it);
-    return self;
+    return (transform_->parent_ ? transform_->parent_->children_ : scene_->roots_).Take(*this);
 }
 
 namespace detail {

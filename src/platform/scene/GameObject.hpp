@@ -4,6 +4,8 @@
 #include "platform/scene/Object.hpp"
 #include "platform/scene/Transform.hpp"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +53,9 @@ public:
 
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
+    // The engine's hierarchy version when this object or one of its parents last moved while
+    // active (0 when never): lists kept in hierarchy order re-place what moved since they were read.
+    std::uint64_t movedAt() const { return movedAt_; }
     Engine& engine() const { return *engine_; }
 
     template <class T, class... Args>
@@ -118,10 +123,13 @@ private:
     friend class Transform;
     friend class Scene;
     friend class Engine;
+    friend class HierarchyOrder;
+    friend class SiblingList;
 
     GameObject(std::string name, Engine& engine, Scene& scene, bool active);
     const GameObject* parentObject() const;
     void SetSceneRecursive(Scene* scene);
+    void MarkMoved(std::uint64_t version);
     // Takes this object out of its parent's children or its scene's roots.
     std::unique_ptr<GameObject> DetachFromOwner();
 
@@ -132,6 +140,8 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     ObjectWatcher* watcher_ = nullptr;
+    std::size_t slot_ = 0;  // in its parent's children or its scene's roots
+    std::uint64_t movedAt_ = 0;
     bool activeSelf_;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;

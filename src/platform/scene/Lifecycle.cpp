@@ -42,7 +42,7 @@ void Lifecycle::Recompute(GameObject& go, bool parentActive, std::vector<GameObj
     if (now == go.activeInHierarchy_) return;
     go.activeInHierarchy_ = now;
     changed.push_back(&go);
-    for (const auto& child : go.transform_->children_) Recompute(*child, now, changed);
+    for (GameObject* child : go.transform_->children_) Recompute(*child, now, changed);
 }
 
 void Lifecycle::RefreshActive(const std::vector<GameObject*>& roots) {

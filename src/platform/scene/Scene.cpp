@@ -10,13 +10,13 @@ Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
-    roots.reserve(roots_.size());
-    for (const auto& root : roots_) roots.push_back(root.get());
+    roots.reserve(static_cast<std::size_t>(roots_.size()));
+    for (GameObject* root : roots_) roots.push_back(root);
     return roots;
 }
 
 bool Scene::Visit(const std::function<bool(GameObject&)>& visitor, bool includeInactive) const {
-    for (const auto& root : roots_)
+    for (GameObject* root : roots_)
         if (!root->VisitHierarchy(visitor, includeInactive)) return false;
     return true;
 }

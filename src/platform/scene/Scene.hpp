@@ -1,7 +1,8 @@
 #pragma once
 // A set of root objects, each owning its hierarchy.
+#include "platform/scene/SiblingList.hpp"
+
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
     const std::string& name() const { return name_; }
     // False while the scene is being built: its objects wake only once it is complete.
     bool isAwake() const { return awake_; }
-    int rootCount() const { return static_cast<int>(roots_.size()); }
+    int rootCount() const { return roots_.size(); }
     std::vector<GameObject*> GetRootGameObjects() const;
 
     // Depth-first over every object in the scene, in sibling order; stop by returning false.
@@ -34,7 +35,7 @@ private:
 
     std::string name_;
     bool awake_ = true;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    SiblingList roots_;
 };
 
 }  // namespace rt

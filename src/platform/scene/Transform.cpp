@@ -11,7 +11,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace rt {
@@ -154,9 +153,9 @@ void Transform::Reattach(Transform* parent) {
     parent_ = parent;
     if (parent) {
         go.SetSceneRecursive(parent->gameObject()->scene());
-        parent->children_.push_back(std::move(self));
+        parent->children_.Append(std::move(self));
     } else {
-        go.scene()->roots_.push_back(std::move(self));
+        go.scene()->roots_.Append(std::move(self));
     }
     go.engine().NoteHierarchyMove(go);
 }
@@ -164,41 +163,23 @@ void Transform::Reattach(Transform* parent) {
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount())
         throw std::out_of_range("Transform '" + name() + "' has no child " + std::to_string(index));
-    return children_[index]->transform();
+    return children_.at(index)->transform();
 }
 
-namespace {
-template <class Owners>
-int IndexIn(const Owners& owners, const GameObject* go) {
-    for (size_t i = 0; i < owners.size(); ++i)
-        if (owners[i].get() == go) return static_cast<int>(i);
-    return -1;
+SiblingList& Transform::Siblings() const {
+    return parent_ ? parent_->children_ : gameObject()->scene()->roots_;
 }
-}  // namespace
 
-int Transform::GetSiblingIndex() const {
-    const auto& owners = parent_ ? parent_->children_ : gameObject()->scene()->roots_;
-    return IndexIn(owners, gameObject());
-}
+int Transform::GetSiblingIndex() const { return Siblings().IndexOf(*gameObject()); }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& owners = parent_ ? parent_->children_ : gameObject()->scene()->roots_;
-    const int from = IndexIn(owners, gameObject());
-    const int to = std::clamp(index, 0, static_cast<int>(owners.size()) - 1);
-    if (from == to) return;
-    auto self = std::move(owners[from]);
-    owners.erase(owners.begin() + from);
-    owners.insert(owners.begin() + to, std::move(self));
-    gameObject()->engine().NoteHierarchyMove(*gameObject());
+    if (Siblings().Move(*gameObject(), index)) gameObject()->engine().NoteHierarchyMove(*gameObject());
 }
 
-void Transform::SetAsLastSibling() {
-    const auto& owners = parent_ ? parent_->children_ : gameObject()->scene()->roots_;
-    SetSiblingIndex(static_cast<int>(owners.size()) - 1);
-}
+void Transform::SetAsLastSibling() { SetSiblingIndex(Siblings().size() - 1); }
 
 Transform* Transform::Find(std::string_view name) const {
-    for (const auto& child : children_)
+    for (GameObject* child : children_)
         if (child->name() == name) return child->transform();
     return nullptr;
 }
@@ -215,7 +196,7 @@ void Transform::Changed() {
     ++version_;
     dirty_ = true;
     if (ObjectWatcher* watcher = gameObject()->watcher_) watcher->ObjectChanged(*gameObject());
-    for (const auto& child : children_) child->transform()->Invalidate();
+    for (GameObject* child : children_) child->transform()->Invalidate();
 }
 
 // A dirty transform's descendants are dirty too, so the walk stops there.

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of an object and its place in the hierarchy. Always the first component of its object.
 #include "platform/scene/Component.hpp"
+#include "platform/scene/SiblingList.hpp"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -58,7 +59,7 @@ public:
     Transform* root() const;
     // Refused (logged) into its own subtree, and out of or into an object being destroyed.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return children_.size(); }
     Transform* GetChild(int index) const;  // throws std::out_of_range
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -80,6 +81,8 @@ private:
     void Invalidate();
     void UpdateWorld() const;
     void Reattach(Transform* parent);
+    // Its parent's children, or its scene's roots.
+    SiblingList& Siblings() const;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -87,7 +90,7 @@ private:
 
     Transform* parent_ = nullptr;
     // The hierarchy owns the objects below it.
-    std::vector<std::unique_ptr<GameObject>> children_;
+    SiblingList children_;
 
     std::uint64_t version_ = 0;
     mutable bool dirty_ = true;

@@ -94,8 +94,8 @@ void Engine::RunHooks(FramePhase phase) {
         if (hook->phase == phase) hook->fn();
 }
 
-void Engine::NoteHierarchyMove(const GameObject& moved) {
-    if (moved.activeInHierarchy()) ++hierarchyVersion_;
+void Engine::NoteHierarchyMove(GameObject& moved) {
+    if (moved.activeInHierarchy()) moved.MarkMoved(++hierarchyVersion_);
 }
 
 void Engine::QueueDestroy(Object* obj) { pendingDestroys_.emplace_back(obj); }
@@ -136,7 +136,7 @@ void Engine::MoveToScene(GameObject& root, Scene& scene) {
     if (root.scene() == &scene || root.transform()->parent()) return;
     std::unique_ptr<GameObject> owned = root.DetachFromOwner();
     root.SetSceneRecursive(&scene);
-    scene.roots_.push_back(std::move(owned));
+    scene.roots_.Append(std::move(owned));
     NoteHierarchyMove(root);
     Lifecycle::RefreshActive({&root});
 }
@@ -158,7 +158,7 @@ void Engine::UnloadScenes(const std::vector<Scene*>& scenes) {
             if (GameObject* go = ref.get()) Lifecycle::DestroyNow(*go);
     }
     spdlog::error("Unload: objects kept being created while the scene was destroyed; the rest is dropped");
-    for (Scene* scene : scenes) scene->roots_.clear();
+    for (Scene* scene : scenes) scene->roots_.Clear();
 }
 
 void Engine::DoLoadScene(const std::string& name) {

@@ -75,10 +75,11 @@ public:
     bool inFrame() const { return inFrame_; }
 
     // Counts moves of active objects within the hierarchy (reparenting, sibling moves, scene
-    // moves), so a list of components kept in hierarchy order knows when to sort itself again.
-    // New, destroyed and inactive objects do not count: no listed component moves with them.
+    // moves) and marks the moved object's subtree with the count, so a list of components kept
+    // in hierarchy order re-places only what moved. New, destroyed and inactive objects do not
+    // count: no listed component moves with them.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
-    void NoteHierarchyMove(const GameObject& moved);
+    void NoteHierarchyMove(GameObject& moved);
 
 private:
     struct Hook {

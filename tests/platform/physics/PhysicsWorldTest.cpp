@@ -166,4 +166,47 @@ TEST(PhysicsWorld, HitsAgreeWithTheBoxesAfterManyMoves) {
     EXPECT_GT(hits, 20);
 }
 
+// Tidying the tree, built again after a load and re-placing leaves while boxes move, changes
+// which boxes it visits first but never what a ray hits: the same rays in a world never tidied
+// report the same boxes at the same distances.
+TEST(PhysicsWorld, TidyingTheTreeChangesNoHit) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> spread(-60.0f, 60.0f), size(0.1f, 2.0f), angle(0.0f, 360.0f);
+    auto randomBox = [&] {
+        return Box{{spread(rng), spread(rng) * 0.2f, spread(rng) * 0.05f}, {size(rng), size(rng), size(rng)},
+                   {0.0f, 0.0f, angle(rng)}, static_cast<int>(rng() % 3)};
+    };
+    rt::PhysicsWorld tidied, untidied;
+    std::vector<rt::PhysicsWorld::BodyId> ids;
+    for (int i = 0; i < 400; ++i) {
+        const Box box = randomBox();
+        ids.push_back(tidied.Add(Oriented(box), box.layer));
+        untidied.Add(Oriented(box), box.layer);
+    }
+    auto expectSameHits = [&](int round) {
+        for (int ray = 0; ray < 300; ++ray) {
+            const glm::vec3 origin(spread(rng), spread(rng) * 0.2f, spread(rng) * 0.05f);
+            const glm::vec3 direction = glm::normalize(glm::vec3(spread(rng), spread(rng) * 0.2f, spread(rng) * 0.05f));
+            const float reach = ray % 2 == 0 ? kFar : 8.0f;
+            const std::uint32_t mask = ray % 3 == 0 ? kAll : 1u << (ray % 3);
+            const auto a = tidied.Cast(origin, direction, reach, mask), b = untidied.Cast(origin, direction, reach, mask);
+            ASSERT_EQ(a.has_value(), b.has_value()) << "round " << round << " ray " << ray;
+            if (!a) continue;
+            EXPECT_EQ(a->body, b->body) << "round " << round << " ray " << ray;
+            EXPECT_EQ(a->distance, b->distance) << "round " << round << " ray " << ray;
+        }
+    };
+    tidied.Settle();  // a load: built again from the top
+    expectSameHits(0);
+    for (int round = 1; round <= 5; ++round) {
+        for (std::size_t i = 0; i < ids.size(); i += 1 + round) {
+            const Box box = randomBox();
+            tidied.Place(ids[i], Oriented(box));
+            untidied.Place(ids[i], Oriented(box));
+        }
+        tidied.Settle();  // moves: a few leaves re-placed
+        expectSameHits(round);
+    }
+}
+
 }  // namespace
