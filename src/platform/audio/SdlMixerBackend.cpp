@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace rt {
 
@@ -61,8 +62,11 @@ SdlMixerBackend::~SdlMixerBackend() {
 }
 
 std::vector<std::uint8_t> SdlMixerBackend::Convert(const AudioClip& clip, DeviceFormat device) {
-    const auto samples = clip.Samples();
+    const auto samples = clip.Samples();  // synthesized here, side by side on the workers
     if (samples.empty()) return {};
+    // SDL picks its converters lazily on first use and not thread-safely, so conversions take turns.
+    static std::mutex converting;
+    const std::lock_guard<std::mutex> turn(converting);
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kSampleRate, device.format,
                           static_cast<Uint8>(device.channels), device.frequency) < 0) {
