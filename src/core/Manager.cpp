@@ -318,8 +318,6 @@ void Manager::btn_Down() { PlayInput().btn_Down(); }
 
 void Manager::btn_PlayerIdle() { PlayInput().btn_PlayerIdle(); }
 
-bool Manager::MoveHeld() const { return PlayInput().MoveHeld(); }
-
 EnumList::DIR Manager::MoveJoystickDir() const { return PlayInput().MoveJoystickDir(); }
 
 void Manager::ReleaseControlButtons() { PlayInput().ReleaseControlButtons(); }

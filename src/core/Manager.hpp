@@ -204,8 +204,6 @@ public:
     void btn_Down();
     // Stops a running or pushing hero, as letting go of a move button does.
     void btn_PlayerIdle();
-    // Whether a move key, stick or on-screen move button is still held.
-    bool MoveHeld() const;
     EnumList::DIR MoveJoystickDir() const;
     // Lets go of every on-screen control button still held, so none walks the hero on its own.
     void ReleaseControlButtons();

@@ -24,7 +24,6 @@ public:
     virtual void btn_Jump() = 0;
     virtual void btn_Down() = 0;
     virtual void btn_PlayerIdle() = 0;
-    virtual bool MoveHeld() const = 0;
     virtual void ReleaseControlButtons() = 0;
     virtual void AttackStop() = 0;
     virtual void MoveJostickDir_Init() = 0;

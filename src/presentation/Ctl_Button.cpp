@@ -45,18 +45,9 @@ void Ctl_Button::Pressed() {
 
 void Ctl_Button::Released() {
     bPressed = false;
-    switch (Type) {
-    case BTNLIST::btn_MoveLeft:
-    case BTNLIST::btn_MoveRight:
-        // Another finger or a key still walking him keeps his stride going.
-        if (!Manager::Instance()->MoveHeld()) Manager::Instance()->btn_PlayerIdle();
-        break;
-    case BTNLIST::btn_Attack:
-        Manager::Instance()->AttackStop();
-        break;
-    default:
-        break;
-    }
+    // A move button let go just asks for no more steps: the play controls stop the hero once no
+    // key, stick or finger asks any more.
+    if (Type == BTNLIST::btn_Attack) Manager::Instance()->AttackStop();
 }
 
 void Ctl_Button::Update() {

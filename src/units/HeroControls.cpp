@@ -13,16 +13,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
-
-namespace {
-
-bool IsMoveButton(const Ctl_Button* b) {
-    return b->Type == EnumList::BTNLIST::btn_MoveLeft || b->Type == EnumList::BTNLIST::btn_MoveRight;
-}
-
-}  // namespace
-
 UnitPlayer* HeroControls::Hero() const { return manager_.sc_Player.get(); }
 
 bool HeroControls::PlayerBlocked() const { return Hero()->MainState == EnumList::UNITACTION::death; }
@@ -123,13 +113,6 @@ void HeroControls::Step(EnumList::DIR dir) {
     if (!hero) return;
     const float moved = hero->Move(dir);
     manager_.Camera().CameraUpdate(hero->FloorNum, dir == EnumList::DIR::Right ? moved : -moved);
-}
-
-bool HeroControls::MoveHeld() const {
-    const rt::ui::Controls* controls = rt::ui::Controls::Current();
-    if (controls && (controls->Held("MoveLeft") || controls->Held("MoveRight"))) return true;
-    const auto buttons = rt::FindObjectsOfType<Ctl_Button>();
-    return std::any_of(buttons.begin(), buttons.end(), [](const Ctl_Button* b) { return b->bPressed && IsMoveButton(b); });
 }
 
 void HeroControls::btn_PlayerIdle() {

@@ -24,7 +24,6 @@ public:
     void btn_Jump() override;
     void btn_Down() override;
     void btn_PlayerIdle() override;
-    bool MoveHeld() const override;
     void ReleaseControlButtons() override;
     void AttackStop() override;
     void MoveJostickDir_Init() override;
