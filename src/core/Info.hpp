@@ -90,6 +90,8 @@ public:
     // Sign of a ray along x for a facing: Left -1, Right +1, else 0; reversed on request.
     static int GetRaydirInt(DIR dir, bool reverse = false);
     static float Distance(float x, float y);
+    // A position on the stage's plane (z = 0), as the unit position queries answer it.
+    static glm::vec3 OnPlane(const glm::vec3& p) { return {p.x, p.y, 0.0f}; }
     // Manhattan distance.
     static float FastDistance(const glm::vec3& p, const glm::vec3& q);
     // Boxes from corner a0 to a1 and b0 to b1 overlap; touching edges count as overlapping.

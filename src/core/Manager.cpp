@@ -21,8 +21,6 @@ namespace {
 
 rt::Ref<Manager> instance;
 
-glm::vec3 OnPlane(const glm::vec3& p) { return {p.x, p.y, 0.0f}; }
-
 }  // namespace
 
 Manager::Manager()
@@ -358,7 +356,7 @@ std::array<float, 4> Manager::GetCollBoxSize(NPCTYPE type, int i) const { return
 
 glm::vec3 Manager::GetPlayerPos() const { return Units().GetPlayerPos(); }
 
-glm::vec3 Manager::GetPlayerPos_Vector2() const { return OnPlane(GetPlayerPos()); }
+glm::vec3 Manager::GetPlayerPos_Vector2() const { return Info::OnPlane(GetPlayerPos()); }
 
 int Manager::GetPlayerFloorNum() const { return Units().GetPlayerFloorNum(); }
 

@@ -1,5 +1,6 @@
 #include "units/StageUnitRoster.hpp"
 
+#include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
@@ -19,8 +20,6 @@ void RemoveFirst(std::vector<rt::Ref<T>>& list, const T* item) {
     const auto it = std::find_if(list.begin(), list.end(), [item](const rt::Ref<T>& r) { return r.get() == item; });
     if (it != list.end()) list.erase(it);
 }
-
-glm::vec3 OnPlane(const glm::vec3& p) { return {p.x, p.y, 0.0f}; }
 
 }  // namespace
 
@@ -78,7 +77,7 @@ void StageUnitRoster::AddZombie(UnitZombie* zombie) {
 
 void StageUnitRoster::DelZombie(UnitZombie* zombie) { RemoveFirst(ZombieList, zombie); }
 
-glm::vec3 StageUnitRoster::GetZombiePos_Vector2(int i) const { return OnPlane(ZombieList.at(i)->transform()->position()); }
+glm::vec3 StageUnitRoster::GetZombiePos_Vector2(int i) const { return Info::OnPlane(ZombieList.at(i)->transform()->position()); }
 
 std::array<float, 4> StageUnitRoster::GetZombieCollBoxSize(int i) const { return ZombieList.at(i)->GetCollBoxSize(); }
 
@@ -116,7 +115,7 @@ int StageUnitRoster::GetNpcFloorNum(NPCTYPE type, int i) const { return NpcList(
 int StageUnitRoster::GetNpcBlockNum(NPCTYPE type, int i) const { return NpcList(type).at(i)->BlockNum; }
 
 glm::vec3 StageUnitRoster::GetNpcPos_Vector2(NPCTYPE type, int i) const {
-    return OnPlane(NpcList(type).at(i)->transform()->position());
+    return Info::OnPlane(NpcList(type).at(i)->transform()->position());
 }
 
 std::array<float, 4> StageUnitRoster::GetCollBoxSize(NPCTYPE type, int i) const {
