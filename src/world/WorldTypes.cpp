@@ -3,9 +3,14 @@
 #include "platform/content/TypeRegistry.hpp"
 #include "world/CameraCtl.hpp"
 #include "world/CameraSize.hpp"
+#include "world/MapCombineCheck.hpp"
+#include "world/NpcPoint.hpp"
 #include "world/PlayerStartPoint.hpp"
 #include "world/PushObj.hpp"
+#include "world/Star.hpp"
+#include "world/Trigger_CashBox.hpp"
 #include "world/ZS_Camera.hpp"
+#include "world/ZombiePoint.hpp"
 
 void RegisterWorldTypes(rt::TypeRegistry& registry) {
     registry.Component<CameraCtl>("CameraCtl");
@@ -14,4 +19,9 @@ void RegisterWorldTypes(rt::TypeRegistry& registry) {
     registry.Component<ZS_Camera>("ZS_Camera");
 
     registry.Component<PushObj>("PushObj");
+    registry.Component<MapCombineCheck>("MapCombineCheck");
+    registry.Component<Star>("Star");
+    registry.Component<Trigger_CashBox>("Trigger_CashBox");
+    registry.Component<ZombiePoint>("ZombiePoint");
+    registry.Component<NpcPoint>("NpcPoint");
 }

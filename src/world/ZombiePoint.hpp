@@ -1,0 +1,24 @@
+#pragma once
+// Where a zombie of one kind enters the stage: each time its chunk comes into play near the hero
+// and its last zombie is gone, it takes a new one from that kind's pool.
+#include "platform/scene/Behaviour.hpp"
+#include "platform/scene/Ref.hpp"
+
+namespace rt {
+class GameObject;
+class Transform;
+template <class T>
+class TypeDescription;
+}  // namespace rt
+
+class ZombiePoint : public rt::Behaviour {
+public:
+    static void Describe(rt::TypeDescription<ZombiePoint>& t);
+
+    int ZombieNum = 0;  // which zombie pool: Zombie_000 ...
+    rt::Ref<rt::Transform> tm_SpawnPoint;
+    bool Spawn = false;
+    bool bShowStar = true;
+    int StarNum = 0;
+    rt::Ref<rt::GameObject> go_ChildZombie;
+};
