@@ -39,7 +39,9 @@ TEST_F(DeviceSound, BothThemesAndTheEffectsPlayOnTheDevice) {
     const Sound* sound = Sound::Instance();
     for (const auto* table : {&sound->BGMClip, &sound->AudioClip, &sound->KeyClip, &sound->WeaponClip})
         for (const std::string& name : *table)
-            if (!name.empty()) EXPECT_TRUE(rt::ClipLibrary::Get(name)->Made()) << name << " is made after the map opened";
+            if (!name.empty()) {
+                EXPECT_TRUE(rt::ClipLibrary::Get(name)->Made()) << name << " is made after the map opened";
+            }
     EXPECT_TRUE(Plays("MapTheme"));
     EnterStage0();
     EXPECT_TRUE(Plays("BattleTheme"));

@@ -124,7 +124,9 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const ClipPtr& clip) {
 int SdlMixerBackend::FreeEffectChannel() {
     const int free = Mix_GroupAvailable(kEffectGroup);
     if (free >= 0) return free;
-    const int oldest = Mix_GroupOldest(kEffectGroup);
+    int oldest = 1;
+    for (int channel = 2; channel <= kEffectChannels; ++channel)
+        if (started_[channel] < started_[oldest]) oldest = channel;
     Mix_HaltChannel(oldest);
     return oldest;
 }
@@ -134,6 +136,7 @@ void SdlMixerBackend::PlayEffect(const ClipPtr& clip, float volume) {
     if (!chunk) return;
     const int channel = FreeEffectChannel();
     Mix_Volume(channel, MixerVolume(volume));
+    started_[channel] = ++starts_;
     if (Mix_PlayChannel(channel, chunk, 0) < 0)
         spdlog::warn("audio: effect {} did not play: {}", clip->Name(), Mix_GetError());
 }

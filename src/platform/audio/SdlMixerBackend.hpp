@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <array>
 #include <vector>
 
 struct Mix_Chunk;
@@ -73,6 +74,10 @@ private:
     int FreeEffectChannel();
 
     DeviceFormat device_;
+    // The order effects started in, per channel (index = channel). SDL's own "oldest" counts
+    // milliseconds, so a burst in one frame would keep taking the same channel over.
+    std::array<std::uint64_t, kEffectChannels + 1> started_{};
+    std::uint64_t starts_ = 0;
     std::unordered_map<const AudioClip*, Converted> chunks_;
     std::unordered_map<const AudioClip*, Preparing> preparing_;
     BackgroundJobs workers_{kPrepareThreads};  // last: they stop before anything they fill goes
