@@ -16,7 +16,7 @@ public:
 
     float SnapValue = 0.1f;  // the grid step
 
-    // Each coordinate down to the grid, toward zero; a hair over a step counts as on it.
+    // Each coordinate to the grid, toward zero; a hair under a step counts as on it.
     static glm::vec3 Snapped(const glm::vec3& pos, float snapValue);
     // Its object's position on the grid.
     void Editor_Snap();
