@@ -6,6 +6,7 @@
 #include "core/Info.hpp"
 #include "core/ManagerParts.hpp"
 #include "core/PlayControls.hpp"
+#include "core/StageBlocks.hpp"
 #include "core/StageEventRunner.hpp"
 #include "core/TimeScaleControl.hpp"
 #include "core/UnitRoster.hpp"
@@ -370,9 +371,13 @@ bool Manager::GetPlayerEnter(float x, float y) const { return Units().GetPlayerE
 
 float Manager::GetZombieTarget(int floor) const { return GetPlayerFloorNum() == floor ? GetPlayerPosX() : -1.0f; }
 
-int Manager::GetBlockNum(int /*floor*/, float /*x*/) const { return 0; }
+int Manager::GetBlockNum(int floor, float x) const {
+    return sc_MapCombineCheck ? sc_MapCombineCheck->GetBlockNum(floor, x) : 0;
+}
 
-void Manager::OnBlockCombine(int /*floorNum*/, int /*blockNum0*/, int /*blockNum1*/) {}
+void Manager::OnBlockCombine(int floorNum, int blockNum0, int blockNum1) {
+    if (sc_MapCombineCheck) sc_MapCombineCheck->OnBlockCombine(floorNum, blockNum0, blockNum1);
+}
 
 // ---------------------------------------------------------------- stage events
 

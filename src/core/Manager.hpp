@@ -26,6 +26,7 @@ class ChrList;
 class GameFlow;
 class InGamePause;
 class PlayControls;
+class StageBlocks;
 class StageEventRunner;
 class TimeScaleControl;
 class UnitRoster;
@@ -67,6 +68,7 @@ public:
     std::shared_ptr<Entity_Language> Text_Language;  // the text table
     rt::Ref<ZS_Camera> sc_Camera;                    // the stage camera's controller
     rt::Ref<InGamePause> sc_InGamePause;             // the pause window
+    rt::Ref<StageBlocks> sc_MapCombineCheck;         // the loaded stage's blocks; it sets itself
 
     // ---- state
     rt::Ref<UnitPlayer> sc_Player;
@@ -240,7 +242,7 @@ public:
     int GetPlayerNum() const { return 0; }
     // The hero's x when he is on that floor, else -1.
     float GetZombieTarget(int floor) const;
-    // Block of x on a floor. No stage has block bookkeeping yet, which is answered with 0.
+    // Block of x on a floor; 0 without a stage's block bookkeeping.
     int GetBlockNum(int floor, float x) const;
     // Joins two blocks of a floor; without block bookkeeping there is nothing to join.
     void OnBlockCombine(int floorNum, int blockNum0, int blockNum1);

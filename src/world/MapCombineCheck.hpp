@@ -2,7 +2,7 @@
 // The stage's floors and chunks: which block of a floor a position lies in, doors joining blocks,
 // only the stretch around the hero in play, the three stars numbered and one cash box chosen.
 // The lists are worked out when the stage is prepared and saved with it; play only reads them.
-#include "platform/scene/Behaviour.hpp"
+#include "core/StageBlocks.hpp"
 #include "platform/scene/Ref.hpp"
 
 #include <glm/vec2.hpp>
@@ -19,7 +19,7 @@ class TypeDescription;
 class Star;
 class Trigger_CashBox;
 
-class MapCombineCheck : public rt::Behaviour {
+class MapCombineCheck : public StageBlocks {
 public:
     static void Describe(rt::TypeDescription<MapCombineCheck>& t);
 
@@ -49,4 +49,27 @@ public:
     // The block list of a floor 0-3, else null.
     BlockList* FloorBlocks(int floorNum);
     const BlockList* FloorBlocks(int floorNum) const;
+
+    // First block of the floor holding x (an overlap answers the left block); 0 when none does.
+    int GetBlockNum(int floorNum, float posX) const override;
+    // The door between a block and the next one opened: they become one block.
+    void OnBlockCombine(int floorNum, int blockNum0, int blockNum1) override;
+    // Registers this stage's bookkeeping with the manager.
+    void OnCheck();
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    // Keeps only chunk n and its two neighbours of each kind on; nothing while n stays the same.
+    void OnShowMap(int n);
+    static void ShowMap_Block(const ChunkList& list, int n);
+    void StarNum_Init();
+    void CashBox_Init();
+    // The cash-box tutorial is due (stage 1, first level, not yet seen); marks it seen.
+    static bool Tuto_CashBox();
+    static int BlockNum(const BlockList& list, float posX);
+    // The joined block spans both; the blocks right of it move down one place.
+    static void BlockCombine(BlockList& list, int blockNum0, int blockNum1);
 };

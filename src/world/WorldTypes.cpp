@@ -3,11 +3,14 @@
 #include "platform/content/TypeRegistry.hpp"
 #include "world/CameraCtl.hpp"
 #include "world/CameraSize.hpp"
+#include "world/MapCombine.hpp"
 #include "world/MapCombineCheck.hpp"
 #include "world/NpcPoint.hpp"
 #include "world/PlayerStartPoint.hpp"
 #include "world/PushObj.hpp"
+#include "world/Snap.hpp"
 #include "world/Star.hpp"
+#include "world/TransformChildSort.hpp"
 #include "world/Trigger_CashBox.hpp"
 #include "world/ZS_Camera.hpp"
 #include "world/ZombiePoint.hpp"
@@ -20,6 +23,9 @@ void RegisterWorldTypes(rt::TypeRegistry& registry) {
 
     registry.Component<PushObj>("PushObj");
     registry.Component<MapCombineCheck>("MapCombineCheck");
+    registry.Component<MapCombine>("MapCombine");
+    registry.Component<TransformChildSort>("TransformChildSort");
+    registry.Component<Snap>("Snap");
     registry.Component<Star>("Star");
     registry.Component<Trigger_CashBox>("Trigger_CashBox");
     registry.Component<ZombiePoint>("ZombiePoint");

@@ -8,17 +8,23 @@
 
 namespace rt {
 
-std::shared_ptr<Mesh> Mesh::Box(const glm::vec3& center, const glm::vec3& size) {
+std::shared_ptr<Mesh> Mesh::Box(const glm::vec3& center, const glm::vec3& size, Color color) {
     auto mesh = std::make_shared<Mesh>();
     mesh->boxes_.push_back(glm::scale(glm::translate(glm::mat4(1.0f), center), size));
+    mesh->colors_.push_back(color);
     return mesh;
 }
 
-std::shared_ptr<Mesh> Mesh::Combine(const std::vector<std::pair<std::shared_ptr<const Mesh>, glm::mat4>>& parts) {
+std::shared_ptr<Mesh> Mesh::Combine(const std::vector<Part>& parts) {
     auto mesh = std::make_shared<Mesh>();
-    for (const auto& [part, matrix] : parts)
-        if (part)
-            for (const glm::mat4& box : part->boxes_) mesh->boxes_.push_back(matrix * box);
+    for (const Part& part : parts) {
+        if (!part.mesh) continue;
+        for (std::size_t i = 0; i < part.mesh->boxes_.size(); ++i) {
+            mesh->boxes_.push_back(part.matrix * part.mesh->boxes_[i]);
+            const Color& own = part.mesh->colors_[i];
+            mesh->colors_.push_back(own.a > 0.0f ? own : part.color);
+        }
+    }
     return mesh;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// Stage decor geometry: a set of boxes, each a unit cube placed by a matrix. Merging meshes
-// applies each one's matrix, so a chunk's decor becomes one mesh in world coordinates and is
-// drawn as one cached batch.
+// Stage decor geometry: a set of boxes, each a unit cube placed by a matrix, with a colour of its
+// own (alpha 0: the drawing material's). Merging meshes applies each one's matrix and keeps each
+// box's colour, the way merged meshes keep their vertex colours, so a chunk's decor becomes one
+// mesh in world coordinates, drawn as one cached batch, its parts in their own colours.
+#include "platform/Color.hpp"
+
 #include <glm/mat4x4.hpp>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace rt {
@@ -14,19 +16,31 @@ struct OrientedBox;
 
 class Mesh {
 public:
+    static constexpr Color kNoColor{0.0f, 0.0f, 0.0f, 0.0f};
+
+    // A mesh to merge, where it goes, and the colour of its boxes that have none.
+    struct Part {
+        std::shared_ptr<const Mesh> mesh;
+        glm::mat4 matrix{1.0f};
+        Color color = kNoColor;
+    };
+
     // One box in the mesh's own space.
-    static std::shared_ptr<Mesh> Box(const glm::vec3& center, const glm::vec3& size);
+    static std::shared_ptr<Mesh> Box(const glm::vec3& center, const glm::vec3& size, Color color = kNoColor);
     // The meshes with their matrices applied, in order.
-    static std::shared_ptr<Mesh> Combine(const std::vector<std::pair<std::shared_ptr<const Mesh>, glm::mat4>>& parts);
+    static std::shared_ptr<Mesh> Combine(const std::vector<Part>& parts);
 
     // Unit cubes (-0.5..0.5) and where each goes.
     const std::vector<glm::mat4>& boxes() const { return boxes_; }
+    // Box i's colour, alpha 0 for none.
+    const Color& ColorOf(std::size_t i) const { return colors_[i]; }
     // Box i placed by `toWorld`.
     OrientedBox Placed(std::size_t i, const glm::mat4& toWorld) const;
     glm::vec3 Center() const;
 
 private:
     std::vector<glm::mat4> boxes_;
+    std::vector<Color> colors_;  // one per box
 };
 
 }  // namespace rt

@@ -23,11 +23,18 @@ glm::vec3 MeshRenderer::SortPoint() const {
     return transform()->TransformPoint(mesh ? mesh->Center() : glm::vec3(0.0f));
 }
 
+Material MeshRenderer::Look() const { return material ? *material : Material{tag(), Mesh::kNoColor}; }
+
+Color MeshRenderer::Fill(const BoxLooks& looks) const {
+    const Material look = Look();
+    return look.color.a > 0.0f ? look.color : looks.StyleFor(look.style).fill;
+}
+
 void MeshRenderer::Draw(RenderContext& ctx) {
     const auto* filter = GetComponent<MeshFilter>();
     auto mesh = filter ? filter->sharedMesh() : nullptr;
     if (!mesh) return;
-    const Material look = material ? *material : Material{tag(), {0, 0, 0, 0}};
+    const Material look = Look();
     if (mesh != drawnMesh_ || material != drawnMaterial_ || look.style != drawnLook_.style ||
         look.color != drawnLook_.color || transform()->version() != drawnVersion_) {
         cache_.Invalidate();
@@ -40,8 +47,11 @@ void MeshRenderer::Draw(RenderContext& ctx) {
     if (look.color.a > 0.0f) style.fill = look.color;
     const glm::mat4& toWorld = transform()->localToWorldMatrix();
     cache_.Draw(ctx.list, ctx.view, [&](DrawList& list, glm::vec2 shift) {
-        for (std::size_t i = 0; i < mesh->boxes().size(); ++i)
-            BoxPainter::Paint(list, ctx.view, shift, mesh->Placed(i, toWorld), style, 0.0);
+        for (std::size_t i = 0; i < mesh->boxes().size(); ++i) {
+            BoxStyle boxStyle = style;
+            if (mesh->ColorOf(i).a > 0.0f) boxStyle.fill = mesh->ColorOf(i);
+            BoxPainter::Paint(list, ctx.view, shift, mesh->Placed(i, toWorld), boxStyle, 0.0);
+        }
     });
 }
 

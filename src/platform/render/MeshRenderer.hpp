@@ -1,7 +1,7 @@
 #pragma once
 // Draws its object's mesh in its material's box style (without one, in the style its object's
-// tag names). The tessellation is cached until the mesh or the object moves, so a chunk's
-// merged decor costs one copy per frame.
+// tag names); a box with a colour of its own is filled with it. The tessellation is cached until
+// the mesh or the object moves, so a chunk's merged decor costs one copy per frame.
 #include "platform/render/CachedGeometry.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Renderer.hpp"
@@ -11,6 +11,7 @@
 
 namespace rt {
 
+struct BoxLooks;
 class Mesh;
 
 class MeshRenderer : public Renderer {
@@ -21,8 +22,13 @@ public:
 
     glm::vec3 SortPoint() const override;
     void Draw(RenderContext& ctx) override;
+    // The fill its boxes without a colour of their own are drawn in, with these looks.
+    Color Fill(const BoxLooks& looks) const;
 
 private:
+    // The material, or the style its object's tag names.
+    Material Look() const;
+
     // What the cache was painted from.
     CachedGeometry cache_;
     std::shared_ptr<const Mesh> drawnMesh_;

@@ -51,6 +51,7 @@ public:
 
     // Null for none. The stage's boxes are made again in the new styles.
     void SetBoxLooks(std::shared_ptr<const BoxLooks> looks);
+    const BoxLooks& boxLooks() const { return *boxes_; }
     FigureArt& figures() { return figures_; }
 
     ScreenshotRequests& screenshots() { return screenshots_; }

@@ -90,6 +90,21 @@ TEST_F(StageDrawables, MergedMeshDrawsItsPartsAndFollowsItsObject) {
     EXPECT_EQ(Frame().At(160 - 90, 90 - 45), (Rgba8{0, 0, 255, 255}));
 }
 
+TEST_F(StageDrawables, MergedPartsKeepTheirColoursAndTheRestTakeTheMaterials) {
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    auto own = Mesh::Box({0, 0, 0}, {0.4f, 0.4f, 0.4f}, green);  // a colour of its own outlasts the part's
+    auto* decor = GameObject::Create("Combine_Obj@0");
+    decor->AddComponent<MeshFilter>()->SetSharedMesh(
+        Mesh::Combine({{Mesh::Box({0, 0, 0}, {0.4f, 0.4f, 0.4f}), glm::translate(glm::mat4(1), {-1, 0, 0}), red},
+                       {own, glm::mat4(1), red},
+                       {Mesh::Box({1, 0, 0}, {0.4f, 0.4f, 0.4f}), glm::mat4(1)}}));
+    decor->AddComponent<MeshRenderer>()->material = std::make_shared<Material>(Material{"plain", {0, 0, 1, 1}});
+    const Image& image = Frame();
+    EXPECT_EQ(image.At(160 - 90, 90), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(image.At(160, 90), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(image.At(160 + 90, 90), (Rgba8{0, 0, 255, 255}));
+}
+
 TEST_F(StageDrawables, ShapesTurnWithTheirObjectAndUnknownShapesDrawNothing) {
     auto* coin = GameObject::Create("mesh_money0");
     auto* shape = coin->AddComponent<ShapeRenderer>();
