@@ -325,6 +325,8 @@ void Manager::AttackStop() { PlayInput().AttackStop(); }
 
 void Manager::MoveJostickDir_Init() { PlayInput().MoveJostickDir_Init(); }
 
+void Manager::TutoCtl(int n) { PlayInput().TutoCtl(n); }
+
 // ---------------------------------------------------------------- registries and queries
 
 void Manager::AddZombie(UnitZombie* zombie) { Units().AddZombie(zombie); }

@@ -214,6 +214,8 @@ public:
     void AttackStop();
     // The remembered direction goes back to where the hero faces.
     void MoveJostickDir_Init();
+    // The tutorial's hold on the attack buttons as a stage begins: 0 with the prologue, 1 without.
+    void TutoCtl(int n);
 
     // ---- unit registries and queries (indexes are below the matching count)
     void AddZombie(UnitZombie* zombie);

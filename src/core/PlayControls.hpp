@@ -27,6 +27,9 @@ public:
     virtual void ReleaseControlButtons() = 0;
     virtual void AttackStop() = 0;
     virtual void MoveJostickDir_Init() = 0;
+    // A stage opening with the prologue (n = 0) in a fresh game keeps the attack button away for
+    // the tutorial to hand out; any other stage (n = 1) shows it.
+    virtual void TutoCtl(int n) = 0;
     // The last horizontal direction the player asked for.
     virtual EnumList::DIR MoveJoystickDir() const = 0;
     virtual void SetMoveJoystickDir(EnumList::DIR dir) = 0;

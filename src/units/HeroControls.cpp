@@ -4,6 +4,8 @@
 #include "core/InGamePause.hpp"
 #include "core/Manager.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "platform/time/Time.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/controls/Controls.hpp"
@@ -142,6 +144,15 @@ void HeroControls::btn_Down() {
 
 void HeroControls::ReleaseControlButtons() {
     for (Ctl_Button* button : rt::FindObjectsOfType<Ctl_Button>()) button->Init();
+}
+
+void HeroControls::TutoCtl(int n) {
+    if (n == 0 && manager_.GetMaxStageNum() != 0) return;
+    // Hidden buttons are looked for too: this is what brings them back.
+    for (rt::Scene* scene : {&rt::SceneManager::GetActiveScene(), &rt::SceneManager::GetPersistentScene()})
+        for (rt::GameObject* root : scene->GetRootGameObjects())
+            for (Ctl_Button* button : root->GetComponentsInChildren<Ctl_Button>(true))
+                if (button->Type == EnumList::BTNLIST::btn_Attack) button->gameObject()->SetActive(n != 0);
 }
 
 void HeroControls::AttackStop() {

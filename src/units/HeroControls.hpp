@@ -27,6 +27,7 @@ public:
     void ReleaseControlButtons() override;
     void AttackStop() override;
     void MoveJostickDir_Init() override;
+    void TutoCtl(int n) override;
     EnumList::DIR MoveJoystickDir() const override { return MoveJoystickDir_; }
     void SetMoveJoystickDir(EnumList::DIR dir) override { MoveJoystickDir_ = dir; }
 

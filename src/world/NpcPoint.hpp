@@ -1,6 +1,6 @@
 #pragma once
 // Where a survivor or a hostile NPC enters the stage, once, when its chunk comes into play near
-// the hero.
+// the hero. A star the point carries rides on the NPC.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 
@@ -19,4 +19,10 @@ public:
     bool Spawn = false;
     bool bShowStar = true;
     int StarNum = 0;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void SpawnNpc();
 };

@@ -27,4 +27,17 @@ public:
 
     // Numbered by the stage's star order.
     void SetStarNum(int n);
+    // Shows the look that tells whether the stored result of this stage already holds the star.
+    void ShowStar();
+    // Rides on `target` as star n; a zombie carrying it is named and gives it up when it dies.
+    void OnFollow(int n, rt::GameObject* target);
+
+protected:
+    void Update() override;
+    void OnDisable() override { bFollow = false; }
+
+private:
+    void Follow();
+    void PlayerCheck();
+    void GetStar();
 };

@@ -7,6 +7,7 @@
 #include "world/MapCombineCheck.hpp"
 #include "world/NpcPoint.hpp"
 #include "world/PlayerStartPoint.hpp"
+#include "world/PoolManager.hpp"
 #include "world/PushObj.hpp"
 #include "world/Snap.hpp"
 #include "world/Star.hpp"
@@ -30,4 +31,5 @@ void RegisterWorldTypes(rt::TypeRegistry& registry) {
     registry.Component<Trigger_CashBox>("Trigger_CashBox");
     registry.Component<ZombiePoint>("ZombiePoint");
     registry.Component<NpcPoint>("NpcPoint");
+    registry.Component<PoolManager>("PoolManager");
 }

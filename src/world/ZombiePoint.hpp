@@ -1,6 +1,7 @@
 #pragma once
 // Where a zombie of one kind enters the stage: each time its chunk comes into play near the hero
-// and its last zombie is gone, it takes a new one from that kind's pool.
+// and its last zombie is gone, it takes a new one from that kind's pool. A star the point carries
+// rides on the zombie until the star is taken in this play.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 
@@ -21,4 +22,12 @@ public:
     bool bShowStar = true;
     int StarNum = 0;
     rt::Ref<rt::GameObject> go_ChildZombie;
+
+protected:
+    void OnEnable() override;
+
+private:
+    // Whether the point's star still waits to be taken in this play.
+    void StarCheck();
+    void SpawnZombie();
 };
