@@ -186,7 +186,9 @@ TEST_F(MapCombineCheckTest, WalkingTheHeroAcrossTheStageKeepsAtMostThreeChunksOf
         for (const auto& list : lists) {
             const std::vector<int> on = Active(list);
             ASSERT_LE(on.size(), 3u) << "at x " << x;
-            if (chunk < 12) EXPECT_TRUE(std::count(on.begin(), on.end(), chunk)) << "at x " << x;
+            if (chunk < 12) {
+                EXPECT_TRUE(std::count(on.begin(), on.end(), chunk)) << "at x " << x;
+            }
             for (int n : on) EXPECT_LE(std::abs(n - chunk), 1) << "at x " << x;
         }
     }
