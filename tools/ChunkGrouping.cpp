@@ -12,12 +12,6 @@
 #include <optional>
 #include <tuple>
 
-namespace {
-
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-}  // namespace
-
 std::optional<int> ChunkGrouping::NumberOf(const rt::GameObject& object) {
     const std::string& name = object.name();
     const std::size_t at = name.find('@');
@@ -61,7 +55,7 @@ rt::GameObject& ChunkGrouping::GetParent(const std::string& parentName, int num)
         parent->transform()->SetPosition({kChunkWidth * static_cast<float>(num), 0.0f, 0.0f});
         parent->SetActive(true);
     }
-    if (Contains(parentName, "BG_Coll") || Contains(parentName, "BG_None")) {
+    if (StageTree::NameHas(*parent, "BG_Coll") || StageTree::NameHas(*parent, "BG_None")) {
         if (stage_.Carries(*parent, "MapCombine")) spdlog::error("MapCombine : Error {}", parent->name());
     } else if (!stage_.Carries(*parent, "MapCombine")) {
         stage_.AddNamed(*parent, "MapCombine");
@@ -136,6 +130,6 @@ void ChunkGrouping::Join(rt::GameObject& object, const char* parentName, MapComb
 }
 
 void ChunkGrouping::MarkCoin(rt::GameObject& object) {
-    if (!Contains(object.name(), "money0") || object.transform()->childCount() == 0) return;
+    if (!StageTree::NameHas(object, "money0") || object.transform()->childCount() == 0) return;
     object.transform()->GetChild(0)->gameObject()->SetName("mesh_money0");
 }

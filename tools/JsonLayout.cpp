@@ -1,10 +1,29 @@
 #include "tools/JsonLayout.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int kStep = 2;
+
+// What a reader looks for first in an object or component entry; other members follow by name,
+// and the lists of components and children close it.
+int Rank(const std::string& key) {
+    static const std::vector<std::string> first = {"component", "prefab", "id", "name", "tag", "layer", "active",
+                                                   "enabled", "transform", "position", "rotation", "scale"};
+    if (key == "components") return 100;
+    if (key == "children") return 101;
+    const auto found = std::find(first.begin(), first.end(), key);
+    return found == first.end() ? 50 : static_cast<int>(found - first.begin());
 }
+
+std::vector<std::string> KeysInOrder(const nlohmann::json& object) {
+    std::vector<std::string> keys;
+    for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
+    std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) { return Rank(a) < Rank(b); });
+    return keys;
+}
+}  // namespace
 
 std::string JsonLayout::Text(const nlohmann::json& value) {
     std::string out;
@@ -40,15 +59,21 @@ void JsonLayout::Put(const nlohmann::json& value, int indent, std::string& out) 
         return;
     }
     const std::string inner(static_cast<std::size_t>(indent + kStep), ' ');
-    const bool object = value.is_object();
-    out += object ? "{\n" : "[\n";
-    bool first = true;
-    for (auto it = value.begin(); it != value.end(); ++it) {
-        if (!first) out += ",\n";
-        first = false;
-        out += inner;
-        if (object) out += nlohmann::json(it.key()).dump() + ": ";
-        Put(*it, indent + kStep, out);
+    const std::string closing = '\n' + std::string(static_cast<std::size_t>(indent), ' ');
+    if (value.is_object()) {
+        out += "{\n";
+        const std::vector<std::string> keys = KeysInOrder(value);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            out += (i > 0 ? ",\n" : "") + inner + nlohmann::json(keys[i]).dump() + ": ";
+            Put(value[keys[i]], indent + kStep, out);
+        }
+        out += closing + "}";
+        return;
     }
-    out += '\n' + std::string(static_cast<std::size_t>(indent), ' ') + (object ? "}" : "]");
+    out += "[\n";
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        out += (i > 0 ? ",\n" : "") + inner;
+        Put(value[i], indent + kStep, out);
+    }
+    out += closing + "]";
 }

@@ -50,10 +50,9 @@ void StageRules::MergedColliders(const StagePreparation& stage, std::vector<Find
 
 void StageRules::GroupMergers(const StagePreparation& stage, std::vector<Finding>& out) {
     stage.stage().Visit([&](rt::GameObject& object) {
-        const std::string& name = object.name();
-        const bool group = name.find("BG_Coll") != std::string::npos || name.find("BG_None") != std::string::npos;
+        const bool group = StageTree::NameHas(object, "BG_Coll") || StageTree::NameHas(object, "BG_None");
         if (group && stage.stage().Carries(object, "MapCombine"))
-            out.push_back({name, "a MapCombine on a collision or always-present group: merging would take its objects"});
+            out.push_back({object.name(), "a MapCombine on a collision or always-present group: merging would take its objects"});
     });
 }
 

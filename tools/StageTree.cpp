@@ -53,6 +53,10 @@ rt::GameObject* StageTree::Named(std::string_view name) const {
     return found;
 }
 
+bool StageTree::NameHas(const rt::GameObject& object, std::string_view part) {
+    return object.name().find(part) != std::string::npos;
+}
+
 bool StageTree::Carries(const rt::GameObject& object, std::string_view typeName) const {
     const rt::ComponentType* type = library_.registry().FindComponent(typeName);
     if (!type) return false;

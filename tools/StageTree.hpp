@@ -34,6 +34,8 @@ public:
     template <class T>
     std::vector<T*> All() const;
 
+    // Whether the object's name holds that text (how the stage marks coins, points and spawners).
+    static bool NameHas(const rt::GameObject& object, std::string_view part);
     // Whether the object carries a component registered under that name (a type a stage may name
     // before its behaviour exists in this build).
     bool Carries(const rt::GameObject& object, std::string_view typeName) const;

@@ -8,10 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-}  // namespace
-
 void ZombieTally::Clear() {
     check_.ZombieCount = 0;
     std::fill(check_.ZombieCountList.begin(), check_.ZombieCountList.end(), 0);
@@ -19,7 +15,7 @@ void ZombieTally::Clear() {
 
 void ZombieTally::ZombieCount_Check(const rt::GameObject& object) {
     const std::string& name = object.name();
-    if (Contains(name, "ZombiePoint")) {
+    if (StageTree::NameHas(object, "ZombiePoint")) {
         const ZombiePoint* point = object.GetComponent<ZombiePoint>();
         if (!point) {
             spdlog::error("{}: named as a zombie point but has no ZombiePoint; not counted", name);
@@ -31,7 +27,7 @@ void ZombieTally::ZombieCount_Check(const rt::GameObject& object) {
         else
             spdlog::error("{}: ZombieNum {} has no place in the count by kind", name, kind);
         ++check_.ZombieCount;
-    } else if ((Contains(name, "LifeObj_Door01_Coll") || Contains(name, "LifeObj_Spawn_0")) &&
+    } else if ((StageTree::NameHas(object, "LifeObj_Door01_Coll") || StageTree::NameHas(object, "LifeObj_Spawn_0")) &&
                stage_.Carries(object, "ZS_EventSpawn")) {
         check_.ZombieCount += kPerSpawner;
     }
