@@ -135,9 +135,16 @@ TEST_F(StageToolTest, PreparingAPreparedStageChangesNoByteAndItThenPassesTheChec
                              fx::Decor("Back", "BG_BACK", 10.0f, 2.0f), fx::Decor("BackWall", "BG_WALL", 9.0f, 1.0f),
                              fx::ZombiePoint("ZombiePoint_0", 0, 7.0f, 0.0f), fx::ZombiePoint("ZombiePoint_1", 3, 14.0f, 1.5f)})
         objects.push_back(more);
+    Json coin = fx::Star("Coin_money0", 8.0f, 0.5f);
+    coin.erase("components");
+    coin["children"] = Json::array({{{"name", "Mesh"}}, {{"name", "Sparkle"}}});
+    objects.push_back(coin);
     const auto file = Stage("Stage_twice", objects);
     ASSERT_EQ(Run({"prepare", file.string()}), 0) << err.str();
     const std::string once = fx::Read(file);
+    Load(file);
+    EXPECT_EQ(Object("Coin_money0").transform()->GetChild(0)->gameObject()->name(), "mesh_money0") << "a coin spins its first child";
+    EXPECT_EQ(Object("Coin_money0").transform()->GetChild(1)->gameObject()->name(), "Sparkle");
     ASSERT_EQ(Run({"prepare", file.string()}), 0) << err.str();
     EXPECT_EQ(fx::Read(file), once);
 
