@@ -6,11 +6,15 @@
 #include "tools/StageTool.hpp"
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    rt::InitLogging(spdlog::level::warn);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // Preparing shows the stage's zombie counts; checking keeps to its findings and faults.
+    rt::InitLogging(!args.empty() && args[0] == "prepare" ? spdlog::level::info : spdlog::level::warn);
     rt::TypeRegistry registry;
     RegisterGameTypes(registry);
     rt::ContentLibrary library(registry);
-    return StageTool(library).Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return StageTool(library).Run(args, std::cout, std::cerr);
 }
