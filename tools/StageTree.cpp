@@ -65,10 +65,8 @@ bool StageTree::Carries(const rt::GameObject& object, std::string_view typeName)
     return false;
 }
 
-bool StageTree::AddNamed(rt::GameObject& object, std::string_view typeName) const {
-    const rt::ComponentType* type = library_.registry().FindComponent(typeName);
-    if (type) type->AddTo(object);
-    return type != nullptr;
+void StageTree::AddNamed(rt::GameObject& object, std::string_view typeName) const {
+    if (const rt::ComponentType* type = library_.registry().FindComponent(typeName)) type->AddTo(object);
 }
 
 void StageTree::Detach(rt::GameObject& object) const { object.transform()->SetParent(holder_->transform(), true); }

@@ -39,8 +39,8 @@ public:
     // Whether the object carries a component registered under that name (a type a stage may name
     // before its behaviour exists in this build).
     bool Carries(const rt::GameObject& object, std::string_view typeName) const;
-    // Adds one registered under that name; false when no such type is registered.
-    bool AddNamed(rt::GameObject& object, std::string_view typeName) const;
+    // Adds one registered under that name, when one is.
+    void AddNamed(rt::GameObject& object, std::string_view typeName) const;
     // Moves the object to the stage's top level, keeping its world placement.
     void Detach(rt::GameObject& object) const;
 
