@@ -92,6 +92,9 @@ std::vector<Case> Cases() {
         {"two start points", twoStarts, true, "stage: has 2 PlayerStartPoint, a stage needs exactly one"},
         {"finish without a box", endWithoutBox, true, "stage: has no StageEnd with a box collider"},
         {"no MapCombineCheck", Without(fx::Complete({}), "MapCombineCheck"), false, "stage: has 0 MapCombineCheck, a stage needs exactly one"},
+        {"left of the first chunk",
+         fx::Complete({{{"name", "Far_Left"}, {"tag", "CLIMB"}, {"transform", {{"position", {-24.5f, 0.0f, 0.0f}}}}}}), true,
+         "MapCombineCheck: Bg_Coll_List entry 12 is BG_Coll@-1, not chunk 12"},
         {"chunk list out of order", ListsOutOfOrder(), false, "MapCombineCheck: Bg_Coll_List entry 0 is BG_Coll@1, not chunk 0"},
         {"not prepared", fx::Complete({}), false, "stage: is not prepared"},
     };

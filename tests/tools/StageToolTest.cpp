@@ -162,6 +162,17 @@ TEST_F(StageToolTest, PreparingAgainCountsTheZombiesOnceNotTwice) {
     EXPECT_EQ(check.ZombieCountList, (std::vector<int>{1, 0, 0, 2, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(StageToolTest, AZombiePointOfAKindPastTheCountByKindOrWithoutItsPointIsCountedOnlyWhereItCan) {
+    Json nameOnly = fx::ZombiePoint("ZombiePoint_Bare", 0, 9.0f, 0.0f);
+    nameOnly.erase("components");
+    const auto file = Stage("Stage_kinds", fx::Complete({fx::ZombiePoint("ZombiePoint_0", 12, 7.0f, 0.0f),
+                                                         fx::ZombiePoint("ZombiePoint_1", -1, 8.0f, 0.0f), nameOnly}));
+    ASSERT_EQ(Run({"prepare", file.string()}), 0) << err.str();
+    const MapCombineCheck& check = Load(file);
+    EXPECT_EQ(check.ZombieCount, 2) << "the points count, the bare name does not";
+    EXPECT_EQ(check.ZombieCountList, std::vector<int>(10, 0));
+}
+
 TEST_F(StageToolTest, ObjectsGoToTheirChunksWhichTheListsHoldInOrderAndKeepTheirWorldPlaces) {
     const std::vector<std::pair<std::string, glm::vec3>> placed = {
         {"Crate_Left", {-9.0f, 0.5f, 0.0f}},   // (int)(-1.125) + 2 = 1
