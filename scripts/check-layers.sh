@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a layer above its own. The order, top to bottom:
-#   app > units > world > meta > rewards > presentation > core > platform
+#   tools > app > units > world > meta > rewards > presentation > core > platform
 # A layer includes only itself and the layers below it; platform (rt) includes no game code.
+# The content tools (tools/) stand above the whole game; nothing in src/ includes them.
 set -euo pipefail
-cd "$(dirname "$0")/../src"
+cd "$(dirname "$0")/.."
 
-LAYERS=(app units world meta rewards presentation core platform)
+LAYERS=(tools app units world meta rewards presentation core platform)
 rank() {
     local i
     for i in "${!LAYERS[@]}"; do [[ ${LAYERS[$i]} == "$1" ]] && { echo "$i"; return; }; done
@@ -18,15 +19,16 @@ while IFS= read -r hit; do
     rest=${hit#*:}
     line=${rest%%:*}
     target=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<<"$rest")
-    own=${file%%/*}
+    own=${file#src/}
+    own=${own%%/*}
     own_rank=$(rank "$own")
     target_rank=$(rank "$target")
     ((target_rank < 0)) && continue  # not one of our folders (a library header)
     if ((target_rank < own_rank)); then
-        echo "src/$file:$line: $own includes $target, a layer above it"
+        echo "$file:$line: $own includes $target, a layer above it"
         bad=1
     fi
-done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' --include='*.hpp' --include='*.cpp' .  | sed 's#^\./##')
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' --include='*.hpp' --include='*.cpp' src tools)
 
 if ((bad)); then
     echo "layers: includes must run downward (${LAYERS[*]})" >&2

@@ -8,7 +8,10 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/time/Time.hpp"
+#include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
+#include "units/UnitZombie.hpp"
+#include "world/ZombiePoint.hpp"
 
 #include "support/DeveloperKeysOn.hpp"
 #include "support/EnumPrint.hpp"
@@ -49,8 +52,12 @@ TEST_F(StageFlow, EnteringTheStagePlacesTheHeroAndListsItsUnits) {
     EXPECT_EQ(manager->GetPlayerPos(), glm::vec3(0.0f));
     EXPECT_TRUE(manager->sc_Player->gameObject()->activeInHierarchy());
     EXPECT_EQ(rt::GameObject::Find("PlayerStartPoint"), nullptr) << "the start point hid itself";
-    EXPECT_EQ(manager->GetZombieCount(), 2);
-    EXPECT_EQ(manager->GetNpcCount(NPCTYPE::Human), 1);
+    // The stage's units come from its points, each when the hero nears it: the lists hold
+    // whichever have come.
+    EXPECT_EQ(rt::FindObjectsOfType<ZombiePoint>().size(), 2u);
+    EXPECT_EQ(manager->GetZombieCount(), static_cast<int>(rt::FindObjectsOfType<UnitZombie>().size()));
+    std::vector<UnitNpc*> npcs = rt::FindObjectsOfType<UnitNpc>();
+    EXPECT_EQ(manager->GetNpcCount(NPCTYPE::Human), static_cast<int>(npcs.size()));
     EXPECT_EQ(manager->GetNpcCount(NPCTYPE::Enemy), 0);
     EXPECT_TRUE(manager->go_Camera[0]->activeSelf());
     EXPECT_TRUE(manager->go_Ui[0]->activeSelf());

@@ -1,6 +1,8 @@
 #include "support/StageRig.hpp"
 
 #include "app/GameTypes.hpp"
+#include "platform/content/Instantiate.hpp"
+#include "platform/scene/EulerAngles.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/LayerMask.hpp"
@@ -36,7 +38,12 @@ UnitPlayer* StageRig::AddHero() {
 }
 
 UnitZombie* StageRig::AddZombie(const std::string& name) {
-    return &Only<UnitZombie>(BuildObjectsOf(library, "Stage_0", {name}), name);
+    const auto zombieKind = library.LoadTemplate("Prefab/Chr/Zombie_000");
+    if (!zombieKind) throw std::runtime_error("no zombie template Prefab/Chr/Zombie_000");
+    // Where the first stage's first zombie point stands, facing the hero's way in.
+    rt::GameObject* zombie = rt::Instantiate(*zombieKind, {8.0f, 0.0f, 0.0f}, rt::QuatFromEuler({0.0f, 180.0f, 0.0f}));
+    zombie->SetName(name);
+    return &Only<UnitZombie>({zombie}, name);
 }
 
 ZS_Camera* StageRig::AddStageCamera() {

@@ -33,7 +33,8 @@ protected:
 
     // The loading scene's hero, the one the manager plays.
     UnitPlayer* AddHero();
-    // A zombie of the first stage, known to the manager.
+    // A zombie of the first stage's first kind (Zombie_000) where its point stands, known to the
+    // manager.
     UnitZombie* AddZombie(const std::string& name = "Zombie_0");
     // The loading scene's stage camera rig, on and the manager's.
     ZS_Camera* AddStageCamera();

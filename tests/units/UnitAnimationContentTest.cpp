@@ -10,6 +10,10 @@
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitZombie.hpp"
+#include "world/NpcPoint.hpp"
+#include "world/ZombiePoint.hpp"
+
+#include <fmt/format.h>
 
 #include "support/StageRig.hpp"
 
@@ -98,6 +102,11 @@ class UnitAnimationContent : public StageRig {};
 TEST_F(UnitAnimationContent, StageUnitsListEveryClipTheyPlayOnceWithItsLoopAndPose) {
     AddHero();
     EnterStage("Stage_0");
+    // The stage's zombies and survivor are the units its points send.
+    for (const ZombiePoint* point : rt::FindObjectsOfType<ZombiePoint>())
+        rt::Instantiate(*library.LoadTemplate(fmt::format("Prefab/Chr/Zombie_{:03}", point->ZombieNum)));
+    for (const NpcPoint* point : rt::FindObjectsOfType<NpcPoint>())
+        rt::Instantiate(*library.LoadTemplate(fmt::format("Prefab/Chr/Npc_{:03}", point->NpcNum)));
     const std::vector<UnitAnimation*> units = rt::FindObjectsOfType<UnitAnimation>();
     ASSERT_EQ(units.size(), 4u);  // hero, two zombies, survivor
     for (UnitAnimation* unit : units) ExpectListsEveryClipItPlays(*unit);

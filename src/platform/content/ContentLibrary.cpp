@@ -9,6 +9,7 @@
 #include "platform/ScopedCount.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/SceneManager.hpp"
+#include "platform/scene/Transform.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -109,6 +110,20 @@ void ContentLibrary::BuildScene(Scene& scene, const std::string& name) {
     const std::vector<GameObject*> made = blueprint.Spawn(scene, registry_, this);
     for (std::size_t i = 0; i < made.size(); ++i)
         if (blueprint.objects[i].parent < 0 && blueprint.objects[i].active) made[i]->SetActive(true);
+}
+
+std::vector<GameObject*> ContentLibrary::BuildScene(GameObject& holder, std::shared_ptr<const Document> scene) {
+    BlueprintCompiler compiler(registry_, *this, std::move(scene));
+    const Blueprint blueprint = compiler.CompileScene();
+    const std::vector<GameObject*> made = blueprint.Spawn(*holder.scene(), registry_, this);
+    std::vector<GameObject*> roots;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (blueprint.objects[i].parent >= 0) continue;
+        made[i]->transform()->SetParent(holder.transform(), false);
+        made[i]->SetActive(blueprint.objects[i].active);
+        roots.push_back(made[i]);
+    }
+    return roots;
 }
 
 bool ContentLibrary::HasScene(const std::string& name) const {

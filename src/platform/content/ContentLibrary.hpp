@@ -13,10 +13,12 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 namespace rt {
 
 class Blueprint;
+class GameObject;
 class Scene;
 
 class ContentLibrary {
@@ -54,6 +56,10 @@ public:
     // linked, then the roots take their active flags in file order. Throws ContentError, leaving
     // the scene as it was.
     void BuildScene(Scene& scene, const std::string& name);
+    // Builds a scene document (read from any folder, or made in memory) below `holder`, every
+    // object keeping its own active flag: nothing wakes while the holder is inactive, as in a
+    // stage being prepared. Returns the file's roots in order. Throws ContentError.
+    std::vector<GameObject*> BuildScene(GameObject& holder, std::shared_ptr<const Document> scene);
     // Whether "Scenes/<name>.scene.json" is there.
     bool HasScene(const std::string& name) const;
     // Makes SceneManager::LoadScene build scenes through the library current at the time, and

@@ -17,12 +17,16 @@ namespace {
 bool IsTransform(const Component& component) { return dynamic_cast<const Transform*>(&component) != nullptr; }
 }  // namespace
 
-nlohmann::json ContentWriter::Write(const GameObject& root) const {
+nlohmann::json ContentWriter::Write(const GameObject& root) const { return WriteScene({&root})["objects"][0]; }
+
+nlohmann::json ContentWriter::WriteScene(const std::vector<const GameObject*>& roots) const {
     WriteContext ctx(library_);
     int objects = 0;
     int components = 0;
-    NameAll(root, ctx, objects, components);
-    return Entry(root, ctx);
+    for (const GameObject* root : roots) NameAll(*root, ctx, objects, components);
+    nlohmann::json entries = nlohmann::json::array();
+    for (const GameObject* root : roots) entries.push_back(Entry(*root, ctx));
+    return {{"objects", std::move(entries)}};
 }
 
 void ContentWriter::NameAll(const GameObject& object, WriteContext& ctx, int& objects, int& components) const {

@@ -3,6 +3,8 @@
 // children, in the same format the loader reads.
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 namespace rt {
 
 class ContentLibrary;
@@ -18,6 +20,9 @@ public:
     // Every object and component gets an id ("o0", "c0", ...). Throws std::invalid_argument for a
     // component of an unregistered type or a reference that leaves the hierarchy.
     nlohmann::json Write(const GameObject& root) const;
+    // A scene file {"objects": [...]} of these roots, ids running on across them so references
+    // may cross from one root's hierarchy to another's.
+    nlohmann::json WriteScene(const std::vector<const GameObject*>& roots) const;
 
 private:
     void NameAll(const GameObject& object, WriteContext& ctx, int& objects, int& components) const;

@@ -1,4 +1,6 @@
 #include "platform/content/ContentTypes.hpp"
+#include "platform/content/ContentWriter.hpp"
+#include "platform/content/Document.hpp"
 #include "platform/scene/Journal.hpp"
 
 #include "platform/scene/Scene.hpp"
@@ -92,6 +94,45 @@ TEST_F(SceneLoadTest, SceneWithNoFileIsLoggedAndTheCurrentSceneStays) {
     EXPECT_NE(log.text().find("[error] LoadScene('Stage_42'): there is no such scene"), std::string::npos) << log.text();
     EXPECT_TRUE(library.HasScene("Overrides"));
     EXPECT_FALSE(library.HasScene("Stage_42"));
+}
+
+}  // namespace
+
+namespace {
+
+class WrittenSceneTest : public content_test::ContentFixture {};
+
+TEST_F(WrittenSceneTest, BuildsBackBelowAHolderAsleepUntilItWakesWithReferencesAcrossRoots) {
+    rt::GameObject* first = rt::GameObject::Create("First", engine.activeScene(), false);
+    auto* probe = first->AddComponent<Probe>();
+    probe->Hp = 3;
+    rt::GameObject* second = rt::GameObject::Create("Second", engine.activeScene(), false);
+    rt::GameObject* inside = rt::GameObject::Create("Inside", engine.activeScene(), false);
+    inside->transform()->SetParent(second->transform(), false);
+    inside->SetActive(true);
+    probe->Target = inside;
+    probe->Anchor = second->transform();
+
+    auto document = std::make_shared<rt::Document>();
+    document->file = "written";
+    document->root = rt::ContentWriter(registry, &library).WriteScene({first, second});
+    rt::GameObject* holder = rt::GameObject::Create("Holder", engine.activeScene(), false);
+    Calls().clear();
+    const std::vector<rt::GameObject*> roots = library.BuildScene(*holder, document);
+
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(Calls(), std::vector<std::string>{}) << "nothing wakes below a sleeping holder";
+    EXPECT_FALSE(roots[0]->activeSelf()) << "each keeps its own flag";
+    EXPECT_EQ(roots[1]->transform()->parent(), holder->transform());
+    const auto* copy = roots[0]->GetComponent<Probe>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Target.get(), roots[1]->transform()->GetChild(0)->gameObject());
+    EXPECT_EQ(copy->Anchor.get(), roots[1]->transform());
+
+    roots[0]->SetActive(true);
+    EXPECT_EQ(Calls(), std::vector<std::string>{}) << "still asleep below the holder";
+    holder->SetActive(true);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"First.Awake(3)", "First.OnEnable(3)"}));
 }
 
 }  // namespace
