@@ -63,7 +63,7 @@ void MapCombine::CreateCombineMesh() {
         if (parts.empty()) layer = child->layer();
         const auto* look = child->GetComponent<rt::MeshRenderer>();
         parts.push_back({filter->sharedMesh(), child->transform()->localToWorldMatrix(),
-                         look ? look->Fill(looks) : rt::Mesh::kNoColor});
+                         look ? look->Fill(looks) : rt::Mesh::kNoColor, look ? look->Look().style : ""});
     }
     auto* merged = rt::GameObject::Create(name() + "_Combine");
     merged->SetLayer(layer);

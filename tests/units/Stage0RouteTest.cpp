@@ -19,9 +19,7 @@ protected:
 };
 
 TEST_F(Stage0Route, FromTheStartOverTheFirstFloorToTheExit) {
-    auto* crate = rt::GameObject::Find("Crate_0");
-    ASSERT_NE(crate, nullptr);
-    ASSERT_NE(crate->GetComponent<PushObj>(), nullptr);
+    EXPECT_EQ(rt::GameObject::Find("Crate_0"), nullptr) << "the crate's stretch of the stage is not in play yet";
     EXPECT_TRUE(In(UNITACTION::idle));
     EXPECT_FLOAT_EQ(Shown().y, 0.0f) << "standing at the start point";
 
@@ -47,6 +45,9 @@ TEST_F(Stage0Route, FromTheStartOverTheFirstFloorToTheExit) {
     }, 12.0)) << "at the crate";
     EXPECT_TRUE(fell) << "dropped off the far end of the first floor";
     EXPECT_EQ(hero->FloorNum, 0);
+    auto* crate = rt::GameObject::Find("Crate_0");
+    ASSERT_NE(crate, nullptr) << "in play once the hero is near";
+    ASSERT_NE(crate->GetComponent<PushObj>(), nullptr);
     const float crateX = crate->transform()->position().x;
     Hold(DIR::Right, 60);
     EXPECT_GT(crate->transform()->position().x, crateX + 0.25f) << "pushed along";

@@ -10,6 +10,7 @@
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitZombie.hpp"
+#include "world/MapCombineCheck.hpp"
 #include "world/NpcPoint.hpp"
 #include "world/ZombiePoint.hpp"
 
@@ -102,10 +103,11 @@ class UnitAnimationContent : public StageRig {};
 TEST_F(UnitAnimationContent, StageUnitsListEveryClipTheyPlayOnceWithItsLoopAndPose) {
     AddHero();
     EnterStage("Stage_0");
-    // The stage's zombies and survivor are the units its points send.
-    for (const ZombiePoint* point : rt::FindObjectsOfType<ZombiePoint>())
+    // The stage's zombies and survivor are the units its points send, far ones included.
+    const rt::GameObject& stage = *rt::FindObjectOfType<MapCombineCheck>()->gameObject();
+    for (const ZombiePoint* point : stage.GetComponentsInChildren<ZombiePoint>(true))
         rt::Instantiate(*library.LoadTemplate(fmt::format("Prefab/Chr/Zombie_{:03}", point->ZombieNum)));
-    for (const NpcPoint* point : rt::FindObjectsOfType<NpcPoint>())
+    for (const NpcPoint* point : stage.GetComponentsInChildren<NpcPoint>(true))
         rt::Instantiate(*library.LoadTemplate(fmt::format("Prefab/Chr/Npc_{:03}", point->NpcNum)));
     const std::vector<UnitAnimation*> units = rt::FindObjectsOfType<UnitAnimation>();
     ASSERT_EQ(units.size(), 4u);  // hero, two zombies, survivor

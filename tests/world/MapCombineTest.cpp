@@ -1,5 +1,5 @@
 // A chunk of decor merged as play begins: the material its name calls for, one mesh in place of
-// its parts, drawn as it was drawn before, parts' colours and all.
+// its parts, drawn as it was drawn before, parts' colours and styles and all.
 #include "world/MapCombine.hpp"
 
 #include "platform/content/Resources.hpp"
@@ -77,7 +77,7 @@ TEST_F(MapCombineTest, PlayMergesTheChunkIntoOneMeshThatLooksAsThePartsDid) {
          std::make_shared<rt::Material>(rt::Material{"BG_OBJ", {0.8f, 0.1f, 0.1f, 1.0f}}));
     Part(*chunk, "Table", {0.0f, 0.2f, 1.0f}, {1.2f, 0.6f, 0.4f}, Obj());
     Part(*chunk, "Cupboard", {1.6f, 0.4f, 1.5f}, {0.8f, 1.4f, 0.4f},
-         std::make_shared<rt::Material>(rt::Material{"BG_OBJ", {0.2f, 0.7f, 0.3f, 1.0f}}));
+         std::make_shared<rt::Material>(rt::Material{"door", {0.2f, 0.7f, 0.3f, 1.0f}}));
     rt::GameObject::Create("Marker")->transform()->SetParent(chunk->transform());  // no mesh: dropped
     Frames(1);
     const rt::Image before = backend.image();
@@ -93,6 +93,8 @@ TEST_F(MapCombineTest, PlayMergesTheChunkIntoOneMeshThatLooksAsThePartsDid) {
     EXPECT_EQ(mesh->ColorOf(0), (rt::Color{0.8f, 0.1f, 0.1f, 1.0f}));
     EXPECT_EQ(mesh->ColorOf(1), renderer.boxLooks().StyleFor("BG_OBJ").fill) << "the material's style fill";
     EXPECT_EQ(mesh->ColorOf(2), (rt::Color{0.2f, 0.7f, 0.3f, 1.0f}));
+    EXPECT_EQ(mesh->StyleOf(2), "door") << "a door keeps its panels in the merged mesh";
+    EXPECT_EQ(mesh->StyleOf(1), "BG_OBJ");
     const glm::vec3 placed = mesh->Placed(2, merged->transform()->localToWorldMatrix()).center;
     EXPECT_LT(glm::distance(placed, glm::vec3(1.6f, 0.4f, 1.5f)), 1e-5f) << "in place, in world space";
 

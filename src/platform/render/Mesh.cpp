@@ -12,6 +12,7 @@ std::shared_ptr<Mesh> Mesh::Box(const glm::vec3& center, const glm::vec3& size, 
     auto mesh = std::make_shared<Mesh>();
     mesh->boxes_.push_back(glm::scale(glm::translate(glm::mat4(1.0f), center), size));
     mesh->colors_.push_back(color);
+    mesh->styles_.emplace_back();
     return mesh;
 }
 
@@ -23,6 +24,8 @@ std::shared_ptr<Mesh> Mesh::Combine(const std::vector<Part>& parts) {
             mesh->boxes_.push_back(part.matrix * part.mesh->boxes_[i]);
             const Color& own = part.mesh->colors_[i];
             mesh->colors_.push_back(own.a > 0.0f ? own : part.color);
+            const std::string& style = part.mesh->styles_[i];
+            mesh->styles_.push_back(style.empty() ? part.style : style);
         }
     }
     return mesh;

@@ -48,7 +48,7 @@ void MeshRenderer::Draw(RenderContext& ctx) {
     const glm::mat4& toWorld = transform()->localToWorldMatrix();
     cache_.Draw(ctx.list, ctx.view, [&](DrawList& list, glm::vec2 shift) {
         for (std::size_t i = 0; i < mesh->boxes().size(); ++i) {
-            BoxStyle boxStyle = style;
+            BoxStyle boxStyle = mesh->StyleOf(i).empty() ? style : ctx.boxes.StyleFor(mesh->StyleOf(i));
             if (mesh->ColorOf(i).a > 0.0f) boxStyle.fill = mesh->ColorOf(i);
             BoxPainter::Paint(list, ctx.view, shift, mesh->Placed(i, toWorld), boxStyle, 0.0);
         }

@@ -24,11 +24,10 @@ public:
     void Draw(RenderContext& ctx) override;
     // The fill its boxes without a colour of their own are drawn in, with these looks.
     Color Fill(const BoxLooks& looks) const;
-
-private:
     // The material, or the style its object's tag names.
     Material Look() const;
 
+private:
     // What the cache was painted from.
     CachedGeometry cache_;
     std::shared_ptr<const Mesh> drawnMesh_;
