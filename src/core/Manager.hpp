@@ -26,6 +26,7 @@ class ChrList;
 class GameFlow;
 class InGamePause;
 class PlayControls;
+class ResultScreen;
 class StageEventRunner;
 class TimeScaleControl;
 class UnitRoster;
@@ -67,6 +68,8 @@ public:
     std::shared_ptr<Entity_Language> Text_Language;  // the text table
     rt::Ref<ZS_Camera> sc_Camera;                    // the stage camera's controller
     rt::Ref<InGamePause> sc_InGamePause;             // the pause window
+    rt::Ref<ResultScreen> sc_StageComplete;          // the stage-complete screen
+    rt::Ref<ResultScreen> sc_YouDie;                 // the death screen
 
     // ---- state
     rt::Ref<UnitPlayer> sc_Player;
