@@ -1,6 +1,7 @@
 #include "meta/StageComplete.hpp"
 
 #include "core/Info.hpp"
+#include "core/csKey.hpp"
 #include "core/Manager.hpp"
 #include "core/Sound.hpp"
 #include "meta/RevealSteps.hpp"
@@ -17,6 +18,7 @@
 #include "platform/ui/widgets/Button.hpp"
 #include "platform/ui/widgets/Label.hpp"
 #include "platform/ui/widgets/ProgressBar.hpp"
+#include "rewards/AdsModify.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +123,7 @@ void StageComplete::Init() {
     SetActive(go_addHealthTip, false);
     SetActive(go_btn_GoMenu, false);
     SuperVideo_Init();
+    SetText(SuperVideoResultLabel.get(), "");  // the last bonus belongs to the last result
     if (SuperVideoProgressBar)
         SuperVideoProgressBar->SetValue(static_cast<float>(superVideo.Get()) / Info::StageEndSuperVideoCount);
     bMoneyMul = false;
@@ -129,7 +132,6 @@ void StageComplete::Init() {
     SetActive(go_MulLabel, false);
     for (const auto& label : Label_MulList)
         if (label) SetActive(label->gameObject(), false);
-    videoPending_ = false;
 }
 
 void StageComplete::SuperVideo_Init() {
@@ -312,6 +314,33 @@ void StageComplete::btn_GoMenu() {
     manager->btn_GoMenu();
 }
 
-bool StageComplete::VideoReady() const { return false; }
+bool StageComplete::VideoReady() const { return AdsModify::Instance()->IsVideoReady(); }
 
-bool StageComplete::PlayVideo(int) { return false; }
+bool StageComplete::PlayVideo(int type) {
+    AdsModify* ads = AdsModify::Instance();
+    if (type == kMulVideo && !ads->IsVideoReady()) return false;
+    // A video closed early gives nothing; the buttons are gone all the same.
+    ads->ShowVideo([screen = rt::Ref<StageComplete>(this), type] {
+        if (screen) screen->VideoWatched(type);
+    }, {});
+    return true;
+}
+
+void StageComplete::VideoWatched(int type) {
+    if (type == kMulVideo) {
+        Manager::Instance()->SaveAddVideTime();
+        csKey::ZeroVideoTime(csKey::VIDETIMELIST::MoneyMul);
+        PayMultiplier(1, Info::StageEndMultiMoney);
+        return;
+    }
+    const int factor = rt::Random::Range(kBonusMin, kBonusMax + 1);
+    // Zeroed before the pay, so the bonus can never be offered twice for one video.
+    superVideo.Set(0);
+    PayMultiplier(2, factor);
+    superVideoCount.Kill();
+    superVideoCount = rt::Tweens::Count(0, factor, kBonusCountSeconds, [label = SuperVideoResultLabel](int n) {
+                          if (label) label->text = rt::Format("X {0}", n);
+                      })
+                          .SetEase(rt::Ease::Linear)
+                          .SetUpdate(true);
+}

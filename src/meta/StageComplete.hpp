@@ -122,7 +122,6 @@ private:
     rt::Tween superVideoScale;  // the bonus button's pulse
     rt::Tween superVideoCount;  // the bonus result's count
     std::vector<rt::Ref<rt::GameObject>> madeEffects_;  // the star effects of this opening
-    bool videoPending_ = false;  // a multiplier video of this result is playing
     float cashShakeTime_ = 0.0f;
     glm::vec3 cashRest_{0.0f};
 };

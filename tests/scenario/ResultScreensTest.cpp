@@ -4,6 +4,8 @@
 #include "core/Manager.hpp"
 #include "meta/StageComplete.hpp"
 #include "meta/YouDie.hpp"
+#include "core/csKey.hpp"
+#include "platform/ads/ScriptedAdsSdk.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/store/Prefs.hpp"
@@ -11,6 +13,7 @@
 #include "platform/ui/widgets/Button.hpp"
 #include "platform/ui/widgets/Label.hpp"
 #include "platform/ui/widgets/ProgressBar.hpp"
+#include "rewards/AdsModify.hpp"
 #include "units/UnitPlayer.hpp"
 
 #include "support/EnumPrint.hpp"
@@ -29,6 +32,14 @@ using BASEINFOTYPE = EnumList::BASEINFOTYPE;
 
 class ResultScreens : public GameFixture {
 protected:
+    // The videos come from a scripted provider: one loads at start-up, unless a test says otherwise.
+    void SetUp() override {
+        AdsModify::SetSdk(&ads);
+        ads.QueueLoadReady();
+        GameFixture::SetUp();
+    }
+    void TearDown() override { AdsModify::SetSdk(nullptr); }
+
     StageComplete& Screen() { return dynamic_cast<StageComplete&>(*manager->sc_StageComplete); }
     YouDie& DeathScreen() { return dynamic_cast<YouDie&>(*manager->sc_YouDie); }
 
@@ -54,9 +65,13 @@ protected:
     void PressMultiplier(int type) { Screen().btn_MoneyMul(&Child(Screen(), "btn_MoneyMul@" + std::to_string(type))); }
     std::string LabelText(const rt::Ref<rt::ui::Label>& label) { return label->text; }
     int Money() { return manager->GetBaseInfo(BASEINFOTYPE::Money_0); }
+    // Frames enough for the provider to answer a showing and the next load.
+    void VideoFrames() { Settle(0.1); }
     std::string SavedBaseInfo() {
         return record_bytes::Decode(record_bytes::ReadFile(data.saves() / "BaseInfo.dat")).value_or("?");
     }
+
+    rt::ScriptedAdsSdk ads;
 };
 
 TEST_F(ResultScreens, WinningRevealsTheStarsOnRealTimeAndCountsTheMoney) {
@@ -294,6 +309,106 @@ TEST_F(ResultScreens, DyingShowsTheDeathScreenAndTheMapButtonDropsTheStagesStars
     EXPECT_EQ(rt::Time::timeScale(), 1.0f);
     EXPECT_EQ(manager->GetStageStar(0, 0, 0), 0) << "nothing stored of the lost run";
     EXPECT_EQ(Money(), money) << "the money picked up stays";
+}
+
+TEST_F(ResultScreens, AWatchedVideoPaysThreeTimesTheMoneyOnce) {
+    ToMap();
+    manager->SetBaseInfo(BASEINFOTYPE::CashCount, 30);
+    EnterStage0();
+    PickUpMoney(40);
+    const int before = Money();
+    Finish();
+    ASSERT_TRUE(AdsModify::Instance()->IsVideoReady());
+    ASSERT_TRUE(Screen().btn_mul_video->activeSelf());
+    ads.QueueShowCompleted(2);
+    ads.QueueLoadReady();
+    PressMultiplier(StageComplete::kMulVideo);
+    EXPECT_FALSE(Screen().MultiplierOffered()) << "gone as the video starts";
+    EXPECT_EQ(Money(), before) << "nothing before the end of the video";
+    ads.Tick();
+    ads.Tick();
+    VideoFrames();
+    EXPECT_EQ(Money(), before + 40 * 3);
+    EXPECT_NE(SavedBaseInfo().find("/" + std::to_string(before + 120) + "/"), std::string::npos) << SavedBaseInfo();
+    EXPECT_EQ(csKey::GetVideoTime(csKey::VIDETIMELIST::MoneyMul), 0);
+    PressMultiplier(StageComplete::kMulCash);
+    PressMultiplier(StageComplete::kMulVideo);
+    VideoFrames();
+    EXPECT_EQ(Money(), before + 120) << "one multiplier per result";
+    EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::CashCount), 30);
+    RevealAll();
+    Settle(1.0);
+    EXPECT_EQ(Screen().Label_MulList[1]->text, "120");
+}
+
+TEST_F(ResultScreens, AVideoClosedEarlyPaysNothingAndTheMultipliersStayGone) {
+    EnterStage0();
+    PickUpMoney(40);
+    const int before = Money();
+    Finish();
+    ads.QueueShowSkipped();
+    PressMultiplier(StageComplete::kMulVideo);
+    VideoFrames();
+    EXPECT_EQ(Money(), before);
+    EXPECT_FALSE(Screen().MultiplierOffered());
+}
+
+TEST_F(ResultScreens, TheFifthCompletionOffersTheBonusVideoAndItPaysSixToTenTimes) {
+    for (int completion = 1; completion <= 4; ++completion) {
+        EnterStage0();
+        Finish();
+        EXPECT_FALSE(Screen().btn_super_video->isEnabled()) << completion;
+        Screen().btn_GoMenu();
+    }
+    EnterStage0();
+    PickUpMoney(40);
+    const int before = Money();
+    Finish();
+    StageComplete& screen = Screen();
+    EXPECT_TRUE(screen.btn_super_video->isEnabled());
+    EXPECT_FALSE(screen.btn_mul_video->activeSelf()) << "the bonus takes the video's place";
+    EXPECT_FLOAT_EQ(screen.SuperVideoProgressBar->value(), 1.0f);
+    rt::Transform& pulse = *screen.btn_super_video->transform();
+    Settle(0.25);
+    EXPECT_GT(pulse.localScale().x, 1.05f) << "the bonus button pulses";
+
+    ads.QueueShowCompleted();
+    ads.QueueLoadReady();
+    PressMultiplier(StageComplete::kMulSuperVideo);
+    VideoFrames();
+    const int paid = Money() - before;
+    EXPECT_EQ(paid % 40, 0);
+    const int factor = paid / 40;
+    EXPECT_GE(factor, 6);
+    EXPECT_LE(factor, 10);
+    EXPECT_EQ(rt::Prefs::Secure().GetInt("SuperVideoCount", -1), 0);
+    Settle(1.6);
+    EXPECT_EQ(screen.SuperVideoResultLabel->text, "X " + std::to_string(factor));
+    EXPECT_EQ(screen.Label_MulList[2]->text, std::to_string(40 * factor));
+    screen.btn_GoMenu();
+
+    EnterStage0();
+    Finish();
+    EXPECT_FALSE(Screen().btn_super_video->isEnabled()) << "counting again from one";
+    EXPECT_FLOAT_EQ(Screen().SuperVideoProgressBar->value(), 0.2f);
+    EXPECT_EQ(Screen().SuperVideoResultLabel->text, "");
+}
+
+TEST_F(ResultScreens, WithoutAReadyVideoTheBonusWaitsAndTheCountKeepsRising) {
+    ASSERT_NO_FATAL_FAILURE(ToMap());
+    rt::Prefs::Secure().SetInt("SuperVideoCount", 4);
+    ads.QueueShowCompleted();  // spends the one loaded video elsewhere; the next load fails
+    AdsModify::Instance()->ShowVideo([] {}, {});
+    VideoFrames();
+    ASSERT_FALSE(AdsModify::Instance()->IsVideoReady());
+    for (const int count : {5, 6}) {
+        EnterStage0();
+        Finish();
+        EXPECT_EQ(rt::Prefs::Secure().GetInt("SuperVideoCount", -1), count);
+        EXPECT_FALSE(Screen().btn_super_video->isEnabled());
+        EXPECT_TRUE(Screen().btn_mul_video->activeSelf());
+        Screen().btn_GoMenu();
+    }
 }
 
 }  // namespace
