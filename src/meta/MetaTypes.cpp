@@ -1,6 +1,7 @@
 #include "meta/MetaTypes.hpp"
 
 #include "meta/Menu.hpp"
+#include "meta/MoveStar.hpp"
 #include "meta/StageComplete.hpp"
 #include "meta/YouDie.hpp"
 #include "platform/content/TypeRegistry.hpp"
@@ -8,6 +9,7 @@
 
 void RegisterMetaTypes(rt::TypeRegistry& registry) {
     registry.Component<Menu>("Menu");
+    registry.Component<MoveStar>("MoveStar");
     registry.Component<StageComplete>("StageComplete");
     registry.Component<YouDie>("YouDie");
     // The map's buttons: a stage button hands over the number after the "@" in its name.
