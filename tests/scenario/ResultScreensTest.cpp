@@ -1,5 +1,6 @@
 // How a stage ends and what it pays, headless on the real content: the stage-complete screen with
 // its reveal, refund, count-up and multipliers, and the death screen.
+#include "core/InGamePause.hpp"
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "meta/StageComplete.hpp"
@@ -171,6 +172,9 @@ TEST_F(ResultScreens, TooLittleCashShowsTheNoteAndKeepsTheMultipliers) {
     PickUpMoney(40);
     const int before = Money();
     Finish();
+    const float finishX = manager->GetPlayerPosX();
+    Settle(0.2);
+    EXPECT_GT(manager->GetPlayerPosX(), finishX + 0.1f) << "the winner walks on out of the picture";
     EXPECT_FALSE(Screen().go_alarm_Cube->activeSelf());
     PressMultiplier(StageComplete::kMulCash);
     EXPECT_TRUE(Screen().go_alarm_Cube->activeSelf());
@@ -274,6 +278,18 @@ TEST_F(ResultScreens, ASecondCompletionCountsItsMoneyUpAgain) {
         EXPECT_EQ(Screen().Label_GetMoney->text, "60");
         Screen().btn_GoMenu();
     }
+}
+
+TEST_F(ResultScreens, LeavingAStageFromThePauseWindowDropsItsStars) {
+    EnterStage0();
+    manager->AddStar(1);
+    manager->sc_InGamePause->btn_Open_Game();
+    manager->sc_InGamePause->btn_Exit_Game();
+    ToMap();
+    EXPECT_EQ(manager->GetStageStar(0, 0, 0), 0) << "nothing stored of the left run";
+    EXPECT_FALSE(manager->GetObtainStar()) << "the map shows no new star";
+    EnterStage0();
+    EXPECT_FALSE(manager->GetStageTmpStar(1)) << "the next run starts from the stored result";
 }
 
 TEST_F(ResultScreens, DyingShowsTheDeathScreenAndTheMapButtonDropsTheStagesStars) {
