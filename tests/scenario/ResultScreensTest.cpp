@@ -22,6 +22,7 @@
 #include "support/Program.hpp"
 #include "support/RecordBytes.hpp"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -116,8 +117,12 @@ TEST_F(ResultScreens, WinningRevealsTheStarsOnRealTimeAndCountsTheMoney) {
     EXPECT_FALSE(screen.go_addHealthTip->activeSelf()) << "no third star, no refund";
     EXPECT_FALSE(screen.go_NewItem->activeSelf());
 
-    // No next stage from here: back to the map, the time running again.
+    // No next stage from here: back to the map, the time running again, the play time handed
+    // to the ad clocks.
+    const int clock = csKey::GetVideoTime(csKey::VIDETIMELIST::StartReset);
+    manager->AddVideoTime = 42.7f;
     screen.btn_GoMenu();
+    EXPECT_EQ(csKey::GetVideoTime(csKey::VIDETIMELIST::StartReset), clock + 42);
     ToMap();
     EXPECT_FALSE(screen.gameObject()->activeSelf());
     EXPECT_EQ(rt::Time::timeScale(), 1.0f);
@@ -181,6 +186,21 @@ TEST_F(ResultScreens, TooLittleCashShowsTheNoteAndKeepsTheMultipliers) {
     EXPECT_TRUE(Screen().MultiplierOffered());
     EXPECT_EQ(Money(), before);
     EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::CashCount), 9);
+}
+
+TEST_F(ResultScreens, TheCashIconShakesOnATapAndSettlesBack) {
+    EnterStage0();
+    Finish();
+    RevealAll();
+    rt::Transform& cash = *Screen().tm_Cash;
+    const glm::vec3 rest = cash.localPosition();
+    Screen().btn_img_CashShake();
+    Settle(0.1);
+    EXPECT_NE(cash.localPosition(), rest) << "shaking, the game stopped or not";
+    EXPECT_LE(glm::length(cash.localPosition() - rest), 10.0f);
+    Screen().btn_img_CashShake();  // a tap while it shakes shakes on from the same place
+    Settle(0.6);
+    EXPECT_EQ(cash.localPosition(), rest);
 }
 
 TEST_F(ResultScreens, EveryOpeningRaisesTheStoredCountersAndFillsTheBonusBar) {
