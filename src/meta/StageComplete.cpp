@@ -247,8 +247,7 @@ void StageComplete::ui_ShowMulType(int type, int value) {
         SetNumber(label, value);
     }
     ++MulPosNum;
-    SetActive(go_fx_Money, false);
-    SetActive(go_fx_Money, true);
+    if (go_fx_Money) go_fx_Money->Restart();
     Sound::Instance()->Play(Sound::SOUNDMENU::MoneyMul);
 }
 
@@ -270,7 +269,7 @@ bool StageComplete::MultiplierOffered() const { return go_MoneyMul && go_MoneyMu
 
 void StageComplete::btn_MoneyMul(rt::GameObject* button) {
     const auto type = button ? rt::ui::AtNumber(button->name()) : std::nullopt;
-    if (!type || !MultiplierOffered()) return;
+    if (!type || *type < kMulVideo || *type > kMulSuperVideo || !MultiplierOffered()) return;
     if (*type == kMulCash) {
         if (!CashMul()) return;
     } else if (!PlayVideo(*type)) {

@@ -181,6 +181,9 @@ TEST_F(ResultScreens, TooLittleCashShowsTheNoteAndKeepsTheMultipliers) {
     Settle(0.2);
     EXPECT_GT(manager->GetPlayerPosX(), finishX + 0.1f) << "the winner walks on out of the picture";
     EXPECT_FALSE(Screen().go_alarm_Cube->activeSelf());
+    // A button of no multiplier type takes nothing either (and plays no video).
+    Screen().btn_MoneyMul(rt::GameObject::Create("btn_MoneyMul@7"));
+    EXPECT_TRUE(Screen().MultiplierOffered());
     PressMultiplier(StageComplete::kMulCash);
     EXPECT_TRUE(Screen().go_alarm_Cube->activeSelf());
     EXPECT_TRUE(Screen().MultiplierOffered());
