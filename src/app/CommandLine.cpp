@@ -54,7 +54,7 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_flag("--dev", o.developer,
-                 "Developer keys: Z slow time, X normal time, 0 to the map, 9 hero to the origin, "
+                 "Developer keys: Z slow time, X normal time, 0 to the map, 9 hero to the origin, 8 hero dies, "
                  "Q on the loading screen empties the preferences");
     app.set_version_flag("--version", std::string("kestrune ") + KESTRUNE_VERSION, "Print the version and exit");
     try {

@@ -6,6 +6,7 @@
 #include "app/StageRun.hpp"
 #include "app/GameTypes.hpp"
 #include "app/ManagerWiring.hpp"
+#include "app/RewardVideos.hpp"
 #include "platform/audio/ClipLibrary.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
@@ -152,6 +153,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, Fr
         // The mouse cursor stays away while keys or the pad drive the menus.
         if (window) engine.AddHook(rt::FramePhase::Input, [&ui, window] { window->ShowCursor(!ui.focus().highlightShown()); });
         const QuitFirst quitFirst(engine);
+        const RewardVideos rewardVideos;
         if (options.stage) {
             auto* run = rt::GameObject::Create("StageRun");
             rt::DontDestroyOnLoad(run);

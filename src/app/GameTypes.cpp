@@ -10,6 +10,7 @@
 #include "platform/render/RenderTypes.hpp"
 #include "platform/ui/UiTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
+#include "rewards/RewardsTypes.hpp"
 #include "units/UnitTypes.hpp"
 #include "world/WorldTypes.hpp"
 
@@ -40,5 +41,6 @@ void RegisterGameTypes(rt::TypeRegistry& registry) {
     RegisterUnitTypes(registry);
     RegisterWorldTypes(registry);
     RegisterMetaTypes(registry);
+    RegisterRewardsTypes(registry);
     RegisterPresentationTypes(registry);
 }

@@ -4,6 +4,7 @@
 #include "core/InGameInfo.hpp"
 #include "core/InGamePause.hpp"
 #include "core/Manager.hpp"
+#include "core/ResultScreen.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "units/ChrList.hpp"
 #include "world/ZS_Camera.hpp"
@@ -18,6 +19,8 @@ void Manager::Describe(rt::TypeDescription<Manager>& t) {
         .Field("Text_Language", &Manager::Text_Language)
         .Field("sc_Camera", &Manager::sc_Camera)
         .Field("sc_InGamePause", &Manager::sc_InGamePause)
+        .Field("sc_StageComplete", &Manager::sc_StageComplete)
+        .Field("sc_YouDie", &Manager::sc_YouDie)
         .Field("LightSizeX", &Manager::LightSizeX)
         .Field("LightSizeY", &Manager::LightSizeY);
 }

@@ -4,6 +4,7 @@
 #include "core/InGamePause.hpp"
 #include "core/Manager.hpp"
 #include "core/PlayControls.hpp"
+#include "core/ResultScreen.hpp"
 #include "core/Sound.hpp"
 #include "core/UnitRoster.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -16,6 +17,10 @@ namespace {
 
 void SetActive(const rt::Ref<rt::GameObject>& go, bool state) {
     if (go) go->SetActive(state);
+}
+
+void Hide(const rt::Ref<ResultScreen>& screen) {
+    if (screen) screen->gameObject()->SetActive(false);
 }
 
 void ShowEntry(const std::vector<rt::Ref<rt::GameObject>>& list, std::size_t i) {
@@ -46,6 +51,8 @@ void GameFlow::Menu_Init() {
     manager_.Units().ChooseHero(manager_.PlayerNum);
     // Whatever way the stage was left, the pause window does not come along to the map.
     if (manager_.sc_InGamePause) manager_.sc_InGamePause->PutAway();
+    Hide(manager_.sc_StageComplete);
+    Hide(manager_.sc_YouDie);
     ModeChange(EnumList::MENU::Map);
     SetActive(manager_.go_UiRoot_Play, false);
     BaseInfo_Init();
@@ -103,9 +110,17 @@ rt::Co GameFlow::IE_GameStart(float delay) {
     if (ManagerActive()) manager_.bGamePlay = true;
 }
 
+bool GameFlow::StageOver() const {
+    return manager_.Mode == EnumList::MENU::StageComplete || manager_.Mode == EnumList::MENU::YouDie;
+}
+
 void GameFlow::StageComplete() {
+    // A stage ends once: a second finish would pay the result again, a fall after the win
+    // would take back its stars.
+    if (StageOver()) return;
     manager_.Units().SlowZombies(0.7f);
     ModeChange(EnumList::MENU::StageComplete);
+    if (manager_.sc_StageComplete) manager_.sc_StageComplete->Show();
     // Winning the newest stage unlocks the next one; replaying an older one changes nothing.
     const int stage = manager_.GetCurrentStageNum();
     if (manager_.GetBaseInfo(EnumList::BASEINFOTYPE::Max_0_Stage) == stage) {
@@ -116,8 +131,10 @@ void GameFlow::StageComplete() {
 }
 
 void GameFlow::YouDie() {
+    if (StageOver()) return;
     ModeChange(EnumList::MENU::YouDie);
     // The stars picked up in this run are lost with it.
     manager_.StageStar_Init();
     manager_.Save_BaseInfo();
+    if (manager_.sc_YouDie) manager_.sc_YouDie->Show();
 }

@@ -21,6 +21,8 @@ public:
 
 private:
     void BaseInfo_Init();
+    // The stage has ended already, won or lost.
+    bool StageOver() const;
     // The HUD's stage information and the zombies of the scene.
     void ZombieList_Init();
     void NpcList_Init();

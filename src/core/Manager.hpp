@@ -26,6 +26,7 @@ class ChrList;
 class GameFlow;
 class InGamePause;
 class PlayControls;
+class ResultScreen;
 class StageBlocks;
 class StageEventRunner;
 class TimeScaleControl;
@@ -69,6 +70,8 @@ public:
     rt::Ref<ZS_Camera> sc_Camera;                    // the stage camera's controller
     rt::Ref<InGamePause> sc_InGamePause;             // the pause window
     rt::Ref<StageBlocks> sc_MapCombineCheck;         // the loaded stage's blocks; it sets itself
+    rt::Ref<ResultScreen> sc_StageComplete;          // the stage-complete screen
+    rt::Ref<ResultScreen> sc_YouDie;                 // the death screen
 
     // ---- state
     rt::Ref<UnitPlayer> sc_Player;

@@ -36,6 +36,9 @@ void HeroControls::DeveloperKeys() {
         if (UnitPlayer* hero = Hero()) hero->SetUnitPos(glm::vec3(0.0f));
         manager_.CameraAttach();
     }
+    // The death screen before anything in a stage can kill him.
+    if (controls->Up("HeroDies") && manager_.isGamePlay())
+        if (UnitPlayer* hero = Hero(); hero && !PlayerBlocked()) hero->Death();
 }
 
 void HeroControls::StageKeys() {

@@ -458,6 +458,7 @@ TEST_F(ManagerTest, WinningTheNewestStageUnlocksTheNextOnly) {
         int max, current, expectedMax;
     };
     for (const auto& c : std::vector<Case>{{3, 3, 4}, {5, 2, 5}, {0, 0, 1}, {4, 6, 4}}) {
+        manager->ModeChange(MENU::GamePlay);  // each case a stage of its own being played
         manager->SetBaseInfo(BASEINFOTYPE::Max_0_Stage, c.max);
         manager->SetCurrentStageNum(c.current);
         manager->StageComplete();
@@ -470,6 +471,7 @@ TEST_F(ManagerTest, WinningTheNewestStageIsReportedAsAnUnlock) {
     Child("Loading")->AddComponent<Loading>();  // start-up points the reports at the data folder
     Frames(1);
     for (const auto& [max, current] : std::vector<std::pair<int, int>>{{3, 3}, {5, 2}, {7, 7}}) {
+        manager->ModeChange(MENU::GamePlay);
         manager->SetBaseInfo(BASEINFOTYPE::Max_0_Stage, max);
         manager->SetCurrentStageNum(current);
         manager->StageComplete();

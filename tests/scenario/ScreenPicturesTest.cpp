@@ -1,6 +1,7 @@
 // The real program's screens, drawn headless, against pictures taken of them earlier: the
 // loading screen, the map, the first stage (with and without its touch buttons), its pause
-// window, and the map, its quit dialog and the pause window as keys drive them, must look the
+// window, the map, its quit dialog and the pause window as keys drive them, and the two result
+// screens must look the
 // same after any change to how the renderer finds and orders what it draws.
 // When a screen changes on purpose, run this test with KESTRUNE_UPDATE_SCREENS=1 set to take the
 // new pictures in place of the old ones.
@@ -33,6 +34,7 @@ void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
 constexpr const char* kEnglish = R"({"language": "English"})";
 
 std::string Fixture(const char* file) { return std::string(KESTRUNE_TEST_DIR) + "/fixtures/screens/" + file; }
+const std::string kDemo = std::string(KESTRUNE_CONTENT_DIR) + "/Demo/Stage_0.input";
 
 const Screen kScreens[] = {
     {"loading", "loading.png", {}, 3},
@@ -52,6 +54,11 @@ const Screen kScreens[] = {
     {"map_focus_en", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200, kEnglish},
     {"map_quit_zh", "map_quit_zh.png", {"--input", Fixture("map_quit.input")}, 200},
     {"map_quit_en", "map_quit_en.png", {"--input", Fixture("map_quit.input")}, 200, kEnglish},
+    // The first stage won by the demo's hands, its whole reveal done, in both languages.
+    {"stage_complete_zh", "stage_complete_zh.png", {"--stage", "0", "--input", kDemo}, 1280},
+    {"stage_complete_en", "stage_complete_en.png", {"--stage", "0", "--input", kDemo}, 1280, kEnglish},
+    // The death screen with its map button; the developer key lets the hero die.
+    {"you_die", "you_die.png", {"--dev", "--input", Fixture("you_die.input")}, 450},
 };
 
 // Rasterizing is exact, so a difference beyond rounding is a picture that changed.

@@ -91,10 +91,10 @@ void AdsProvider::Show(RewardVideo video) {
     if (playing_.plan.length <= 0) FinishShow(playing_.plan.end);
 }
 
-void AdsProvider::FinishShow(ShowEnd end) {
-    const auto id = playing_.id;
+void AdsProvider::PostEnding(std::uint64_t id, ShowEnd end) {
     switch (end) {
         case ShowEnd::Completed:
+        case ShowEnd::CompletedAfterClose:
             PostInteraction(id, [](const RewardInteractionListener& l) {
                 if (l.onCompleted) l.onCompleted();
                 if (l.onRewardVerified) l.onRewardVerified(true);
@@ -108,6 +108,12 @@ void AdsProvider::FinishShow(ShowEnd end) {
             PostInteraction(id, [](const RewardInteractionListener& l) { if (l.onError) l.onError(); });
             break;
     }
+}
+
+void AdsProvider::FinishShow(ShowEnd end) {
+    const auto id = playing_.id;
+    const bool late = end == ShowEnd::CompletedAfterClose;
+    if (!late) PostEnding(id, end);
     screen_ = Screen::Closing;
     // The screen frees itself as "closed" is delivered, so a load made in onClosed goes through.
     Post([this, id] {
@@ -117,6 +123,7 @@ void AdsProvider::FinishShow(ShowEnd end) {
         const auto onClosed = video->second.listener.onClosed;
         if (onClosed) onClosed();
     });
+    if (late) PostEnding(id, end);
 }
 
 void AdsProvider::Advance(double amount) {

@@ -32,7 +32,8 @@ public:
     bool IsShowing() const { return screen_ == Screen::Playing; }
 
 protected:
-    enum class ShowEnd { Completed, Skipped, Error };
+    // CompletedAfterClose: a provider that reports the watched video only after it has closed.
+    enum class ShowEnd { Completed, Skipped, Error, CompletedAfterClose };
     struct LoadPlan {
         double wait = 0;  // 0: answered on the next drain
         bool fails = false;
@@ -80,6 +81,7 @@ private:
     void PostInteraction(std::uint64_t id, std::function<void(const RewardInteractionListener&)> event);
     void FinishLoad(const PendingLoad& load);
     void FinishShow(ShowEnd end);
+    void PostEnding(std::uint64_t id, ShowEnd end);
 
     bool initOk_;
     std::string initMessage_;

@@ -29,6 +29,10 @@ void ScriptedAdsSdk::LoadRewardVideo(const AdSlot& slot, RewardVideoLoadListener
     AdsProvider::LoadRewardVideo(slot, std::move(listener));
 }
 
+void ScriptedAdsSdk::QueueShowCompletedAfterClose(int ticks) {
+    showOutcomes_.push_back({static_cast<double>(ticks), ShowEnd::CompletedAfterClose});
+}
+
 AdsProvider::LoadPlan ScriptedAdsSdk::PlanLoad(const AdSlot&) {
     if (loadOutcomes_.empty()) return {0, true, kAdErrorNoFill, "no load outcome was scripted"};
     auto plan = std::move(loadOutcomes_.front());

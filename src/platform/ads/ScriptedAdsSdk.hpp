@@ -24,6 +24,8 @@ public:
     void QueueShowSkipped(int ticks = 0);
     // Shown, then after `ticks`: error and closed.
     void QueueShowError(int ticks = 0);
+    // Shown, then after `ticks`: closed, and only then completed (with the reward callbacks).
+    void QueueShowCompletedAfterClose(int ticks = 0);
     void SetInit(bool ok, std::string message) { SetInitResult(ok, std::move(message)); }
 
     void Tick() { Advance(1); }

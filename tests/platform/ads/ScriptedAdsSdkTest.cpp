@@ -84,6 +84,8 @@ TEST_F(ScriptedAdsSdkTest, ShowingsEndAsScriptedAndAlwaysClose) {
         {"completed after two ticks", [](auto& sdk) { sdk.QueueShowCompleted(2); }, 2, kCompletedEvents},
         {"skipped after one tick", [](auto& sdk) { sdk.QueueShowSkipped(1); }, 1, {"skipped", "closed"}},
         {"error while playing", [](auto& sdk) { sdk.QueueShowError(1); }, 1, {"video error", "closed"}},
+        {"completion reported after the close", [](auto& sdk) { sdk.QueueShowCompletedAfterClose(1); }, 1,
+         {"closed", "completed", "reward verified", "reward arrived"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -86,6 +86,7 @@ TEST_F(UiContentTest, ControlMapAndIconAtlasOfTheGameLoad) {
         {"NormalTime", {rt::KeyCode::X}},
         {"GoToMap", {rt::KeyCode::Alpha0}},
         {"HeroToOrigin", {rt::KeyCode::Alpha9}},
+        {"HeroDies", {rt::KeyCode::Alpha8}},
         {"DeletePrefs", {rt::KeyCode::Q}},
     };
     for (const auto& e : expected) {

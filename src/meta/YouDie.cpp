@@ -1,0 +1,50 @@
+#include "meta/YouDie.hpp"
+
+#include "core/Manager.hpp"
+#include "meta/RevealSteps.hpp"
+#include "platform/content/TypeDescription.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/time/Time.hpp"
+
+namespace {
+
+void SetActive(const rt::Ref<rt::GameObject>& go, bool state) {
+    if (go) go->SetActive(state);
+}
+
+}  // namespace
+
+void YouDie::Describe(rt::TypeDescription<YouDie>& t) {
+    t.Field("go_btn_GoMenu", &YouDie::go_btn_GoMenu)
+        .Field("go_Win", &YouDie::go_Win)
+        .Field("ShowTime", &YouDie::ShowTime);
+}
+
+void YouDie::Show() {
+    gameObject()->SetActive(true);
+    RevealSteps::Reset(ShowNum, OpenTime, bStop);
+    SetActive(go_btn_GoMenu, false);
+    SetActive(go_Win, false);
+}
+
+void YouDie::Update() {
+    if (const auto step = RevealSteps::Advance(ShowTime, rt::Time::unscaledDeltaTime(), ShowNum, OpenTime, bStop))
+        ShowStep(*step);
+}
+
+void YouDie::ShowStep(int step) {
+    Manager* manager = Manager::Instance();
+    if (step == 0) {
+        SetActive(go_Win, true);
+        manager->GameStop();
+        manager->OnTimeScale(-0.1f);
+    } else {
+        SetActive(go_btn_GoMenu, true);
+    }
+}
+
+void YouDie::btn_GoMenu() {
+    Manager* manager = Manager::Instance();
+    manager->OnTimeScale(1.0f);
+    manager->btn_GoMenu();
+}

@@ -1,0 +1,12 @@
+#include "rewards/RewardsTypes.hpp"
+
+#include "platform/content/TypeRegistry.hpp"
+#include "rewards/AdsModify.hpp"
+#include "rewards/NativePopupManager.hpp"
+
+void RegisterRewardsTypes(rt::TypeRegistry& registry) {
+    registry.Enum<rt::AdOrientation>("AdOrientation", {{"Vertical", rt::AdOrientation::Vertical},
+                                                       {"Horizontal", rt::AdOrientation::Horizontal}});
+    registry.Component<AdsModify>("AdsModify");
+    registry.Component<NativePopupManager>("NativePopupManager");
+}
