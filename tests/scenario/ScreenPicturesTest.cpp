@@ -1,7 +1,8 @@
 // The real program's screens, drawn headless, against pictures taken of them earlier: the
 // loading screen, the map, the first stage (with and without its touch buttons), its pause
-// window, and the map, its quit dialog and the pause window as keys drive them, must look the
-// same after any change to how the renderer finds and orders what it draws.
+// window, the map, its quit dialog and the pause window as keys drive them, the simulated rewarded
+// video and the dialog when no video is ready, must look the same after any change to how the
+// renderer finds and orders what it draws.
 // When a screen changes on purpose, run this test with KESTRUNE_UPDATE_SCREENS=1 set to take the
 // new pictures in place of the old ones.
 #include "platform/render/PngFile.hpp"
@@ -52,6 +53,10 @@ const Screen kScreens[] = {
     {"map_focus_en", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200, kEnglish},
     {"map_quit_zh", "map_quit_zh.png", {"--input", Fixture("map_quit.input")}, 200},
     {"map_quit_en", "map_quit_en.png", {"--input", Fixture("map_quit.input")}, 200, kEnglish},
+    // The simulated rewarded video once it may be closed, and the dialog when none is ready.
+    {"reward_video", "reward_video.png", {"--dev", "--input", Fixture("reward_video.input")}, 420},
+    {"no_video_zh", "no_video_zh.png", {"--dev", "--input", Fixture("no_video.input")}, 200},
+    {"no_video_en", "no_video_en.png", {"--dev", "--input", Fixture("no_video.input")}, 200, kEnglish},
 };
 
 // Rasterizing is exact, so a difference beyond rounding is a picture that changed.
