@@ -1,11 +1,10 @@
+#include "rewards/ConfigServer.hpp"
 #include "rewards/TimeControllerRig.hpp"
 
 #include "platform/WarningLog.hpp"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -16,40 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using Key = TimeCtrlKey;
-
-// The configuration service on loopback: GET /capi/config answers with the body and status set,
-// after the delay set; the path and query asked for are kept.
-class ConfigServer {
-public:
-    ConfigServer() {
-        server_.Get("/capi/config", [this](const httplib::Request& req, httplib::Response& res) {
-            asked = req.target;
-            for (auto waited = 0ms; waited < delay && !stopping_; waited += 10ms) std::this_thread::sleep_for(10ms);
-            res.status = status;
-            res.set_content(body, "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~ConfigServer() {
-        stopping_ = true;
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
-        server_.stop();
-        thread_.join();
-    }
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-    std::string body = "{}";
-    int status = 200;
-    std::chrono::milliseconds delay{0};
-    std::string asked;
-
-private:
-    httplib::Server server_;
-    std::atomic<bool> stopping_{false};
-    int port_ = 0;
-    std::thread thread_;
-};
 
 class RemoteConfigTest : public TimeControllerRig {
 protected:
@@ -102,16 +67,14 @@ TEST_F(RemoteConfigTest, RepliesAreAppliedOrIgnoredWithOneLineAndNeverWaitedOn) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        server.body = c.body;
-        server.status = c.status;
-        server.delay = c.delay;
+        server.Answer(c.body, c.status, c.delay);
         UseAddress(server.Address());
         const WarningLog log;
         Restart(86400);  // a day later, so the daily value starts at its amount
         EXPECT_FALSE(controller->IsInitComplete.Value()) << "the start does not wait for the reply";
         engine->Step(1.0 / 60.0);
         ASSERT_TRUE(WaitForInit());
-        EXPECT_EQ(server.asked, "/capi/config?gameid=1027&type=a");
+        EXPECT_EQ(server.Asked(), "/capi/config?gameid=1027&type=a");
         EXPECT_EQ(controller->GetIntDailyRefreshDefaultValue(Key::VideoGachaCount), c.gachaVideos);
         EXPECT_EQ(Daily(Key::VideoGachaCount), c.gachaVideos);
         EXPECT_EQ(controller->GetCountdownDefaultValue(Key::ResetStar), c.resetSeconds);
@@ -137,7 +100,7 @@ TEST_F(RemoteConfigTest, ARefusedConnectionKeepsTheDesignerValues) {
 }
 
 TEST_F(RemoteConfigTest, EveryResumeAsksAgainAndAFailedAskKeepsTheLastGoodAmounts) {
-    server.body = R"({"errno": 100, "info": {"VideoGachaCount": "6"}})";
+    server.Answer(R"({"errno": 100, "info": {"VideoGachaCount": "6"}})");
     UseAddress(server.Address());
     Start();
     ASSERT_TRUE(WaitForInit());
@@ -145,7 +108,7 @@ TEST_F(RemoteConfigTest, EveryResumeAsksAgainAndAFailedAskKeepsTheLastGoodAmount
     EXPECT_EQ(controller->GetJsonDataStr(Key::VideoGachaCount), "6");
     EXPECT_EQ(controller->GetJsonDataStr(Key::ResetStar), "");
 
-    server.body = "garbage";
+    server.Answer("garbage");
     Pass(86400);  // the next day: the daily values come back, at the last good amount
     engine->SetApplicationPaused(true);
     engine->SetApplicationPaused(false);
@@ -155,11 +118,11 @@ TEST_F(RemoteConfigTest, EveryResumeAsksAgainAndAFailedAskKeepsTheLastGoodAmount
 }
 
 TEST_F(RemoteConfigTest, NoAddressAsksNothingAndKeepsTheDesignerValues) {
-    server.body = R"({"VideoGachaCount": "8"})";
+    server.Answer(R"({"VideoGachaCount": "8"})");
     Start();
     EXPECT_TRUE(controller->IsInitComplete.Value());
     EXPECT_EQ(Daily(Key::VideoGachaCount), 3);
-    EXPECT_EQ(server.asked, "");
+    EXPECT_EQ(server.Asked(), "");
 }
 
 }  // namespace
