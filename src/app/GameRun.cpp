@@ -30,6 +30,7 @@
 #include "core/LanguageSetting.hpp"
 #include "presentation/GameArt.hpp"
 #include "presentation/TouchControls.hpp"
+#include "rewards/TimeController.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -97,6 +98,13 @@ void ApplyTouchControlsSetting(const rt::Settings* settings) {
     if (settings) TouchControls::SetShow(TouchControls::FromSettings(*settings));
 }
 
+// Where the daily values' service is asked; none without settings or an address in them.
+void ApplyRemoteConfigSetting(const rt::Settings* settings) {
+    RemoteConfig remote;
+    if (settings) remote.baseAddress = settings->GetString("remoteConfig.baseAddress", "");
+    TimeController::SetRemote(std::move(remote));
+}
+
 }  // namespace
 
 int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, FrameTimes* times) {
@@ -109,6 +117,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, Fr
     const auto settings = PlayerSettings();
     if (settings) LanguageSetting::Apply(*settings);
     ApplyTouchControlsSetting(settings.get());
+    ApplyRemoteConfigSetting(settings.get());
     DeveloperMode::SetEnabled(options.developer);
     if (options.developer) spdlog::info("developer keys on");
     try {

@@ -1,6 +1,7 @@
 #include "app/ManagerWiring.hpp"
 
 #include "core/ManagerParts.hpp"
+#include "rewards/TimedHealthRecovery.hpp"
 #include "units/HeroControls.hpp"
 #include "units/StageUnitRoster.hpp"
 #include "world/StageCameraRelay.hpp"
@@ -11,6 +12,7 @@ void WireManager() {
         parts.units = std::make_unique<StageUnitRoster>(manager);
         parts.controls = std::make_unique<HeroControls>(manager);
         parts.camera = std::make_unique<StageCameraRelay>(manager);
+        parts.health = std::make_unique<TimedHealthRecovery>();
         return parts;
     });
 }

@@ -3,6 +3,7 @@
 #include "core/CameraRelay.hpp"
 #include "core/DeveloperMode.hpp"
 #include "core/GameFlow.hpp"
+#include "core/HealthRecovery.hpp"
 #include "core/Info.hpp"
 #include "core/ManagerParts.hpp"
 #include "core/PlayControls.hpp"
@@ -38,6 +39,7 @@ void Manager::MakeParts() {
     units_ = std::move(parts.units);
     controls_ = std::move(parts.controls);
     camera_ = std::move(parts.camera);
+    health_ = std::move(parts.health);
 }
 
 UnitRoster& Manager::Units() {
@@ -89,6 +91,8 @@ void Manager::Start() {
     // The loading screen has loaded the progress by now (it runs first).
     Save_BaseInfo();
     GachaInfo_Init();
+    if (!units_) MakeParts();
+    if (health_) health_->Start(GetInGameInfo());
     spdlog::info("manager: first frame");
 }
 

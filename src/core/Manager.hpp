@@ -24,6 +24,7 @@
 class CameraRelay;
 class ChrList;
 class GameFlow;
+class HealthRecovery;
 class InGamePause;
 class PlayControls;
 class ResultScreen;
@@ -293,4 +294,5 @@ private:
     std::unique_ptr<UnitRoster> units_;
     std::unique_ptr<PlayControls> controls_;
     std::unique_ptr<CameraRelay> camera_;
+    std::unique_ptr<HealthRecovery> health_;
 };

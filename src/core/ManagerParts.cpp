@@ -1,6 +1,7 @@
 #include "core/ManagerParts.hpp"
 
 #include "core/CameraRelay.hpp"
+#include "core/HealthRecovery.hpp"
 #include "core/PlayControls.hpp"
 #include "core/UnitRoster.hpp"
 

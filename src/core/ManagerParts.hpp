@@ -5,6 +5,7 @@
 #include <memory>
 
 class CameraRelay;
+class HealthRecovery;
 class Manager;
 class PlayControls;
 class UnitRoster;
@@ -13,6 +14,7 @@ struct ManagerParts {
     std::unique_ptr<UnitRoster> units;
     std::unique_ptr<PlayControls> controls;
     std::unique_ptr<CameraRelay> camera;
+    std::unique_ptr<HealthRecovery> health;
 
     using Maker = std::function<ManagerParts(Manager&)>;
     // Every manager made after this call gets its parts from maker.

@@ -31,7 +31,10 @@ void AdsModify::Describe(rt::TypeDescription<AdsModify>& t) {
     t.Field("orientation", &AdsModify::orientation).Field("videoSlotId", &AdsModify::videoSlotId);
 }
 
-void AdsModify::SetSdk(rt::AdsSdk* sdk) { installedSdk = sdk; }
+void AdsModify::SetSdk(rt::AdsSdk* sdk) {
+    installedSdk = sdk;
+    if (instance && instance->sdk_ != sdk) instance->Connect(sdk);
+}
 
 AdsModify* AdsModify::Instance() {
     if (!instance) instance = rt::FindObjectOfType<AdsModify>();
@@ -42,7 +45,17 @@ AdsModify* AdsModify::Instance() {
 void AdsModify::Awake() {
     instance = this;
     rt::DontDestroyOnLoad(gameObject());
-    sdk_ = installedSdk;
+    Connect(installedSdk);
+}
+
+void AdsModify::Connect(rt::AdsSdk* sdk) {
+    alive_ = std::make_shared<int>(0);  // the old SDK's callbacks find nobody
+    sdk_ = sdk;
+    rewardVideoAd.reset();
+    shownVideo_.reset();
+    isVideoReady = false;
+    loading_ = false;
+    loaderMade_ = false;
     if (!sdk_) {
         spdlog::warn("rewarded videos: no advertising SDK, so no video will be ready");
         return;

@@ -29,8 +29,9 @@ class AdsModify : public rt::Behaviour {
 public:
     static void Describe(rt::TypeDescription<AdsModify>& t);
 
-    // The SDK every AdsModify made after this call uses (the program's provider, or a test's);
-    // it must outlive them. Without one no video ever becomes ready.
+    // The SDK AdsModify uses from now on (the program's provider, or a test's): the one alive
+    // switches to it at once, dropping what the old SDK still had to say, and initialises it; one
+    // made later starts on it. It must outlive them. Without one no video ever becomes ready.
     static void SetSdk(rt::AdsSdk* sdk);
 
     // The one in the loaded scenes; made on an object "AdsModify" when there is none.
@@ -57,6 +58,8 @@ private:
         bool closed = false;
     };
 
+    // Starts over on `sdk`: initialises it and loads the first video once it is up.
+    void Connect(rt::AdsSdk* sdk);
     void LoadRewardAd();
     void OnVideoCached(rt::RewardVideo video);
     void OnClosed(Showing& showing);

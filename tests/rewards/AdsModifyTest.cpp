@@ -155,6 +155,24 @@ TEST_F(AdsModifyTest, TwoPressesOnOneReadyVideoShowItOnceAndTellTheSecond) {
     EXPECT_TRUE(Ads().IsVideoReady());
 }
 
+TEST_F(AdsModifyTest, ASdkHandedOverLaterIsTakenUpAtOnceAndTheOldOneIsNoLongerHeard) {
+    sdk.QueueLoadReady(3);
+    Ads();
+    Frame();
+    rt::ScriptedAdsSdk later;
+    later.QueueLoadReady();
+    later.QueueShowCompleted();
+    AdsModify::SetSdk(&later);
+    for (int tick = 0; tick < 3; ++tick) sdk.Tick();  // the old SDK's video arrives: not ours
+    Frame();
+    Frame();
+    EXPECT_TRUE(Ads().IsVideoReady());
+    ASSERT_EQ(later.LoadRequests().size(), 1u);
+    Ads().ShowVideo([this] { ++completed; }, {});
+    Frame();
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(AdsModifyTest, ALateCompletionPaysItsOwnVideoNotTheNextOne) {
     sdk.QueueLoadReady();
     Ads();

@@ -21,6 +21,10 @@ bool SimulatedAdsSdk::Close() { return CanClose() && EndShowEarly(ShowEnd::Skipp
 
 double SimulatedAdsSdk::SecondsLeft() const { return std::max(0.0, ShowLength() - ShowElapsed()); }
 
+double SimulatedAdsSdk::Progress() const {
+    return ShowLength() > 0 ? std::clamp(ShowElapsed() / ShowLength(), 0.0, 1.0) : 0.0;
+}
+
 bool SimulatedAdsSdk::CanClose() const { return IsShowing() && ShowElapsed() >= options_.closableAfterSeconds; }
 
 }  // namespace rt

@@ -30,6 +30,8 @@ public:
 
     // What the overlay draws.
     double SecondsLeft() const;
+    // How much of the video on screen has played, 0 to 1; 0 when none plays.
+    double Progress() const;
     bool CanClose() const;
 
     void RequestPermissionIfNecessary() override {}  // a desktop has nothing to grant

@@ -92,16 +92,16 @@ public:
         return flights;
     }
 
-    void Start(Url url, std::unique_ptr<httplib::ClientImpl> client, std::size_t maxBodyBytes,
+    void Start(Url url, std::unique_ptr<httplib::ClientImpl> client, std::size_t maxBodyBytes, bool logFailures,
                Http::Callback callback) {
         auto call = std::make_shared<Call>();
         call->client = std::move(client);
         std::lock_guard lock(mutex_);
         ReapFinished();
-        std::thread worker([call, url = std::move(url), maxBodyBytes, callback = std::move(callback),
+        std::thread worker([call, url = std::move(url), maxBodyBytes, logFailures, callback = std::move(callback),
                             live = live_]() mutable {
             auto result = Fetch(*call, url.Target(), maxBodyBytes);
-            if (!result.error.empty() && !call->cancelled)
+            if (logFailures && !result.error.empty() && !call->cancelled)
                 spdlog::warn("HTTP GET {}://{}:{} failed: {}", url.Scheme(), url.Host(), url.Port(), result.error);
             Deliver(std::move(live), std::move(callback), std::move(result));
             call->done = true;
@@ -166,12 +166,13 @@ void Http::Get(const std::string& url, const HttpOptions& options, Callback call
     std::string error;
     auto parsed = Url::Parse(url, error);
     if (!parsed) {
-        spdlog::warn("HTTP GET refused: {}", error);
+        if (options.logFailures) spdlog::warn("HTTP GET refused: {}", error);
         Flights::Deliver(Flights::Instance().Live(), std::move(callback), HttpResult{0, {}, error});
         return;
     }
     auto client = MakeClient(*parsed, options);
-    Flights::Instance().Start(std::move(*parsed), std::move(client), options.maxBodyBytes, std::move(callback));
+    Flights::Instance().Start(std::move(*parsed), std::move(client), options.maxBodyBytes, options.logFailures,
+                              std::move(callback));
 }
 
 void Http::Shutdown() { Flights::Instance().CancelAll(); }

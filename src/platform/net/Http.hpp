@@ -16,6 +16,8 @@ struct HttpOptions {
     std::size_t maxBodyBytes = 1 << 20;
     // PEM file of extra certificate authorities for https; empty uses the system's store.
     std::string caCertFile;
+    // A failed transfer is logged here unless the caller reports its failures itself.
+    bool logFailures = true;
 };
 
 struct HttpResult {

@@ -57,12 +57,16 @@ void SecurePrefs::Put(std::string_view key, Kind kind, std::string_view payload)
     if (const auto it = reported_.find(key); it != reported_.end()) reported_.erase(it);
 }
 
-std::optional<std::string> SecurePrefs::Open(std::string_view key) const {
-    const auto sealed = db_.ReadOr<std::optional<std::vector<std::uint8_t>>>(std::nullopt, [&] {
+std::optional<std::vector<std::uint8_t>> SecurePrefs::Sealed(std::string_view key) const {
+    return db_.ReadOr<std::optional<std::vector<std::uint8_t>>>(std::nullopt, [&] {
         SqlStatement found = db_.Prepare("SELECT sealed FROM secure_prefs WHERE key = ?1");
         found.BindText(1, key);
         return found.Step() ? std::optional(found.ColumnBlob(0)) : std::nullopt;
     });
+}
+
+std::optional<std::string> SecurePrefs::Open(std::string_view key) const {
+    const auto sealed = Sealed(key);
     if (!sealed) return std::nullopt;
     auto plain = AesGcm::Open(key_, key, *sealed);
     if (!plain || plain->empty()) {
@@ -106,5 +110,7 @@ std::string SecurePrefs::GetString(std::string_view key, std::string fallback) c
 }
 
 bool SecurePrefs::HasKey(std::string_view key) const { return Open(key).has_value(); }
+
+bool SecurePrefs::IsStored(std::string_view key) const { return Sealed(key).has_value(); }
 
 }  // namespace rt

@@ -28,6 +28,9 @@ public:
     std::string GetString(std::string_view key, std::string fallback = {}) const;
     // True only for a value that authenticates.
     bool HasKey(std::string_view key) const;
+    // True for any value stored under the key, whether it authenticates or not: together with
+    // HasKey this tells a value that was tampered with from one never stored.
+    bool IsStored(std::string_view key) const;
 
 private:
     enum class Kind : char { Int = 'i', Float = 'f', Text = 's' };
@@ -35,6 +38,7 @@ private:
     void Put(std::string_view key, Kind kind, std::string_view payload);
     // The kind byte and payload of an authentic value.
     std::optional<std::string> Open(std::string_view key) const;
+    std::optional<std::vector<std::uint8_t>> Sealed(std::string_view key) const;
     std::optional<std::string> Payload(std::string_view key, Kind kind) const;
 
     PrefsDatabase& db_;

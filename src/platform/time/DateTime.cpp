@@ -7,6 +7,7 @@
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -69,7 +70,19 @@ DateTime DateTime::FromTicks(std::int64_t ticks) {
     return DateTime(ticks);
 }
 
+namespace {
+
+std::function<DateTime()>& SetClockFunction() {
+    static std::function<DateTime()> clock;
+    return clock;
+}
+
+}  // namespace
+
+void DateTime::SetClock(std::function<DateTime()> clock) { SetClockFunction() = std::move(clock); }
+
 DateTime DateTime::Now() {
+    if (const auto& clock = SetClockFunction()) return clock();
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     tm local{};

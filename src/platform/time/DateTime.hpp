@@ -4,6 +4,7 @@
 // "G" = "MM/dd/yyyy HH:mm:ss", "d" = "MM/dd/yyyy".
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +21,14 @@ public:
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     // Throws std::out_of_range outside the years 1 to 9999.
     static DateTime FromTicks(std::int64_t ticks);
+    // The system's local clock, unless a test or a replay has set another.
     static DateTime Now();
+    // An empty clock gives the system's back.
+    static void SetClock(std::function<DateTime()> clock);
 
     std::int64_t Ticks() const { return ticks_; }
+    // Days since 1 January of year 1: two times fall on the same date when theirs are equal.
+    std::int64_t DayNumber() const { return ticks_ / kTicksPerDay; }
     int Year() const;
     int Month() const;
     int Day() const;
@@ -46,7 +52,6 @@ public:
 
 private:
     explicit DateTime(std::int64_t ticks) : ticks_(ticks) {}
-    std::int64_t DayNumber() const { return ticks_ / kTicksPerDay; }
     std::int64_t SecondOfDay() const { return ticks_ % kTicksPerDay / kTicksPerSecond; }
 
     std::int64_t ticks_ = 0;

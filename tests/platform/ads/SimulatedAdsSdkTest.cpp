@@ -63,6 +63,7 @@ TEST_F(SimulatedAdsSdkTest, WatchedToTheEndCompletesThenCloses) {
 
     Tick(2.0);
     EXPECT_DOUBLE_EQ(sdk_.SecondsLeft(), 3.0);
+    EXPECT_DOUBLE_EQ(sdk_.Progress(), 0.4);
     EXPECT_TRUE(sdk_.CanClose());
     Tick(2.5);
     EXPECT_EQ(events_.Take(), Log{});

@@ -105,6 +105,8 @@ TEST_P(SecurePrefsTampering, ReadsAsAbsentAndWarnsOnceWithoutTheValue) {
     const WarningLog log;
     EXPECT_EQ(Prefs().GetString("timer_ctrl_data", "default"), "default");
     EXPECT_FALSE(Prefs().HasKey("timer_ctrl_data"));
+    EXPECT_TRUE(Prefs().IsStored("timer_ctrl_data")) << "told apart from a value never stored";
+    EXPECT_FALSE(Prefs().IsStored("never_stored"));
     EXPECT_EQ(Prefs().GetString("OfflineTime"), "01/02/2024 03:04:05");
     EXPECT_EQ(log.Lines(), 1) << log.Text();
     EXPECT_THAT(log.Text(), HasSubstr("'timer_ctrl_data' failed to authenticate"));

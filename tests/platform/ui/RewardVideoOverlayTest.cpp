@@ -6,6 +6,7 @@
 #include "platform/time/Time.hpp"
 #include "platform/ui/ads/RewardVideoOverlay.hpp"
 #include "platform/ui/widgets/Label.hpp"
+#include "platform/ui/widgets/Sprite.hpp"
 
 namespace {
 
@@ -74,8 +75,11 @@ TEST_F(RewardVideoOverlayTest, WatchedThroughItCountsDownAndCompletesAfterTheDur
 
 TEST_F(RewardVideoOverlayTest, TheCloseButtonComesAtItsTimeAndSkipsTheVideo) {
     StartVideo();
+    EXPECT_EQ(overlay->hint()->text, rt::ui::RewardVideoOverlay::kWatchHint);
     Run(2.0);
     ASSERT_TRUE(overlay->closeButton()->activeSelf());
+    EXPECT_EQ(overlay->hint()->text, rt::ui::RewardVideoOverlay::kCloseHint) << "the player is told what closing costs";
+    EXPECT_NEAR(overlay->progressBar()->fillAmount, 0.4f, 0.01f);
     testing_ui::KeepShot(Render(), "RewardVideo-closable");
 
     TapClose();

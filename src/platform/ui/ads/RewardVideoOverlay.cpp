@@ -58,12 +58,32 @@ void RewardVideoOverlay::Build() {
     screen->SetActive(false);
     // The video takes every press, so nothing under it plays along.
     AddSprite(*screen, 1280, 720, "gradient", {0.08f, 0.1f, 0.22f, 1.0f}, 0)->hitTarget = true;
-    picture_ = AddSprite(*AddChild(*screen, "Picture", 0, 40), 180, 180, "play", {1.0f, 0.8f, 0.2f, 1.0f}, 1);
-    AddLabel(*AddChild(*screen, "Caption", 0, -200), 900, 60, 40, 2)->text = kCaption;
-    countdown_ = AddLabel(*AddChild(*screen, "Countdown", 560, 310), 120, 60, 40, 2);
+    AddSprite(*AddChild(*screen, "Glow", 0, 40), 520, 520, "glow", {0.35f, 0.45f, 0.9f, 0.35f}, 1);
+    picture_ = AddSprite(*AddChild(*screen, "Picture", 0, 40), 180, 180, "play", {1.0f, 0.8f, 0.2f, 1.0f}, 2);
+    AddLabel(*AddChild(*screen, "Caption", 0, -200), 900, 60, 40, 3)->text = kCaption;
+    hint_ = AddLabel(*AddChild(*screen, "Hint", 0, -250), 900, 40, 24, 3);
+
+    GameObject* badge = AddChild(*screen, "Badge", 470, 310);
+    AddSprite(*AddChild(*badge, "Back", 0, 0), 70, 36, "pill", {1.0f, 0.8f, 0.2f, 1.0f}, 3);
+    Label* ad = AddLabel(*AddChild(*badge, "Label", 0, 0), 70, 36, 22, 4);
+    ad->text = "AD";
+    ad->color = {0.1f, 0.1f, 0.2f, 1.0f};
+    ad->outlineWidth = 0.0f;
+
+    GameObject* seconds = AddChild(*screen, "Countdown", 560, 310);
+    AddSprite(*AddChild(*seconds, "Back", 0, 0), 76, 76, "circle", {0.0f, 0.0f, 0.0f, 0.45f}, 3);
+    countdownRing_ = AddSprite(*AddChild(*seconds, "Ring", 0, 0), 76, 76, "ring", {1.0f, 0.8f, 0.2f, 1.0f}, 4);
+    countdownRing_->fillType = FillType::Radial360;
+    countdown_ = AddLabel(*AddChild(*seconds, "Seconds", 0, 0), 76, 60, 36, 5);
+
+    GameObject* bar = AddChild(*screen, "Progress", 0, -330);
+    AddSprite(*AddChild(*bar, "Track", 0, 0), 1200, 10, "pill", {1.0f, 1.0f, 1.0f, 0.2f}, 3);
+    progress_ = AddSprite(*AddChild(*bar, "Played", 0, 0), 1200, 10, "pill", {1.0f, 0.8f, 0.2f, 1.0f}, 4);
+    progress_->fillType = FillType::Horizontal;
 
     GameObject* close = AddChild(*screen, "Close", -580, 300);
-    AddSprite(*close, 72, 72, "close", {1.0f, 1.0f, 1.0f, 1.0f}, 3);
+    AddSprite(*close, 76, 76, "circle", {0.0f, 0.0f, 0.0f, 0.45f}, 3);
+    AddSprite(*AddChild(*close, "Icon", 0, 0), 44, 44, "close", {1.0f, 1.0f, 1.0f, 1.0f}, 4);
     close->AddComponent<Button>();
     close->AddComponent<ClickAction>([this] {
         if (sdk_) sdk_->Close();
@@ -91,8 +111,13 @@ void RewardVideoOverlay::Refresh(float seconds) {
         clock_ = 0.0f;
     }
     if (!playing) return;
-    close_->SetActive(sdk_->CanClose());
+    const bool closable = sdk_->CanClose();
+    close_->SetActive(closable);
+    hint_->text = closable ? kCloseHint : kWatchHint;
     countdown_->text = std::to_string(static_cast<int>(std::ceil(sdk_->SecondsLeft())));
+    const auto played = static_cast<float>(sdk_->Progress());
+    countdownRing_->fillAmount = 1.0f - played;
+    progress_->fillAmount = played;
     Animate(seconds);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The simulated rewarded video on screen: while the SDK plays one, a full-screen "video" (a
-// bouncing picture and a caption), the seconds left, and a close button once the video may be
-// closed. It ticks the SDK each frame with the real frame time, so a video plays on at any time
+// bouncing picture, a caption and a hint), an "AD" badge, the seconds left in a ring that empties,
+// a bar of the time played, and a close button once the video may be closed. It ticks the SDK each frame with the real frame time, so a video plays on at any time
 // scale (the game pauses itself under it).
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
@@ -19,6 +19,8 @@ class Sprite;
 class RewardVideoOverlay : public Behaviour {
 public:
     static constexpr const char* kCaption = "Rewarded video";
+    static constexpr const char* kWatchHint = "Watch to the end to get your reward";
+    static constexpr const char* kCloseHint = "Closing now gives no reward";
 
     // The SDK must outlive the overlay.
     void Bind(SimulatedAdsSdk& sdk) { sdk_ = &sdk; }
@@ -27,6 +29,8 @@ public:
     bool showing() const;
     GameObject* closeButton() const { return close_.get(); }
     const Label* countdown() const { return countdown_.get(); }
+    const Label* hint() const { return hint_.get(); }
+    const Sprite* progressBar() const { return progress_.get(); }
 
 protected:
     void Awake() override;
@@ -42,6 +46,9 @@ private:
     Ref<GameObject> screen_;
     Ref<Sprite> picture_;
     Ref<Label> countdown_;
+    Ref<Sprite> countdownRing_;  // the time left, as a sweep round the seconds
+    Ref<Sprite> progress_;       // the time played, along the bottom
+    Ref<Label> hint_;
     Ref<GameObject> close_;
     float clock_ = 0.0f;  // animation time of the picture
 };
