@@ -6,6 +6,7 @@
 #include "core/Manager.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "units/ChrList.hpp"
+#include "world/PoolManager.hpp"
 #include "world/ZS_Camera.hpp"
 
 void Manager::Describe(rt::TypeDescription<Manager>& t) {
@@ -17,6 +18,7 @@ void Manager::Describe(rt::TypeDescription<Manager>& t) {
         .Field("sc_InGameInfo", &Manager::sc_InGameInfo)
         .Field("Text_Language", &Manager::Text_Language)
         .Field("sc_Camera", &Manager::sc_Camera)
+        .Field("sc_PoolManager", &Manager::sc_PoolManager)
         .Field("sc_InGamePause", &Manager::sc_InGamePause)
         .Field("LightSizeX", &Manager::LightSizeX)
         .Field("LightSizeY", &Manager::LightSizeY);

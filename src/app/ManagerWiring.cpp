@@ -3,6 +3,7 @@
 #include "core/ManagerParts.hpp"
 #include "units/HeroControls.hpp"
 #include "units/StageUnitRoster.hpp"
+#include "world/PoolManagerRelay.hpp"
 #include "world/StageCameraRelay.hpp"
 
 void WireManager() {
@@ -11,6 +12,7 @@ void WireManager() {
         parts.units = std::make_unique<StageUnitRoster>(manager);
         parts.controls = std::make_unique<HeroControls>(manager);
         parts.camera = std::make_unique<StageCameraRelay>(manager);
+        parts.pools = std::make_unique<PoolManagerRelay>(manager);
         return parts;
     });
 }

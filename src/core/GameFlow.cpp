@@ -3,6 +3,7 @@
 #include "core/CameraRelay.hpp"
 #include "core/InGamePause.hpp"
 #include "core/Manager.hpp"
+#include "core/ObjectPoolRelay.hpp"
 #include "core/PlayControls.hpp"
 #include "core/Sound.hpp"
 #include "core/UnitRoster.hpp"
@@ -48,6 +49,7 @@ void GameFlow::Menu_Init() {
     if (manager_.sc_InGamePause) manager_.sc_InGamePause->PutAway();
     ModeChange(EnumList::MENU::Map);
     SetActive(manager_.go_UiRoot_Play, false);
+    manager_.Pools().HideAll();
     BaseInfo_Init();
     ZombieList_Init();
     rt::Time::SetTimeScale(1.0f);

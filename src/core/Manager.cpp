@@ -5,6 +5,7 @@
 #include "core/GameFlow.hpp"
 #include "core/Info.hpp"
 #include "core/ManagerParts.hpp"
+#include "core/ObjectPoolRelay.hpp"
 #include "core/PlayControls.hpp"
 #include "core/StageEventRunner.hpp"
 #include "core/TimeScaleControl.hpp"
@@ -37,6 +38,7 @@ void Manager::MakeParts() {
     units_ = std::move(parts.units);
     controls_ = std::move(parts.controls);
     camera_ = std::move(parts.camera);
+    pools_ = std::move(parts.pools);
 }
 
 UnitRoster& Manager::Units() {
@@ -59,6 +61,11 @@ CameraRelay& Manager::Camera() {
 }
 
 const CameraRelay& Manager::Camera() const { return const_cast<Manager*>(this)->Camera(); }
+
+ObjectPoolRelay& Manager::Pools() {
+    if (!pools_) MakeParts();
+    return *pools_;
+}
 
 // ---------------------------------------------------------------- life cycle and modes
 
@@ -87,6 +94,7 @@ void Manager::Awake() {
 void Manager::Start() {
     // The loading screen has loaded the progress by now (it runs first).
     Save_BaseInfo();
+    Pools().Init_Pool();
     GachaInfo_Init();
     spdlog::info("manager: first frame");
 }
@@ -109,6 +117,8 @@ bool Manager::CanPause() const { return bGamePlay && Mode == MENU::GamePlay; }
 void Manager::ModeChange(MENU menu) { Flow().ModeChange(menu); }
 
 void Manager::Menu_Init() { Flow().Menu_Init(); }
+
+bool Manager::ObjectPoolCreateEnd() { return Pools().CreateEnd(); }
 
 void Manager::Menu_ChrPos(const std::vector<rt::Ref<rt::Transform>>& positions) { Units().ShowHeroesAt(positions); }
 

@@ -25,7 +25,9 @@ class CameraRelay;
 class ChrList;
 class GameFlow;
 class InGamePause;
+class ObjectPoolRelay;
 class PlayControls;
+class PoolManager;
 class StageEventRunner;
 class TimeScaleControl;
 class UnitRoster;
@@ -67,6 +69,7 @@ public:
     std::shared_ptr<Entity_Language> Text_Language;  // the text table
     rt::Ref<ZS_Camera> sc_Camera;                    // the stage camera's controller
     rt::Ref<InGamePause> sc_InGamePause;             // the pause window
+    rt::Ref<PoolManager> sc_PoolManager;             // the object pools
 
     // ---- state
     rt::Ref<UnitPlayer> sc_Player;
@@ -94,6 +97,7 @@ public:
     const PlayControls& PlayInput() const;
     CameraRelay& Camera();
     const CameraRelay& Camera() const;
+    ObjectPoolRelay& Pools();
     TimeScaleControl& TimeScale() { return *timeScale_; }
     StageEventRunner& Events() { return *events_; }
     GachaTable& Gacha() { return gacha_; }
@@ -117,6 +121,8 @@ public:
     void AllStageLv_Check() {}
     bool GetAllStageLv();
     void SetEffectCameraActive(bool state);
+    // Makes the next object pool; true once all are made (the loading screen asks every frame).
+    bool ObjectPoolCreateEnd();
 
     // ---- stage camera relays; each does nothing (or answers 0 / false) without a stage camera
     // Back to following the hero after a scripted placement.
@@ -274,7 +280,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    // The parts that reach units, cameras and buttons are made on first use (see ManagerParts).
+    // The parts that reach units, cameras, buttons and pools are made on first use (see ManagerParts).
     void MakeParts();
     rt::Co IE_GameObjectActive(rt::Ref<rt::GameObject> obj, bool state, float delay);
     rt::Co IE_TrailMove(rt::Ref<rt::Transform> tm, glm::vec3 target, float delay);
@@ -286,4 +292,5 @@ private:
     std::unique_ptr<UnitRoster> units_;
     std::unique_ptr<PlayControls> controls_;
     std::unique_ptr<CameraRelay> camera_;
+    std::unique_ptr<ObjectPoolRelay> pools_;
 };

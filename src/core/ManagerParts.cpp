@@ -1,6 +1,7 @@
 #include "core/ManagerParts.hpp"
 
 #include "core/CameraRelay.hpp"
+#include "core/ObjectPoolRelay.hpp"
 #include "core/PlayControls.hpp"
 #include "core/UnitRoster.hpp"
 

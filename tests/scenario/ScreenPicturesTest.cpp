@@ -36,22 +36,22 @@ std::string Fixture(const char* file) { return std::string(KESTRUNE_TEST_DIR) + 
 
 const Screen kScreens[] = {
     {"loading", "loading.png", {}, 3},
-    {"map", "map.png", {}, 120},
+    {"map", "map.png", {}, 120 + kPoolFrames},
     // A desktop player's stage: no buttons over it.
-    {"stage0", "stage0.png", {"--stage", "0"}, 120},
+    {"stage0", "stage0.png", {"--stage", "0"}, 120 + kPoolFrames},
     // A touch screen player's, with the buttons; and the same when the settings ask for them.
-    {"stage0_touch", "stage0_touch.png", {"--stage", "0", "--input", Fixture("touch.input")}, 120},
-    {"stage0_buttons_always", "stage0_touch.png", {"--stage", "0"}, 120, R"({"controls": {"touch": "always"}})"},
+    {"stage0_touch", "stage0_touch.png", {"--stage", "0", "--input", Fixture("touch.input")}, 120 + kPoolFrames},
+    {"stage0_buttons_always", "stage0_touch.png", {"--stage", "0"}, 120 + kPoolFrames, R"({"controls": {"touch": "always"}})"},
     // The pause window with the music switched off.
-    {"pause", "pause.png", {"--stage", "0", "--input", Fixture("pause.input")}, 200},
+    {"pause", "pause.png", {"--stage", "0", "--input", Fixture("pause.input")}, 200 + kPoolFrames},
     // Driven by keys, in both languages: the focus frame in the pause window, on the map (whose
     // look does not depend on the language) and in its quit dialog.
-    {"pause_focus_zh", "pause_focus_zh.png", {"--stage", "0", "--input", Fixture("pause_focus.input")}, 220},
-    {"pause_focus_en", "pause_focus_en.png", {"--stage", "0", "--input", Fixture("pause_focus.input")}, 220, kEnglish},
-    {"map_focus_zh", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200},
-    {"map_focus_en", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200, kEnglish},
-    {"map_quit_zh", "map_quit_zh.png", {"--input", Fixture("map_quit.input")}, 200},
-    {"map_quit_en", "map_quit_en.png", {"--input", Fixture("map_quit.input")}, 200, kEnglish},
+    {"pause_focus_zh", "pause_focus_zh.png", {"--stage", "0", "--input", Fixture("pause_focus.input")}, 220 + kPoolFrames},
+    {"pause_focus_en", "pause_focus_en.png", {"--stage", "0", "--input", Fixture("pause_focus.input")}, 220 + kPoolFrames, kEnglish},
+    {"map_focus_zh", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200 + kPoolFrames},
+    {"map_focus_en", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200 + kPoolFrames, kEnglish},
+    {"map_quit_zh", "map_quit_zh.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames},
+    {"map_quit_en", "map_quit_en.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames, kEnglish},
 };
 
 // Rasterizing is exact, so a difference beyond rounding is a picture that changed.
