@@ -14,6 +14,7 @@
 #include "platform/render/NullBackend.hpp"
 #include "platform/render/OffscreenBackend.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/scene/BehaviourRunner.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/ui/UiSystem.hpp"
@@ -151,6 +152,9 @@ void BM_StageFramesWithIdlePools(benchmark::State& state) {
     std::size_t objects = 0;
     for (const auto& [name, pool] : pools.PoolDic) objects += pool.PoolList.size();
     state.counters["pooled_objects"] = static_cast<double>(objects);
+    // All behaviours, and those the frame walks: the pooled ones are in the first only.
+    state.counters["behaviours"] = engine.behaviours().count();
+    state.counters["walked"] = engine.behaviours().walked();
     state.counters["mean_ms"] = times.Mean() * 1e3;
     state.counters["p99_ms"] = times.Percentile(0.99) * 1e3;
     state.counters["max_ms"] = times.Max() * 1e3;
@@ -158,7 +162,7 @@ void BM_StageFramesWithIdlePools(benchmark::State& state) {
 BENCHMARK(BM_StageFramesWithIdlePools)
     ->ArgNames({"pools", "draw"})
     ->ArgsProduct({{1, 0}, {1, 0}})
-    ->Iterations(600)
+    ->Iterations(3000)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
