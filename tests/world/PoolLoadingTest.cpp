@@ -3,7 +3,9 @@
 // object is free again and the effects go back by themselves.
 #include "world/PoolManager.hpp"
 
+#include "platform/content/Instantiate.hpp"
 #include "platform/time/Time.hpp"
+#include "world/Star.hpp"
 
 #include "support/GameFixture.hpp"
 #include "support/LoadingFrames.hpp"
@@ -64,8 +66,12 @@ TEST_F(PoolLoading, OnePoolAFrameUnderThePersistentKeeperThenTheMapOneAndAHalfSe
     EXPECT_EQ(last->transform()->parent(), Pools().transform());
     EXPECT_EQ(last->transform()->position(), glm::vec3(-100, -1000, 0));
     EXPECT_EQ(manager->GetZombieCount(), 0) << "parked zombies are not the map's";
-    EXPECT_TRUE(Pools().go_SpawnStar);
     EXPECT_TRUE(Pools().tm_Unit);
+    ASSERT_TRUE(Pools().go_SpawnStar);
+    const Star* star = rt::Instantiate(*Pools().go_SpawnStar)->GetComponent<Star>();
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->go_Star.size(), 2u);
+    EXPECT_TRUE(star->go_Star[0] && star->go_Star[1] && star->tm_Center);
 }
 
 TEST_F(PoolLoading, EveryEffectGoesBackToItsPoolByItselfAndTheMapFreesEverythingElse) {
