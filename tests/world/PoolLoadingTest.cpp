@@ -3,8 +3,13 @@
 // object is free again and the effects go back by themselves.
 #include "world/PoolManager.hpp"
 
+#include "core/Info.hpp"
 #include "platform/content/Instantiate.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/scene/LayerMask.hpp"
 #include "platform/time/Time.hpp"
+#include "units/UnitNpc.hpp"
+#include "units/UnitZombie.hpp"
 #include "world/Star.hpp"
 
 #include "support/GameFixture.hpp"
@@ -90,6 +95,39 @@ TEST_F(PoolLoading, EveryEffectGoesBackToItsPoolByItselfAndTheMapFreesEverything
     manager->btn_GoMenu();
     EXPECT_TRUE(RunUntil([&] { return Active().empty(); }, 1.0)) << Active().front()->name() << " still out";
     EXPECT_EQ(Objects(), 788u);
+}
+
+// Zombies are hit on a raycastable layer; survivors are passed over; every unit has its two probe
+// points inside its box and the neck its stuns and stars ride on; NPCs jump as the hero does.
+TEST_F(PoolLoading, PooledUnitsHaveTheirProbesBoxesSidesAndBones) {
+    ToMap();
+    int units = 0;
+    for (const auto& [name, pool] : Pools().PoolDic) {
+        rt::GameObject* go = pool.PoolList.front().get();
+        auto* unit = go->GetComponent<UnitBase>();
+        if (!unit) continue;
+        ++units;
+        auto* npc = go->GetComponent<UnitNpc>();
+        const bool enemy = !npc || npc->bEnemy;
+        EXPECT_EQ(go->tag(), enemy ? "Enemy" : "Human") << name;
+        EXPECT_EQ(rt::LayerMask::LayerToName(go->layer()), enemy ? "Zombie" : "Ignore Raycast") << name;
+        const auto* box = go->GetComponent<rt::BoxCollider>();
+        ASSERT_NE(box, nullptr) << name;
+        ASSERT_EQ(unit->tm_Ray.size(), 2u) << name;
+        for (const auto& ray : unit->tm_Ray) {
+            ASSERT_TRUE(ray) << name;
+            const glm::vec3 local = ray->localPosition();
+            EXPECT_LT(std::abs(local.x), box->size().x / 2) << name;
+            EXPECT_GT(local.y, 0.0f) << name;
+            EXPECT_LT(local.y, unit->Size.y) << name;
+        }
+        EXPECT_NE(Info::GetFindTm("Bip001 Neck", go->transform()), nullptr) << name;
+        if (npc) {
+            EXPECT_GE(unit->JumpCurve.length(), 2) << name;
+            EXPECT_NE(Info::GetFindTm("Bip001 L Finger0", go->transform()), nullptr) << name;
+        }
+    }
+    EXPECT_EQ(units, 12);
 }
 
 }  // namespace
