@@ -7,6 +7,7 @@
 #include "core/ResultScreen.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "units/ChrList.hpp"
+#include "world/PoolManager.hpp"
 #include "world/ZS_Camera.hpp"
 
 void Manager::Describe(rt::TypeDescription<Manager>& t) {
@@ -18,6 +19,7 @@ void Manager::Describe(rt::TypeDescription<Manager>& t) {
         .Field("sc_InGameInfo", &Manager::sc_InGameInfo)
         .Field("Text_Language", &Manager::Text_Language)
         .Field("sc_Camera", &Manager::sc_Camera)
+        .Field("sc_PoolManager", &Manager::sc_PoolManager)
         .Field("sc_InGamePause", &Manager::sc_InGamePause)
         .Field("sc_StageComplete", &Manager::sc_StageComplete)
         .Field("sc_YouDie", &Manager::sc_YouDie)

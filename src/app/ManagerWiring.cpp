@@ -4,6 +4,7 @@
 #include "rewards/TimedHealthRecovery.hpp"
 #include "units/HeroControls.hpp"
 #include "units/StageUnitRoster.hpp"
+#include "world/PoolManagerRelay.hpp"
 #include "world/StageCameraRelay.hpp"
 
 void WireManager() {
@@ -13,6 +14,7 @@ void WireManager() {
         parts.controls = std::make_unique<HeroControls>(manager);
         parts.camera = std::make_unique<StageCameraRelay>(manager);
         parts.health = std::make_unique<TimedHealthRecovery>();
+        parts.pools = std::make_unique<PoolManagerRelay>(manager);
         return parts;
     });
 }

@@ -3,6 +3,7 @@
 #include "core/CameraRelay.hpp"
 #include "core/InGamePause.hpp"
 #include "core/Manager.hpp"
+#include "core/ObjectPoolRelay.hpp"
 #include "core/PlayControls.hpp"
 #include "core/ResultScreen.hpp"
 #include "core/Sound.hpp"
@@ -55,6 +56,7 @@ void GameFlow::Menu_Init() {
     Hide(manager_.sc_YouDie);
     ModeChange(EnumList::MENU::Map);
     SetActive(manager_.go_UiRoot_Play, false);
+    manager_.Pools().HideAll();
     BaseInfo_Init();
     ZombieList_Init();
     rt::Time::SetTimeScale(1.0f);

@@ -81,6 +81,8 @@ void Loading::Update() {
     const rt::ui::Controls* controls = rt::ui::Controls::Current();
     if (controls && DeveloperMode::Enabled() && controls->Down("DeletePrefs")) csKey::DeleteAll();
     if (!bUpdate) return;
+    // The pools are made one a frame; the wait counts from the frame after the last.
+    if (!Manager::Instance()->ObjectPoolCreateEnd()) return;
     LoadingTime += rt::Time::deltaTime();
     if (LoadingTime <= kLoadingSeconds) return;
     // The map and the stages must never wait for a sound to be made: whatever the sound device

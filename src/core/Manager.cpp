@@ -6,6 +6,7 @@
 #include "core/HealthRecovery.hpp"
 #include "core/Info.hpp"
 #include "core/ManagerParts.hpp"
+#include "core/ObjectPoolRelay.hpp"
 #include "core/PlayControls.hpp"
 #include "core/StageBlocks.hpp"
 #include "core/StageEventRunner.hpp"
@@ -40,6 +41,7 @@ void Manager::MakeParts() {
     controls_ = std::move(parts.controls);
     camera_ = std::move(parts.camera);
     health_ = std::move(parts.health);
+    pools_ = std::move(parts.pools);
 }
 
 UnitRoster& Manager::Units() {
@@ -62,6 +64,11 @@ CameraRelay& Manager::Camera() {
 }
 
 const CameraRelay& Manager::Camera() const { return const_cast<Manager*>(this)->Camera(); }
+
+ObjectPoolRelay& Manager::Pools() {
+    if (!pools_) MakeParts();
+    return *pools_;
+}
 
 // ---------------------------------------------------------------- life cycle and modes
 
@@ -90,6 +97,7 @@ void Manager::Awake() {
 void Manager::Start() {
     // The loading screen has loaded the progress by now (it runs first).
     Save_BaseInfo();
+    Pools().Init_Pool();
     GachaInfo_Init();
     if (!units_) MakeParts();
     if (health_) health_->Start(GetInGameInfo());
@@ -114,6 +122,8 @@ bool Manager::CanPause() const { return bGamePlay && Mode == MENU::GamePlay; }
 void Manager::ModeChange(MENU menu) { Flow().ModeChange(menu); }
 
 void Manager::Menu_Init() { Flow().Menu_Init(); }
+
+bool Manager::ObjectPoolCreateEnd() { return Pools().CreateEnd(); }
 
 void Manager::Menu_ChrPos(const std::vector<rt::Ref<rt::Transform>>& positions) { Units().ShowHeroesAt(positions); }
 

@@ -26,9 +26,11 @@ class ChrList;
 class GameFlow;
 class HealthRecovery;
 class InGamePause;
+class ObjectPoolRelay;
 class PlayControls;
 class ResultScreen;
 class StageBlocks;
+class PoolManager;
 class StageEventRunner;
 class TimeScaleControl;
 class UnitRoster;
@@ -73,6 +75,7 @@ public:
     rt::Ref<StageBlocks> sc_MapCombineCheck;         // the loaded stage's blocks; it sets itself
     rt::Ref<ResultScreen> sc_StageComplete;          // the stage-complete screen
     rt::Ref<ResultScreen> sc_YouDie;                 // the death screen
+    rt::Ref<PoolManager> sc_PoolManager;             // the object pools
 
     // ---- state
     rt::Ref<UnitPlayer> sc_Player;
@@ -100,6 +103,7 @@ public:
     const PlayControls& PlayInput() const;
     CameraRelay& Camera();
     const CameraRelay& Camera() const;
+    ObjectPoolRelay& Pools();
     TimeScaleControl& TimeScale() { return *timeScale_; }
     StageEventRunner& Events() { return *events_; }
     GachaTable& Gacha() { return gacha_; }
@@ -123,6 +127,8 @@ public:
     void AllStageLv_Check() {}
     bool GetAllStageLv();
     void SetEffectCameraActive(bool state);
+    // Makes the next object pool; true once all are made (the loading screen asks every frame).
+    bool ObjectPoolCreateEnd();
 
     // ---- stage camera relays; each does nothing (or answers 0 / false) without a stage camera
     // Back to following the hero after a scripted placement.
@@ -282,7 +288,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    // The parts that reach units, cameras and buttons are made on first use (see ManagerParts).
+    // The parts that reach units, cameras, buttons and pools are made on first use (see ManagerParts).
     void MakeParts();
     rt::Co IE_GameObjectActive(rt::Ref<rt::GameObject> obj, bool state, float delay);
     rt::Co IE_TrailMove(rt::Ref<rt::Transform> tm, glm::vec3 target, float delay);
@@ -295,4 +301,5 @@ private:
     std::unique_ptr<PlayControls> controls_;
     std::unique_ptr<CameraRelay> camera_;
     std::unique_ptr<HealthRecovery> health_;
+    std::unique_ptr<ObjectPoolRelay> pools_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/CameraRelay.hpp"
 #include "core/HealthRecovery.hpp"
+#include "core/ObjectPoolRelay.hpp"
 #include "core/PlayControls.hpp"
 #include "core/UnitRoster.hpp"
 

@@ -3,6 +3,7 @@
 #include "platform/content/TypeRegistry.hpp"
 #include "presentation/Ctl_Button.hpp"
 #include "presentation/GameArt.hpp"
+#include "presentation/Hide.hpp"
 #include "presentation/Localizing_GameObjectShow.hpp"
 #include "presentation/Sound_Foot.hpp"
 #include "presentation/TouchControls.hpp"
@@ -10,6 +11,7 @@
 void RegisterPresentationTypes(rt::TypeRegistry& registry) {
     registry.Component<Ctl_Button>("Ctl_Button");
     registry.Component<Sound_Foot>("Sound_Foot");
+    registry.Component<Hide>("Hide");
     registry.Component<Localizing_GameObjectShow>("Localizing_GameObjectShow");
     GameArt::Register(registry);
     registry.Component<TouchControls>("TouchControls");

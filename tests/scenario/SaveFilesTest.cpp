@@ -27,7 +27,7 @@
 namespace {
 
 // Past the loading screen and into the map.
-constexpr int kFrames = 150;
+constexpr int kFrames = 150 + kPoolFrames;
 // On into stage 0 and some play there.
 constexpr int kStageFrames = 400;
 

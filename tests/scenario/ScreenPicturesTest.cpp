@@ -38,31 +38,31 @@ const std::string kDemo = std::string(KESTRUNE_CONTENT_DIR) + "/Demo/Stage_0.inp
 
 const Screen kScreens[] = {
     {"loading", "loading.png", {}, 3},
-    {"map", "map.png", {}, 120},
+    {"map", "map.png", {}, 120 + kPoolFrames},
     // A desktop player's stage: no buttons over it.
-    {"stage0", "stage0.png", {"--stage", "0"}, 120},
+    {"stage0", "stage0.png", {"--stage", "0"}, 120 + kPoolFrames},
     // A touch screen player's, with the buttons; and the same when the settings ask for them.
-    {"stage0_touch", "stage0_touch.png", {"--stage", "0", "--input", Fixture("touch.input")}, 120},
-    {"stage0_buttons_always", "stage0_touch.png", {"--stage", "0"}, 120, R"({"controls": {"touch": "always"}})"},
+    {"stage0_touch", "stage0_touch.png", {"--stage", "0", "--input", Fixture("touch.input")}, 120 + kPoolFrames},
+    {"stage0_buttons_always", "stage0_touch.png", {"--stage", "0"}, 120 + kPoolFrames, R"({"controls": {"touch": "always"}})"},
     // The pause window with the music switched off.
-    {"pause", "pause.png", {"--stage", "0", "--input", Fixture("pause.input")}, 200},
+    {"pause", "pause.png", {"--stage", "0", "--input", Fixture("pause.input")}, 200 + kPoolFrames},
     // Driven by keys, in both languages: the focus frame in the pause window, on the map (whose
     // look does not depend on the language) and in its quit dialog.
-    {"pause_focus_zh", "pause_focus_zh.png", {"--stage", "0", "--input", Fixture("pause_focus.input")}, 220},
-    {"pause_focus_en", "pause_focus_en.png", {"--stage", "0", "--input", Fixture("pause_focus.input")}, 220, kEnglish},
-    {"map_focus_zh", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200},
-    {"map_focus_en", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200, kEnglish},
-    {"map_quit_zh", "map_quit_zh.png", {"--input", Fixture("map_quit.input")}, 200},
-    {"map_quit_en", "map_quit_en.png", {"--input", Fixture("map_quit.input")}, 200, kEnglish},
+    {"pause_focus_zh", "pause_focus_zh.png", {"--stage", "0", "--input", Fixture("pause_focus.input")}, 220 + kPoolFrames},
+    {"pause_focus_en", "pause_focus_en.png", {"--stage", "0", "--input", Fixture("pause_focus.input")}, 220 + kPoolFrames, kEnglish},
+    {"map_focus_zh", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200 + kPoolFrames},
+    {"map_focus_en", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200 + kPoolFrames, kEnglish},
+    {"map_quit_zh", "map_quit_zh.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames},
+    {"map_quit_en", "map_quit_en.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames, kEnglish},
     // The first stage won by the demo's hands, its whole reveal done, in both languages.
-    {"stage_complete_zh", "stage_complete_zh.png", {"--stage", "0", "--input", kDemo}, 1280},
-    {"stage_complete_en", "stage_complete_en.png", {"--stage", "0", "--input", kDemo}, 1280, kEnglish},
+    {"stage_complete_zh", "stage_complete_zh.png", {"--stage", "0", "--input", kDemo}, 1280 + kPoolFrames},
+    {"stage_complete_en", "stage_complete_en.png", {"--stage", "0", "--input", kDemo}, 1280 + kPoolFrames, kEnglish},
     // The death screen with its map button; the developer key lets the hero die.
-    {"you_die", "you_die.png", {"--dev", "--input", Fixture("you_die.input")}, 450},
+    {"you_die", "you_die.png", {"--dev", "--input", Fixture("you_die.input")}, 450 + kPoolFrames},
     // The simulated rewarded video once it may be closed, and the dialog when none is ready.
-    {"reward_video", "reward_video.png", {"--dev", "--input", Fixture("reward_video.input")}, 420},
-    {"no_video_zh", "no_video_zh.png", {"--dev", "--input", Fixture("no_video.input")}, 200},
-    {"no_video_en", "no_video_en.png", {"--dev", "--input", Fixture("no_video.input")}, 200, kEnglish},
+    {"reward_video", "reward_video.png", {"--dev", "--input", Fixture("reward_video.input")}, 420 + kPoolFrames},
+    {"no_video_zh", "no_video_zh.png", {"--dev", "--input", Fixture("no_video.input")}, 200 + kPoolFrames},
+    {"no_video_en", "no_video_en.png", {"--dev", "--input", Fixture("no_video.input")}, 200 + kPoolFrames, kEnglish},
 };
 
 // Rasterizing is exact, so a difference beyond rounding is a picture that changed.

@@ -17,6 +17,7 @@
 #include "support/EnumPrint.hpp"
 #include "support/ScriptedKeys.hpp"
 #include "support/GameFixture.hpp"
+#include "support/LoadingFrames.hpp"
 #include "support/TempDataFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST_F(StageFlow, LoadingOpensTheMapAfterOneAndAHalfSeconds) {
     EXPECT_EQ(manager->Text_LanguageNum, 0);
     ToMap();
     EXPECT_EQ(SceneName(), "1_Menu");
-    EXPECT_NEAR(rt::Time::time(), 1.5, 0.05);
+    EXPECT_NEAR(rt::Time::time(), kPoolFrames / 60.0 + 1.5, 0.05) << "one frame a pool, then 1.5 s";
     EXPECT_EQ(manager->Text_LanguageNum, 2);
     EXPECT_EQ(Manager::Find(), manager) << "the manager survived the load";
     for (const char* persistent : {"5_Sound", "1_ObjectPool", "1_HpBarList", "0_Manager"})

@@ -17,8 +17,9 @@ int Distance(rt::Rgba8 a, rt::Rgba8 b) { return std::abs(a.r - b.r) + std::abs(a
 TEST(StageScreen, FirstStageShowsTheFloorAndTheHero) {
     TempDir dir;
     const auto early = dir.path() / "early.png", shot = dir.path() / "stage.png";
-    const auto run = RunKestrune({"--headless", "--frames", "120", "--stage", "0", "--data-dir",
-                                  (dir.path() / "data").string(), "--screenshot", early.string() + "@100",
+    const auto run = RunKestrune({"--headless", "--frames", std::to_string(120 + kPoolFrames), "--stage", "0",
+                                  "--data-dir", (dir.path() / "data").string(), "--screenshot",
+                                  early.string() + "@" + std::to_string(100 + kPoolFrames),
                                   "--screenshot", shot.string()},
                                  dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;

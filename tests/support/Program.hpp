@@ -1,5 +1,7 @@
 #pragma once
 // Runs the real kestrune binary (or one of the scripts around it) and collects what it printed.
+#include "support/LoadingFrames.hpp"
+
 #include <chrono>
 #include <filesystem>
 #include <string>

@@ -3,6 +3,8 @@
 #include "world/PoolManager.hpp"
 
 #include "app/GameTypes.hpp"
+#include "core/Manager.hpp"
+#include "core/ObjectPoolRelay.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/scene/Behaviour.hpp"
@@ -228,6 +230,17 @@ TEST_F(ObjectPoolTest, TheTableRegistersFiftyNinePoolsAndEachCallMakesOne) {
     EXPECT_TRUE(pools->CreateEnd());
     EXPECT_TRUE(pools->CreateEnd());
     EXPECT_EQ(pools->PoolDic.size(), 59u);
+}
+
+TEST_F(ObjectPoolTest, AManagerWithoutItsKeeperRelaysToTheScenesOwn) {
+    Manager* manager = Manager::Instance();
+    ASSERT_FALSE(manager->sc_PoolManager);
+    manager->Pools().Init_Pool();
+    EXPECT_EQ(manager->sc_PoolManager.get(), PoolManager::Instance());
+    WarningLog log;  // this folder holds none of the game's templates
+    EXPECT_FALSE(manager->ObjectPoolCreateEnd());
+    EXPECT_EQ(manager->sc_PoolManager->PoolDic.size(), 1u);
+    EXPECT_EQ(log.Text(), "error Create_ObjectPool Null : Zombie_000\n");
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ private:
     bool startQueued_ = false;
     bool destroying_ = false;
     bool registered_ = false;
+    bool running_ = false;  // in the phases' walk
     int order_ = 0;
     std::uint64_t sequenceNumber_ = 0;  // creation order, for ties
     int runningSequences_ = 0;

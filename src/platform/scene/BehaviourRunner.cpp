@@ -20,6 +20,7 @@ void BehaviourRunner::Register(Behaviour& behaviour) {
 
 void BehaviourRunner::Unregister(Behaviour& behaviour) {
     if (!behaviour.registered_) return;
+    Leave(behaviour);
     behaviour.registered_ = false;
     // The newly registered wait in the order they came, which is their sequence order.
     auto pending = std::lower_bound(added_.begin(), added_.end(), behaviour.sequenceNumber_,
@@ -29,12 +30,34 @@ void BehaviourRunner::Unregister(Behaviour& behaviour) {
         hasHoles_ = true;
         return;
     }
+    if (DropSorted(entries_, behaviour)) hasHoles_ = true;
+}
+
+void BehaviourRunner::Join(Behaviour& behaviour) {
+    if (behaviour.running_ || !behaviour.registered_) return;
+    behaviour.running_ = true;
+    joining_.push_back({behaviour.order_, behaviour.sequenceNumber_, &behaviour});
+}
+
+void BehaviourRunner::Leave(Behaviour& behaviour) {
+    if (!behaviour.running_) return;
+    behaviour.running_ = false;
+    if (DropAnywhere(joining_, behaviour) || DropSorted(running_, behaviour)) hasHoles_ = true;
+}
+
+bool BehaviourRunner::DropSorted(std::vector<Entry>& list, const Behaviour& behaviour) {
     const Entry key{behaviour.order_, behaviour.sequenceNumber_, nullptr};
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), key, Before);
-    if (it != entries_.end() && it->behaviour == &behaviour) {
-        it->behaviour = nullptr;
-        hasHoles_ = true;
-    }
+    auto it = std::lower_bound(list.begin(), list.end(), key, Before);
+    if (it == list.end() || it->behaviour != &behaviour) return false;
+    it->behaviour = nullptr;
+    return true;
+}
+
+bool BehaviourRunner::DropAnywhere(std::vector<Entry>& list, const Behaviour& behaviour) {
+    auto it = std::find_if(list.rbegin(), list.rend(), [&](const Entry& e) { return e.behaviour == &behaviour; });
+    if (it == list.rend()) return false;
+    it->behaviour = nullptr;
+    return true;
 }
 
 void BehaviourRunner::QueueStart(Behaviour& behaviour) {
@@ -47,16 +70,20 @@ void BehaviourRunner::Merge() {
     if (iterating_ > 0) return;
     if (hasHoles_) {
         const auto hole = [](const Entry& e) { return e.behaviour == nullptr; };
-        std::erase_if(entries_, hole);
-        std::erase_if(added_, hole);
+        for (auto* list : {&entries_, &added_, &running_, &joining_}) std::erase_if(*list, hole);
         hasHoles_ = false;
     }
-    if (added_.empty()) return;
-    std::stable_sort(added_.begin(), added_.end(), Before);
-    const auto middle = static_cast<std::ptrdiff_t>(entries_.size());
-    entries_.insert(entries_.end(), added_.begin(), added_.end());
-    std::inplace_merge(entries_.begin(), entries_.begin() + middle, entries_.end(), Before);
-    added_.clear();
+    MergeInto(entries_, added_);
+    MergeInto(running_, joining_);
+}
+
+void BehaviourRunner::MergeInto(std::vector<Entry>& sorted, std::vector<Entry>& added) {
+    if (added.empty()) return;
+    std::stable_sort(added.begin(), added.end(), Before);
+    const auto middle = static_cast<std::ptrdiff_t>(sorted.size());
+    sorted.insert(sorted.end(), added.begin(), added.end());
+    std::inplace_merge(sorted.begin(), sorted.begin() + middle, sorted.end(), Before);
+    added.clear();
 }
 
 void BehaviourRunner::RunStarts() {
@@ -82,9 +109,9 @@ void BehaviourRunner::RunStarts() {
 void BehaviourRunner::RunPhase(void (*call)(Behaviour&)) {
     Merge();
     ScopedCount depth(iterating_);
-    const size_t count = entries_.size();
+    const size_t count = running_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = entries_[i].behaviour;
+        Behaviour* b = running_[i].behaviour;
         if (b && b->started_ && b->isActiveAndEnabled()) call(*b);
     }
 }
@@ -112,10 +139,13 @@ std::vector<Ref<Behaviour>> BehaviourRunner::Snapshot() {
     return all;
 }
 
-int BehaviourRunner::count() const {
+int BehaviourRunner::Live(const std::vector<Entry>& a, const std::vector<Entry>& b) {
     const auto live = [](const Entry& e) { return e.behaviour != nullptr; };
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), live) +
-                            std::count_if(added_.begin(), added_.end(), live));
+    return static_cast<int>(std::count_if(a.begin(), a.end(), live) + std::count_if(b.begin(), b.end(), live));
 }
+
+int BehaviourRunner::count() const { return Live(entries_, added_); }
+
+int BehaviourRunner::walked() const { return Live(running_, joining_); }
 
 }  // namespace rt

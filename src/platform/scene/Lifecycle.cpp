@@ -75,10 +75,12 @@ void Lifecycle::Sync(Behaviour& behaviour) {
     if (shouldBeEnabled && !behaviour.enableSent_) {
         behaviour.enableSent_ = true;
         if (!behaviour.started_) go.engine_->behaviours().QueueStart(behaviour);
+        go.engine_->behaviours().Join(behaviour);
         behaviour.Enlist();
         behaviour.OnEnable();
     } else if (!shouldBeEnabled && behaviour.enableSent_) {
         behaviour.enableSent_ = false;
+        go.engine_->behaviours().Leave(behaviour);
         behaviour.Delist();
         behaviour.OnDisable();
     }

@@ -1,5 +1,6 @@
 #include "platform/scene/Journal.hpp"
 
+#include "platform/scene/BehaviourRunner.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/time/Time.hpp"
@@ -289,6 +290,42 @@ TEST_F(LifecycleTest, PauseReachesAwokenBehavioursOnActiveObjects) {
     engine.SetApplicationPaused(true);
     engine.SetApplicationPaused(false);
     EXPECT_EQ(journal.Take(), (Lines{"A.Pause", "A.Resume"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Objects kept switched off by the hundred (a pool's waiting ones) are not walked by the phases,
+// and one switched on again takes its old place in the order.
+TEST_F(LifecycleTest, OnlyEnabledBehavioursAreWalkedAndOneSwitchedBackOnKeepsItsPlace) {
+    std::vector<rt::GameObject*> parked;
+    for (int i = 0; i < 300; ++i) {
+        parked.push_back(rt::GameObject::Create("P"));
+        AddRecorder(parked.back(), "P" + std::to_string(i));
+        parked.back()->SetActive(false);
+    }
+    auto* a = rt::GameObject::Create("A");
+    AddRecorder(a, "A");
+    AddRecorder(rt::GameObject::Create("B"), "B");
+    engine.Step(kFrame);
+    EXPECT_EQ(engine.behaviours().count(), 302);
+    EXPECT_EQ(engine.behaviours().walked(), 2);
+
+    a->SetActive(false);
+    parked[1]->SetActive(true);
+    engine.Step(kFrame);
+    EXPECT_EQ(engine.behaviours().walked(), 2);
+    a->SetActive(true);
+    journal.Take();
+    engine.Step(kFrame);
+    EXPECT_EQ(journal.Take(), (Lines{"P1.FixedUpdate", "A.FixedUpdate", "B.FixedUpdate", "P1.Update", "A.Update",
+                                     "B.Update", "P1.LateUpdate", "A.LateUpdate", "B.LateUpdate"}));
+
+    rt::Destroy(a);
+    engine.Step(kFrame);
+    EXPECT_EQ(engine.behaviours().walked(), 2);
+    EXPECT_EQ(engine.behaviours().count(), 301);
 }
 
 }  // namespace
