@@ -8,8 +8,8 @@
 #include "world/SpawnPointRules.hpp"
 #include "world/Star.hpp"
 
-void NpcPoint::OnEnable() {
-    if (!Manager::Instance()->bGamePlay || Spawn) return;
+void NpcPoint::Act() {
+    if (Spawn) return;
     const Star* star = SpawnPointRules::CarriedStar(*gameObject());
     bShowStar = star != nullptr;
     if (star) StarNum = star->StarNum;

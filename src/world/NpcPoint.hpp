@@ -1,7 +1,7 @@
 #pragma once
 // Where a survivor or a hostile NPC enters the stage, once, when its chunk comes into play near
 // the hero. A star the point carries rides on the NPC.
-#include "platform/scene/Behaviour.hpp"
+#include "world/SpawnPoint.hpp"
 #include "platform/scene/Ref.hpp"
 
 namespace rt {
@@ -10,7 +10,7 @@ template <class T>
 class TypeDescription;
 }  // namespace rt
 
-class NpcPoint : public rt::Behaviour {
+class NpcPoint : public SpawnPoint {
 public:
     static void Describe(rt::TypeDescription<NpcPoint>& t);
 
@@ -21,7 +21,7 @@ public:
     int StarNum = 0;
 
 protected:
-    void OnEnable() override;
+    void Act() override;
 
 private:
     void SpawnNpc();

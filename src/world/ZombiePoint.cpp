@@ -9,8 +9,7 @@
 #include "world/Star.hpp"
 #include "world/StarCarrier.hpp"
 
-void ZombiePoint::OnEnable() {
-    if (!Manager::Instance()->bGamePlay) return;
+void ZombiePoint::Act() {
     // Its zombie is still out: no second one.
     if (go_ChildZombie && go_ChildZombie->activeSelf()) return;
     StarCheck();

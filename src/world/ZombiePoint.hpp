@@ -2,7 +2,7 @@
 // Where a zombie of one kind enters the stage: each time its chunk comes into play near the hero
 // and its last zombie is gone, it takes a new one from that kind's pool. A star the point carries
 // rides on the zombie until the star is taken in this play.
-#include "platform/scene/Behaviour.hpp"
+#include "world/SpawnPoint.hpp"
 #include "platform/scene/Ref.hpp"
 
 namespace rt {
@@ -12,7 +12,7 @@ template <class T>
 class TypeDescription;
 }  // namespace rt
 
-class ZombiePoint : public rt::Behaviour {
+class ZombiePoint : public SpawnPoint {
 public:
     static void Describe(rt::TypeDescription<ZombiePoint>& t);
 
@@ -24,7 +24,7 @@ public:
     rt::Ref<rt::GameObject> go_ChildZombie;
 
 protected:
-    void OnEnable() override;
+    void Act() override;
 
 private:
     // Whether the point's star still waits to be taken in this play.

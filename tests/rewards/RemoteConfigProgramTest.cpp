@@ -2,6 +2,7 @@
 // in one line.
 #include "rewards/ConfigServer.hpp"
 
+#include "support/LoadingFrames.hpp"
 #include "support/Program.hpp"
 #include "support/TempDir.hpp"
 
@@ -21,7 +22,7 @@ ProgramRun RunWithService(const ConfigServer& server, const TempDir& dir) {
     std::filesystem::create_directories(dir.path() / "data");
     std::ofstream(dir.path() / "data" / "settings.json")
         << R"({"remoteConfig": {"baseAddress": ")" << server.Address() << R"("}})";
-    return RunKestrune({"--headless", "--frames", "120", "--data-dir", (dir.path() / "data").string()}, dir.path());
+    return RunKestrune({"--headless", "--frames", std::to_string(120 + kPoolFrames), "--data-dir", (dir.path() / "data").string()}, dir.path());
 }
 
 TEST(RemoteConfigProgram, AsksTheAddressInItsSettingsAtStart) {

@@ -19,6 +19,7 @@
 
 #include "support/EnumPrint.hpp"
 #include "support/GameFixture.hpp"
+#include "support/LoadingFrames.hpp"
 #include "support/Program.hpp"
 #include "support/RecordBytes.hpp"
 
@@ -163,7 +164,7 @@ TEST_F(ResultScreens, TheCashMultiplierPaysOnceAndItsTotalsSurviveARestart) {
     EXPECT_TRUE(Screen().go_btn_GoMenu->activeSelf());
 
     // The game closed here and started again: the map opens, no result screen, the totals kept.
-    const auto run = RunKestrune({"--headless", "--frames", "150", "--data-dir", data.path().string()}, data.path());
+    const auto run = RunKestrune({"--headless", "--frames", std::to_string(150 + kPoolFrames), "--data-dir", data.path().string()}, data.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("mode Loading -> Map"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("StageComplete"), std::string::npos) << run.err;

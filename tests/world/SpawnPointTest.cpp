@@ -139,6 +139,29 @@ TEST_F(SpawnPointTest, NothingIsSentOutsidePlay) {
     EXPECT_EQ(ActiveIn("Zombie_007") + ActiveIn("Npc_001"), 0);
 }
 
+// The hero's own stretch is shown as the stage loads, before play begins: its points act as soon
+// as it does, once; a point whose stretch went out of play meanwhile does not.
+TEST_F(SpawnPointTest, PointsInPlayBeforePlayBeginsActWhenItBegins) {
+    ZombiePoint* zombies = NewZombiePoint(2);
+    NpcPoint* npcs = NewPoint<NpcPoint>(3);
+    ZombiePoint* gone = NewZombiePoint(5);
+    for (rt::Behaviour* point : std::initializer_list<rt::Behaviour*>{zombies, npcs, gone})
+        point->gameObject()->SetActive(true);
+    gone->gameObject()->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(ActiveIn("Zombie_007") + ActiveIn("Npc_001"), 0) << "not before play";
+
+    Play({0, 0, 0});
+    Frames(2);
+    EXPECT_TRUE(zombies->Spawn);
+    EXPECT_TRUE(npcs->Spawn);
+    EXPECT_FALSE(gone->Spawn);
+    EXPECT_EQ(ActiveIn("Zombie_007"), 1);
+    EXPECT_EQ(ActiveIn("Npc_001"), 1);
+    Frames(5);
+    EXPECT_EQ(ActiveIn("Zombie_007"), 1) << "once";
+}
+
 TEST_F(SpawnPointTest, AZombiePointSendsANewZombieWhenEnabledAgainAfterItsZombieIsGone) {
     Play({0, 0, 0});
     ZombiePoint* point = NewZombiePoint(4);

@@ -25,7 +25,7 @@ public:
         std::shared_ptr<const Mesh> mesh;
         glm::mat4 matrix{1.0f};
         Color color = kNoColor;
-        std::string style;
+        std::string style{};
     };
 
     // One box in the mesh's own space.
