@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -51,9 +52,25 @@ int CeilInt(float v) {
     return i + (v > static_cast<float>(i));
 }
 
-std::uint8_t Mix(int src, int dst, int a) {  // a in 0..255
-    int v = src * a + dst * (255 - a) + 128;
-    return static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+// Blending works on two channels at once, red and blue, then green and alpha, each in 16 bits of
+// a word: the sums are the same as channel by channel and none reaches the next channel.
+static_assert(std::endian::native == std::endian::little && sizeof(Rgba8) == 4);
+constexpr std::uint32_t kLanes = 0x00FF00FFu;
+
+std::uint32_t Word(const Rgba8& p) {
+    std::uint32_t w;
+    std::memcpy(&w, &p, sizeof w);
+    return w;
+}
+
+// (v + v / 256) / 256 in each lane: v / 255 rounded, for v = src * a + dst * (255 - a) + 128.
+std::uint32_t Divide255(std::uint32_t v) { return ((v + ((v >> 8) & kLanes)) >> 8) & kLanes; }
+
+// `src` already multiplied by alpha with the rounding half added, in lanes.
+void Over(Rgba8& dst, std::uint32_t srcRB, std::uint32_t srcGA, std::uint32_t keep) {
+    const std::uint32_t d = Word(dst);
+    const std::uint32_t w = Divide255(srcRB + (d & kLanes) * keep) | Divide255(srcGA + ((d >> 8) & kLanes) * keep) << 8;
+    std::memcpy(&dst, &w, sizeof w);
 }
 
 void Blend(Rgba8& dst, int r, int g, int b, int a) {
@@ -62,10 +79,9 @@ void Blend(Rgba8& dst, int r, int g, int b, int a) {
         return;
     }
     if (a <= 0) return;
-    dst.r = Mix(r, dst.r, a);
-    dst.g = Mix(g, dst.g, a);
-    dst.b = Mix(b, dst.b, a);
-    dst.a = Mix(255, dst.a, a);
+    const auto alpha = static_cast<std::uint32_t>(a);
+    Over(dst, (static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(b) << 16) * alpha + 0x00800080u,
+         (static_cast<std::uint32_t>(g) | 255u << 16) * alpha + 0x00800080u, 255 - alpha);
 }
 
 // A run of pixels in one colour.
@@ -87,16 +103,10 @@ void FlatSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 c) {
         return;
     }
     if (c.a == 0) return;
-    const int a = c.a, keep = 255 - a;
-    const int r = c.r * a + 128, g = c.g * a + 128, b = c.b * a + 128, al = 255 * a + 128;
-    auto mix = [keep](int src, int dst) {
-        int v = src + dst * keep;
-        return static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
-    };
-    for (std::int64_t x = lo; x <= hi; ++x) {
-        Rgba8& d = row[x];
-        d = {mix(r, d.r), mix(g, d.g), mix(b, d.b), mix(al, d.a)};
-    }
+    const std::uint32_t a = c.a;
+    const std::uint32_t rb = (c.r | static_cast<std::uint32_t>(c.b) << 16) * a + 0x00800080u;
+    const std::uint32_t ga = (c.g | 255u << 16) * a + 0x00800080u;
+    for (std::int64_t x = lo; x <= hi; ++x) Over(row[x], rb, ga, 255 - a);
 }
 
 // A run of pixels whose colour changes along it, stepped in 16.16 fixed point. A run whose
@@ -126,7 +136,7 @@ void GradientSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, std::array<float
 
 // A run of pixels in one colour whose alpha alone changes along it (a soft edge), stepped as
 // GradientSpan steps it.
-void AlphaSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 colour, float start, float step) {
+[[gnu::always_inline]] inline void AlphaSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 colour, float start, float step) {
     constexpr float kOne = 65536.0f;
     int v = static_cast<int>(std::clamp(start, 0.0f, 255.0f) * kOne + 0.5f * kOne);
     const int dv = static_cast<int>(step * kOne);
@@ -135,30 +145,43 @@ void AlphaSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 colour, float
     for (std::int64_t x = lo; x <= hi; ++x, v += dv) Blend(row[x], colour.r, colour.g, colour.b, byte(v));
 }
 
+// The first and last rows whose pixel centres lie within [top, bottom] (1/kSub pixels).
+struct RowSpan {
+    int first, last;
+    static RowSpan Within(std::int64_t top, std::int64_t bottom) {
+        return {static_cast<int>(-((kSub / 2 - top) >> kSubBits)), static_cast<int>((bottom - kSub / 2) >> kSubBits)};
+    }
+    RowSpan Meet(RowSpan o) const { return {std::max(first, o.first), std::min(last, o.last)}; }
+    bool Holds(int y) const { return y >= first && y <= last; }
+};
+
 // One straight edge of a triangle as an integer half-plane test at pixel centres, walked down
-// `rows` rows from `row`: its bound on the row is kept as a quotient and a remainder and stepped
-// by additions, so no row needs a division.
+// the rows of `rows` that the edge reaches: its bound on the row is kept as a quotient and a
+// remainder and stepped by additions, so no row needs a division. On rows the edge does not
+// reach, the triangle's other two edges bound it alone (it is convex), so the edge is left out.
 class EdgeWalk {
 public:
-    EdgeWalk(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int row, int rows) {
+    EdgeWalk(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, RowSpan rows)
+        : rows_(rows.Meet(RowSpan::Within(std::min(y0, y1), std::max(y0, y1)))) {
         const std::int64_t dx = x1 - x0, dy = y1 - y0;
         const std::int64_t bias = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : -1;
-        const std::int64_t py = static_cast<std::int64_t>(row) * kSub + kSub / 2;
+        const std::int64_t py = static_cast<std::int64_t>(rows_.first) * kSub + kSub / 2;
         c_ = dx * (py - y0) - dy * (kSub / 2 - x0) + bias;  // inside when c - dy * kSub * x >= 0
         step_ = dx * kSub;
         lower_ = dy < 0;
         k_ = (dy < 0 ? -dy : dy) * kSub;
-        if (k_ == 0) return;
+        if (k_ == 0 || rows_.first > rows_.last) return;
         const double inverse = 1.0 / static_cast<double>(k_);
         q_ = FloorDiv(c_, k_, inverse);
         r_ = c_ - q_ * k_;
-        if (rows < 2) return;
+        if (rows_.first == rows_.last) return;
         dq_ = FloorDiv(step_, k_, inverse);
         dr_ = step_ - dq_ * k_;
     }
 
-    // Narrows [lo, hi] to the pixels of this row inside the edge and moves to the next row.
-    void Narrow(std::int64_t& lo, std::int64_t& hi) {
+    // Narrows [lo, hi] to the pixels of row y inside the edge; rows are taken in order.
+    void Narrow(int y, std::int64_t& lo, std::int64_t& hi) {
+        if (!rows_.Holds(y)) return;
         if (k_ == 0) {
             if (c_ < 0) hi = lo - 1;
             c_ += step_;
@@ -169,9 +192,10 @@ public:
         Step();
     }
 
-    // Splits a row between the pixels inside the edge, narrowing [lo, hi], and those outside,
-    // narrowing [outLo, outHi], and moves to the next row.
-    void Split(std::int64_t& lo, std::int64_t& hi, std::int64_t& outLo, std::int64_t& outHi) {
+    // Splits row y between the pixels inside the edge, narrowing [lo, hi], and those outside,
+    // narrowing [outLo, outHi]; rows are taken in order.
+    void Split(int y, std::int64_t& lo, std::int64_t& hi, std::int64_t& outLo, std::int64_t& outHi) {
+        if (!rows_.Holds(y)) return;
         if (k_ == 0) {
             if (c_ < 0) hi = lo - 1;
             else outHi = outLo - 1;
@@ -197,6 +221,7 @@ private:
         r_ -= k_ & -carry;
     }
 
+    RowSpan rows_;
     std::int64_t c_, step_, k_;
     std::int64_t q_ = 0, r_ = 0, dq_ = 0, dr_ = 0;  // floor(c / k) and what is left, and their steps
     bool lower_;  // bounds the row from the left
@@ -234,12 +259,14 @@ Plane MakePlane(float f0, float f1, float f2, glm::vec2 p0, glm::vec2 p1, glm::v
 // is zero for a triangle that covers no pixel centre.
 struct FixedTriangle {
     std::int64_t ax, ay, bx, by, cx, cy, area;
+    RowSpan rows;  // whose pixel centres it reaches
     const Vertex *a, *b, *c;
 
     FixedTriangle(const Vertex& a0, const Vertex& b0, const Vertex& c0)
         : ax(Fixed(a0.position.x)), ay(Fixed(a0.position.y)), bx(Fixed(b0.position.x)), by(Fixed(b0.position.y)),
           cx(Fixed(c0.position.x)), cy(Fixed(c0.position.y)), a(&a0), b(&b0), c(&c0) {
         area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+        rows = RowSpan::Within(std::min({ay, by, cy}), std::max({ay, by, cy}));
         if (area < 0) {
             std::swap(b, c);
             std::swap(bx, cx);
@@ -447,19 +474,16 @@ void SoftwareRasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Ve
     if (!Shows(t, texture, det)) return;
     const PixelBox reach = Reach({&a, &b, &c}, box);
     if (reach.y0 >= reach.y1 || reach.x0 >= reach.x1) return;
-    // Named apart and with the image's layout in locals, the walks stay in registers across the
-    // pixel stores.
-    const int rows = reach.y1 - reach.y0;
-    EdgeWalk e0{t.ax, t.ay, t.bx, t.by, reach.y0, rows}, e1{t.bx, t.by, t.cx, t.cy, reach.y0, rows},
-        e2{t.cx, t.cy, t.ax, t.ay, reach.y0, rows};
+    const RowSpan rows = t.rows.Meet({reach.y0, reach.y1 - 1});
+    EdgeWalk e0{t.ax, t.ay, t.bx, t.by, rows}, e1{t.bx, t.by, t.cx, t.cy, rows}, e2{t.cx, t.cy, t.ax, t.ay, rows};
     const TriangleShade shade(*t.a, *t.b, *t.c, texture, det);
     Rgba8* const pixels = target_.data();
     const std::ptrdiff_t stride = target_.width();
-    for (int y = reach.y0; y < reach.y1; ++y) {
+    for (int y = rows.first; y <= rows.last; ++y) {
         std::int64_t lo = reach.x0, hi = reach.x1 - 1;
-        e0.Narrow(lo, hi);
-        e1.Narrow(lo, hi);
-        e2.Narrow(lo, hi);
+        e0.Narrow(y, lo, hi);
+        e1.Narrow(y, lo, hi);
+        e2.Narrow(y, lo, hi);
         if (lo <= hi) shade.Paint(pixels + y * stride, lo, hi, y);
     }
 }
@@ -478,9 +502,11 @@ void SoftwareRasterizer::DrawPair(const Vertex& a, const Vertex& b, const Vertex
     }
     const PixelBox reach = Reach({&a, &b, &c, &d}, box);
     if (reach.y0 >= reach.y1 || reach.x0 >= reach.x1) return;
-    const int rows = reach.y1 - reach.y0;
+    const RowSpan inReach{reach.y0, reach.y1 - 1};
+    const RowSpan rows1 = first.rows.Meet(inReach), rows2 = second.rows.Meet(inReach);
+    const RowSpan rows{std::min(rows1.first, rows2.first), std::max(rows1.last, rows2.last)};
     auto walk = [&](std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-        return EdgeWalk{x0, y0, x1, y1, reach.y0, rows};
+        return EdgeWalk{x0, y0, x1, y1, rows};
     };
     // The shared edge as the first triangle winds it, and the other four edges of the quad.
     const FixedTriangle& p = first;
@@ -495,13 +521,15 @@ void SoftwareRasterizer::DrawPair(const Vertex& a, const Vertex& b, const Vertex
     const TriangleShade shade2(*second.a, *second.b, *second.c, texture, det2);
     Rgba8* const pixels = target_.data();
     const std::ptrdiff_t stride = target_.width();
-    for (int y = reach.y0; y < reach.y1; ++y) {
-        std::int64_t lo1 = reach.x0, hi1 = reach.x1 - 1, lo2 = lo1, hi2 = hi1;
-        e0.Narrow(lo1, hi1);
-        e1.Narrow(lo1, hi1);
-        shared.Split(lo1, hi1, lo2, hi2);
-        f0.Narrow(lo2, hi2);
-        f1.Narrow(lo2, hi2);
+    for (int y = rows.first; y <= rows.last; ++y) {
+        // A row outside a triangle's reach has none of its edges to bound it.
+        std::int64_t lo1 = reach.x0, hi1 = rows1.Holds(y) ? reach.x1 - 1 : lo1 - 1;
+        std::int64_t lo2 = reach.x0, hi2 = rows2.Holds(y) ? reach.x1 - 1 : lo2 - 1;
+        e0.Narrow(y, lo1, hi1);
+        e1.Narrow(y, lo1, hi1);
+        shared.Split(y, lo1, hi1, lo2, hi2);
+        f0.Narrow(y, lo2, hi2);
+        f1.Narrow(y, lo2, hi2);
         Rgba8* row = pixels + y * stride;
         if (lo1 <= hi1) shade1.Paint(row, lo1, hi1, y);
         if (lo2 <= hi2) shade2.Paint(row, lo2, hi2, y);
