@@ -70,7 +70,7 @@ std::uint32_t Divide255(std::uint32_t v) { return ((v + ((v >> 8) & kLanes)) >> 
 void Over(Rgba8& dst, std::uint32_t srcRB, std::uint32_t srcGA, std::uint32_t keep) {
     const std::uint32_t d = Word(dst);
     const std::uint32_t w = Divide255(srcRB + (d & kLanes) * keep) | Divide255(srcGA + ((d >> 8) & kLanes) * keep) << 8;
-    std::memcpy(&dst, &w, sizeof w);
+    std::memcpy(static_cast<void*>(&dst), &w, sizeof w);
 }
 
 void Blend(Rgba8& dst, int r, int g, int b, int a) {
