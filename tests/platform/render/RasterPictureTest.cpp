@@ -82,10 +82,13 @@ int Differing(const Image& a, const Image& b) {
 
 TEST(SoftwareRasterizerPicture, AwkwardShapesDrawThePictureDrawnBefore) {
     const DrawList list = AwkwardShapes();
+    ASSERT_GT(list.indices().size(), 2000u * 3);  // large enough to be split into bands and shares
     const Image expected = PngFile::Read(Fixture());
     ASSERT_EQ(expected.width(), kWidth);
     ASSERT_EQ(expected.height(), kHeight);
-    for (int threads : {1, 0, 3}) {
+    // Different numbers of threads split the list between them at different triangles, some
+    // between the two halves of a quad.
+    for (int threads : {1, 0, 2, 3, 5, 7}) {
         Image image(kWidth, kHeight, {10, 20, 30, 255});
         SoftwareRasterizer(image, threads).Draw(list);
         EXPECT_EQ(Differing(image, expected), 0) << threads << " threads";
