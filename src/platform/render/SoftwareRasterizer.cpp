@@ -255,8 +255,8 @@ Plane MakePlane(float f0, float f1, float f2, glm::vec2 p0, glm::vec2 p1, glm::v
     return {f0, ddx, ddy};
 }
 
-// A triangle's edges in 1/kSub pixels, wound the same way whichever way it was given; `area`
-// is zero for a triangle that covers no pixel centre.
+// A triangle's corners in 1/kSub pixels, wound the same way whichever way it was given; `area`
+// (twice the signed area as given) is zero for a triangle flattened onto a line.
 struct FixedTriangle {
     std::int64_t ax, ay, bx, by, cx, cy, area;
     RowSpan rows;  // whose pixel centres it reaches

@@ -3,10 +3,11 @@
 // screenshots and the pixel tests use it. Triangles are filled by pixel centre with a tie rule,
 // so two triangles sharing an edge never both cover a pixel on it (translucent overlays show no
 // seams); colours and texture coordinates are interpolated across each triangle and blended
-// over what is there. Edges are softened by the draw list's feathering, not here. Large lists
-// are drawn in horizontal bands on the threads of the shared worker pool: the triangles are
-// sorted into the bands they reach once, and every band draws its own in the list's order, so
-// the picture is the same however the bands fall to threads.
+// over what is there. Two triangles in a row that share an edge (a quad) are walked down their
+// rows together, each getting the pixels it would get alone. Edges are softened by the draw
+// list's feathering, not here. Large lists are drawn in horizontal bands on the threads of the
+// shared worker pool: the triangles are sorted into the bands they reach once, and every band
+// draws its own in the list's order, so the picture is the same however the bands fall to threads.
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
 
