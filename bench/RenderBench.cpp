@@ -149,6 +149,37 @@ void BM_StageFrameSoftware(benchmark::State& state) {
 BENCHMARK(BM_StageFrameSoftware<rt::OffscreenBackend>)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StageFrameSoftware<OneThreadBackend>)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A backend that keeps the frame's draw list.
+class ListKeepingBackend final : public rt::RenderBackend {
+public:
+    glm::ivec2 BeginFrame() override { return {1280, 720}; }
+    void Draw(const rt::DrawList& list) override { list_ = list; }
+    rt::Image Capture() override { return {}; }
+    void Present() override {}
+    const rt::DrawList& list() const { return list_; }
+
+private:
+    rt::DrawList list_;
+};
+
+// Only the pixels of the stage frame above: its draw list made once and rasterized every
+// iteration, on one thread (1) or the whole worker pool (0).
+void BM_RasterizeStageFrame(benchmark::State& state) {
+    rt::Engine engine;
+    ListKeepingBackend backend;
+    rt::RenderSystem renderer(engine, backend);
+    const GameLooks looks(renderer);
+    Stage stage;
+    stage.Animate(0.3f);
+    renderer.RenderFrame();
+    rt::Image image(1280, 720);
+    rt::SoftwareRasterizer rasterizer(image, static_cast<int>(state.range(0)));
+    FrameTimes times;
+    for (auto _ : state) times.Time([&] { rasterizer.Draw(backend.list()); });
+    times.Report(state);
+}
+BENCHMARK(BM_RasterizeStageFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A stage view with nothing in it: the sky shaded from top to bottom over the whole frame.
 void BM_EmptyStageFrameSoftware(benchmark::State& state) {
     rt::Engine engine;

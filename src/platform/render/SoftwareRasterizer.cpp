@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -32,10 +33,10 @@ std::int64_t Fixed(float v) {
     return static_cast<std::int64_t>(f + (f >= 0.0f ? 0.5f : -0.5f));
 }
 
-// floor(a / b) for b > 0: a floating-point guess made exact with integer checks (cheaper than
-// an integer division for every edge of every triangle).
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    auto q = static_cast<std::int64_t>(static_cast<double>(a) / static_cast<double>(b));
+// floor(a / b) for b > 0 given 1 / b: a floating-point guess made exact with integer checks
+// (cheaper than an integer division for every edge of every triangle).
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b, double inverse) {
+    auto q = static_cast<std::int64_t>(static_cast<double>(a) * inverse);
     while (q * b > a) --q;
     while ((q + 1) * b <= a) ++q;
     return q;
@@ -51,9 +52,25 @@ int CeilInt(float v) {
     return i + (v > static_cast<float>(i));
 }
 
-std::uint8_t Mix(int src, int dst, int a) {  // a in 0..255
-    int v = src * a + dst * (255 - a) + 128;
-    return static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+// Blending works on two channels at once, red and blue, then green and alpha, each in 16 bits of
+// a word: the sums are the same as channel by channel and none reaches the next channel.
+static_assert(std::endian::native == std::endian::little && sizeof(Rgba8) == 4);
+constexpr std::uint32_t kLanes = 0x00FF00FFu;
+
+std::uint32_t Word(const Rgba8& p) {
+    std::uint32_t w;
+    std::memcpy(&w, &p, sizeof w);
+    return w;
+}
+
+// (v + v / 256) / 256 in each lane: v / 255 rounded, for v = src * a + dst * (255 - a) + 128.
+std::uint32_t Divide255(std::uint32_t v) { return ((v + ((v >> 8) & kLanes)) >> 8) & kLanes; }
+
+// `src` already multiplied by alpha with the rounding half added, in lanes.
+void Over(Rgba8& dst, std::uint32_t srcRB, std::uint32_t srcGA, std::uint32_t keep) {
+    const std::uint32_t d = Word(dst);
+    const std::uint32_t w = Divide255(srcRB + (d & kLanes) * keep) | Divide255(srcGA + ((d >> 8) & kLanes) * keep) << 8;
+    std::memcpy(static_cast<void*>(&dst), &w, sizeof w);
 }
 
 void Blend(Rgba8& dst, int r, int g, int b, int a) {
@@ -62,10 +79,9 @@ void Blend(Rgba8& dst, int r, int g, int b, int a) {
         return;
     }
     if (a <= 0) return;
-    dst.r = Mix(r, dst.r, a);
-    dst.g = Mix(g, dst.g, a);
-    dst.b = Mix(b, dst.b, a);
-    dst.a = Mix(255, dst.a, a);
+    const auto alpha = static_cast<std::uint32_t>(a);
+    Over(dst, (static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(b) << 16) * alpha + 0x00800080u,
+         (static_cast<std::uint32_t>(g) | 255u << 16) * alpha + 0x00800080u, 255 - alpha);
 }
 
 // A run of pixels in one colour.
@@ -87,16 +103,10 @@ void FlatSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 c) {
         return;
     }
     if (c.a == 0) return;
-    const int a = c.a, keep = 255 - a;
-    const int r = c.r * a + 128, g = c.g * a + 128, b = c.b * a + 128, al = 255 * a + 128;
-    auto mix = [keep](int src, int dst) {
-        int v = src + dst * keep;
-        return static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
-    };
-    for (std::int64_t x = lo; x <= hi; ++x) {
-        Rgba8& d = row[x];
-        d = {mix(r, d.r), mix(g, d.g), mix(b, d.b), mix(al, d.a)};
-    }
+    const std::uint32_t a = c.a;
+    const std::uint32_t rb = (c.r | static_cast<std::uint32_t>(c.b) << 16) * a + 0x00800080u;
+    const std::uint32_t ga = (c.g | 255u << 16) * a + 0x00800080u;
+    for (std::int64_t x = lo; x <= hi; ++x) Over(row[x], rb, ga, 255 - a);
 }
 
 // A run of pixels whose colour changes along it, stepped in 16.16 fixed point. A run whose
@@ -124,29 +134,54 @@ void GradientSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, std::array<float
     }
 }
 
+// A run of pixels in one colour whose alpha alone changes along it (a soft edge), stepped as
+// GradientSpan steps it.
+[[gnu::always_inline]] inline void AlphaSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 colour, float start, float step) {
+    constexpr float kOne = 65536.0f;
+    int v = static_cast<int>(std::clamp(start, 0.0f, 255.0f) * kOne + 0.5f * kOne);
+    const int dv = static_cast<int>(step * kOne);
+    auto byte = [](int f) { return std::clamp(f >> 16, 0, 255); };
+    if (dv == 0) return FlatSpan(row, lo, hi, {colour.r, colour.g, colour.b, static_cast<std::uint8_t>(byte(v))});
+    for (std::int64_t x = lo; x <= hi; ++x, v += dv) Blend(row[x], colour.r, colour.g, colour.b, byte(v));
+}
+
+// The first and last rows whose pixel centres lie within [top, bottom] (1/kSub pixels).
+struct RowSpan {
+    int first, last;
+    static RowSpan Within(std::int64_t top, std::int64_t bottom) {
+        return {static_cast<int>(-((kSub / 2 - top) >> kSubBits)), static_cast<int>((bottom - kSub / 2) >> kSubBits)};
+    }
+    RowSpan Meet(RowSpan o) const { return {std::max(first, o.first), std::min(last, o.last)}; }
+    bool Holds(int y) const { return y >= first && y <= last; }
+};
+
 // One straight edge of a triangle as an integer half-plane test at pixel centres, walked down
-// `rows` rows from `row`: its bound on the row is kept as a quotient and a remainder and stepped
-// by additions, so no row needs a division.
+// the rows of `rows` that the edge reaches: its bound on the row is kept as a quotient and a
+// remainder and stepped by additions, so no row needs a division. On rows the edge does not
+// reach, the triangle's other two edges bound it alone (it is convex), so the edge is left out.
 class EdgeWalk {
 public:
-    EdgeWalk(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int row, int rows) {
+    EdgeWalk(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, RowSpan rows)
+        : rows_(rows.Meet(RowSpan::Within(std::min(y0, y1), std::max(y0, y1)))) {
         const std::int64_t dx = x1 - x0, dy = y1 - y0;
         const std::int64_t bias = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : -1;
-        const std::int64_t py = static_cast<std::int64_t>(row) * kSub + kSub / 2;
+        const std::int64_t py = static_cast<std::int64_t>(rows_.first) * kSub + kSub / 2;
         c_ = dx * (py - y0) - dy * (kSub / 2 - x0) + bias;  // inside when c - dy * kSub * x >= 0
         step_ = dx * kSub;
         lower_ = dy < 0;
         k_ = (dy < 0 ? -dy : dy) * kSub;
-        if (k_ == 0) return;
-        q_ = FloorDiv(c_, k_);
+        if (k_ == 0 || rows_.first > rows_.last) return;
+        const double inverse = 1.0 / static_cast<double>(k_);
+        q_ = FloorDiv(c_, k_, inverse);
         r_ = c_ - q_ * k_;
-        if (rows < 2) return;  // most triangles of soft edges
-        dq_ = FloorDiv(step_, k_);
+        if (rows_.first == rows_.last) return;
+        dq_ = FloorDiv(step_, k_, inverse);
         dr_ = step_ - dq_ * k_;
     }
 
-    // Narrows [lo, hi] to the pixels of this row inside the edge and moves to the next row.
-    void Narrow(std::int64_t& lo, std::int64_t& hi) {
+    // Narrows [lo, hi] to the pixels of row y inside the edge; rows are taken in order.
+    void Narrow(int y, std::int64_t& lo, std::int64_t& hi) {
+        if (!rows_.Holds(y)) return;
         if (k_ == 0) {
             if (c_ < 0) hi = lo - 1;
             c_ += step_;
@@ -154,6 +189,31 @@ public:
         }
         if (lower_) lo = std::max(lo, -q_);
         else hi = std::min(hi, q_);
+        Step();
+    }
+
+    // Splits row y between the pixels inside the edge, narrowing [lo, hi], and those outside,
+    // narrowing [outLo, outHi]; rows are taken in order.
+    void Split(int y, std::int64_t& lo, std::int64_t& hi, std::int64_t& outLo, std::int64_t& outHi) {
+        if (!rows_.Holds(y)) return;
+        if (k_ == 0) {
+            if (c_ < 0) hi = lo - 1;
+            else outHi = outLo - 1;
+            c_ += step_;
+            return;
+        }
+        if (lower_) {
+            lo = std::max(lo, -q_);
+            outHi = std::min(outHi, -q_ - 1);
+        } else {
+            hi = std::min(hi, q_);
+            outLo = std::max(outLo, q_ + 1);
+        }
+        Step();
+    }
+
+private:
+    void Step() {
         // Without a branch: whether the remainder carries is as good as random on thin edges.
         r_ += dr_;
         const std::int64_t carry = r_ >= k_;
@@ -161,23 +221,11 @@ public:
         r_ -= k_ & -carry;
     }
 
-private:
+    RowSpan rows_;
     std::int64_t c_, step_, k_;
     std::int64_t q_ = 0, r_ = 0, dq_ = 0, dr_ = 0;  // floor(c / k) and what is left, and their steps
     bool lower_;  // bounds the row from the left
 };
-
-// An attribute that varies linearly over the triangle.
-struct Plane {
-    float at0, ddx, ddy;
-    float At(float x, float y, glm::vec2 origin) const { return at0 + ddx * (x - origin.x) + ddy * (y - origin.y); }
-};
-
-Plane MakePlane(float f0, float f1, float f2, glm::vec2 p0, glm::vec2 p1, glm::vec2 p2, float invDet) {
-    float ddx = ((f1 - f0) * (p2.y - p0.y) - (f2 - f0) * (p1.y - p0.y)) * invDet;
-    float ddy = ((f2 - f0) * (p1.x - p0.x) - (f1 - f0) * (p2.x - p0.x)) * invDet;
-    return {f0, ddx, ddy};
-}
 
 std::array<float, 4> Sample(const Image& img, float u, float v) {
     float x = u * static_cast<float>(img.width()) - 0.5f, y = v * static_cast<float>(img.height()) - 0.5f;
@@ -193,6 +241,113 @@ std::array<float, 4> Sample(const Image& img, float u, float v) {
     };
     return {lerp2(t00.r, t10.r, t01.r, t11.r), lerp2(t00.g, t10.g, t01.g, t11.g), lerp2(t00.b, t10.b, t01.b, t11.b),
             lerp2(t00.a, t10.a, t01.a, t11.a)};
+}
+
+// An attribute that varies linearly over the triangle.
+struct Plane {
+    float at0, ddx, ddy;
+    float At(float x, float y, glm::vec2 origin) const { return at0 + ddx * (x - origin.x) + ddy * (y - origin.y); }
+};
+
+Plane MakePlane(float f0, float f1, float f2, glm::vec2 p0, glm::vec2 p1, glm::vec2 p2, float invDet) {
+    float ddx = ((f1 - f0) * (p2.y - p0.y) - (f2 - f0) * (p1.y - p0.y)) * invDet;
+    float ddy = ((f2 - f0) * (p1.x - p0.x) - (f1 - f0) * (p2.x - p0.x)) * invDet;
+    return {f0, ddx, ddy};
+}
+
+// A triangle's corners in 1/kSub pixels, wound the same way whichever way it was given; `area`
+// (twice the signed area as given) is zero for a triangle flattened onto a line.
+struct FixedTriangle {
+    std::int64_t ax, ay, bx, by, cx, cy, area;
+    RowSpan rows;  // whose pixel centres it reaches
+    const Vertex *a, *b, *c;
+
+    FixedTriangle(const Vertex& a0, const Vertex& b0, const Vertex& c0)
+        : ax(Fixed(a0.position.x)), ay(Fixed(a0.position.y)), bx(Fixed(b0.position.x)), by(Fixed(b0.position.y)),
+          cx(Fixed(c0.position.x)), cy(Fixed(c0.position.y)), a(&a0), b(&b0), c(&c0) {
+        area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+        rows = RowSpan::Within(std::min({ay, by, cy}), std::max({ay, by, cy}));
+        if (area < 0) {
+            std::swap(b, c);
+            std::swap(bx, cx);
+            std::swap(by, cy);
+        }
+    }
+};
+
+// How one triangle colours the pixels it covers: one colour, colours interpolated from its
+// corners, or a texture tinted by them.
+class TriangleShade {
+public:
+    [[gnu::always_inline]] TriangleShade(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture,
+                                         float det)
+        : colour_(a.color), origin_(a.position), texture_(texture),
+          flat_(!texture && a.color == b.color && a.color == c.color),
+          alphaOnly_(!texture && SameHue(a.color, b.color) && SameHue(a.color, c.color)),
+          opaque_(a.color.a == 255 && b.color.a == 255 && c.color.a == 255) {
+        if (flat_) return;
+        const glm::vec2 p0 = a.position, p1 = b.position, p2 = c.position;
+        const float invDet = 1.0f / det;
+        auto plane = [&](auto get) { return MakePlane(get(a), get(b), get(c), p0, p1, p2, invDet); };
+        a_ = plane([](const Vertex& v) { return float(v.color.a); });
+        if (alphaOnly_) return;
+        r_ = plane([](const Vertex& v) { return float(v.color.r); });
+        g_ = plane([](const Vertex& v) { return float(v.color.g); });
+        b_ = plane([](const Vertex& v) { return float(v.color.b); });
+        if (!texture) return;
+        u_ = plane([](const Vertex& v) { return v.uv.x; });
+        v_ = plane([](const Vertex& v) { return v.uv.y; });
+    }
+
+    // Paints pixels lo..hi of `row`, image row y.
+    [[gnu::always_inline]] void Paint(Rgba8* row, std::int64_t lo, std::int64_t hi, int y) const {
+        if (flat_) return FlatSpan(row, lo, hi, colour_);
+        const float fx = static_cast<float>(lo) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+        const glm::vec2 p0 = origin_;
+        if (alphaOnly_) return AlphaSpan(row, lo, hi, colour_, a_.At(fx, fy, p0), a_.ddx);
+        if (!texture_)
+            return GradientSpan(row, lo, hi, {r_.At(fx, fy, p0), g_.At(fx, fy, p0), b_.At(fx, fy, p0), a_.At(fx, fy, p0)},
+                                {r_.ddx, g_.ddx, b_.ddx, a_.ddx}, opaque_);
+        float r = r_.At(fx, fy, p0), g = g_.At(fx, fy, p0), bl = b_.At(fx, fy, p0), al = a_.At(fx, fy, p0);
+        float u = u_.At(fx, fy, p0), v = v_.At(fx, fy, p0);
+        for (std::int64_t x = lo; x <= hi; ++x) {
+            auto t = Sample(texture_->image(), u, v);
+            constexpr float k = 1.0f / 255.0f;
+            auto clampByte = [](float f) { return static_cast<int>(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
+            Blend(row[x], clampByte(r * t[0] * k), clampByte(g * t[1] * k), clampByte(bl * t[2] * k),
+                  clampByte(al * t[3] * k));
+            r += r_.ddx;
+            g += g_.ddx;
+            bl += b_.ddx;
+            al += a_.ddx;
+            u += u_.ddx;
+            v += v_.ddx;
+        }
+    }
+
+private:
+    static bool SameHue(Rgba8 p, Rgba8 q) { return p.r == q.r && p.g == q.g && p.b == q.b; }
+
+    Rgba8 colour_;
+    glm::vec2 origin_;
+    const Texture* texture_;
+    bool flat_, alphaOnly_, opaque_;
+    Plane r_{}, g_{}, b_{}, a_{}, u_{}, v_{};
+};
+
+// Whether a triangle can change a pixel; gives the determinant its colour planes divide by.
+bool Shows(const FixedTriangle& t, const Texture* texture, float& det) {
+    if (t.area == 0 || (!texture && t.a->color.a == 0 && t.b->color.a == 0 && t.c->color.a == 0)) return false;
+    const glm::vec2 p0 = t.a->position, p1 = t.b->position, p2 = t.c->position;
+    det = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+    return std::abs(det) >= 1e-12f;
+}
+
+// Whether the triangle at index i and the next one share the edge from i's third corner back
+// to its first (a quad split along its diagonal, as every fan and soft edge of the draw list
+// is), so the two are walked down their rows together.
+bool PairsWithNext(const std::vector<std::uint32_t>& idx, std::uint32_t i, std::uint32_t end) {
+    return i + 6 <= end && idx[i + 3] == idx[i] && idx[i + 4] == idx[i + 2];
 }
 }  // namespace
 
@@ -248,23 +403,34 @@ void SoftwareRasterizer::Bin(const DrawList& list, int share) {
     const auto to = static_cast<std::uint32_t>(triangles * (share + 1) / shares_ * 3);
     std::vector<Binned>* bins = &bins_[static_cast<std::size_t>(share * bands_)];
     const auto& cmds = list.commands();
+    const float limit = static_cast<float>(target_.height());
     for (std::size_t c = 0; c < cmds.size(); ++c) {
         const PixelBox& box = commands_[c].box;
         if (box.x0 >= box.x1 || box.y0 >= box.y1) continue;
-        // The share's triangles of this command: those whose first index falls in [from, to).
-        std::uint32_t i = cmds[c].firstIndex;
-        if (i < from) i += (from - i + 2) / 3 * 3;
-        const std::uint32_t end = cmds[c].firstIndex + cmds[c].indexCount - cmds[c].indexCount % 3;
-        for (; i < std::min(end, to); i += 3) {
+        // The share's triangles of this command: those whose first index falls in [from, to),
+        // a pair going to the share of its first triangle.
+        const std::uint32_t first = cmds[c].firstIndex;
+        const std::uint32_t end = first + cmds[c].indexCount - cmds[c].indexCount % 3;
+        std::uint32_t i = first;
+        if (i < from) {
+            i += (from - i + 2) / 3 * 3;
+            // Pairs are taken greedily from the start of each run of linked triangles.
+            std::uint32_t linked = 0;
+            for (std::uint32_t k = i; k >= first + 3 && PairsWithNext(idx, k - 3, end); k -= 3) ++linked;
+            if (linked % 2 == 1) i += 3;
+        }
+        while (i < std::min(end, to)) {
+            const bool pair = PairsWithNext(idx, i, end);
             const glm::vec2 a = v[idx[i]].position, b = v[idx[i + 1]].position, d = v[idx[i + 2]].position;
-            const float limit = static_cast<float>(target_.height());
-            const int top = std::max(box.y0, FloorInt(std::clamp(std::min({a.y, b.y, d.y}), 0.0f, limit)));
-            const int bottom = std::min(box.y1, CeilInt(std::clamp(std::max({a.y, b.y, d.y}), 0.0f, limit)));
-            if (top >= bottom || std::max({a.x, b.x, d.x}) < static_cast<float>(box.x0) ||
-                std::min({a.x, b.x, d.x}) >= static_cast<float>(box.x1))
+            const glm::vec2 e = pair ? v[idx[i + 5]].position : a;
+            const Binned binned{i, static_cast<std::uint32_t>(c), pair};
+            i += pair ? 6 : 3;
+            const int top = std::max(box.y0, FloorInt(std::clamp(std::min({a.y, b.y, d.y, e.y}), 0.0f, limit)));
+            const int bottom = std::min(box.y1, CeilInt(std::clamp(std::max({a.y, b.y, d.y, e.y}), 0.0f, limit)));
+            if (top >= bottom || std::max({a.x, b.x, d.x, e.x}) < static_cast<float>(box.x0) ||
+                std::min({a.x, b.x, d.x, e.x}) >= static_cast<float>(box.x1))
                 continue;
-            for (int band = top / bandHeight_; band <= (bottom - 1) / bandHeight_; ++band)
-                bins[band].push_back({i, static_cast<std::uint32_t>(c)});
+            for (int band = top / bandHeight_; band <= (bottom - 1) / bandHeight_; ++band) bins[band].push_back(binned);
         }
     }
 }
@@ -279,93 +445,94 @@ void SoftwareRasterizer::DrawBand(const DrawList& list, int band) {
             PixelBox box = cmd.box;
             box.y0 = std::max(box.y0, y0);
             box.y1 = std::min(box.y1, y1);
-            DrawTriangle(v[idx[t.firstIndex]], v[idx[t.firstIndex + 1]], v[idx[t.firstIndex + 2]], cmd.texture, box);
+            const Vertex& a = v[idx[t.firstIndex]];
+            const Vertex& b = v[idx[t.firstIndex + 1]];
+            const Vertex& c = v[idx[t.firstIndex + 2]];
+            if (t.pair) DrawPair(a, b, c, v[idx[t.firstIndex + 5]], cmd.texture, box);
+            else DrawTriangle(a, b, c, cmd.texture, box);
         }
     }
 }
 
-void SoftwareRasterizer::DrawTriangle(const Vertex& a, const Vertex& b0, const Vertex& c0, const Texture* texture,
-                                      const PixelBox& box) {
-    if (!texture && a.color.a == 0 && b0.color.a == 0 && c0.color.a == 0) return;  // draws nothing
-    const float top = std::min({a.position.y, b0.position.y, c0.position.y});
-    const float bottom = std::max({a.position.y, b0.position.y, c0.position.y});
-    if (bottom < static_cast<float>(box.y0) || top > static_cast<float>(box.y1)) return;
-    std::int64_t ax = Fixed(a.position.x), ay = Fixed(a.position.y);
-    std::int64_t bx = Fixed(b0.position.x), by = Fixed(b0.position.y);
-    std::int64_t cx = Fixed(c0.position.x), cy = Fixed(c0.position.y);
-    std::int64_t area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
-    if (area == 0) return;
-    const Vertex* b = &b0;
-    const Vertex* c = &c0;
-    if (area < 0) {
-        std::swap(b, c);
-        std::swap(bx, cx);
-        std::swap(by, cy);
+// The rows a triangle's (or a pair's) corners reach inside the box, and the columns.
+[[gnu::always_inline]] inline SoftwareRasterizer::PixelBox SoftwareRasterizer::Reach(std::initializer_list<const Vertex*> corners, const PixelBox& box) {
+    float minX = kLimit, minY = kLimit, maxX = -kLimit, maxY = -kLimit;
+    for (const Vertex* v : corners) {
+        minX = std::min(minX, v->position.x);
+        minY = std::min(minY, v->position.y);
+        maxX = std::max(maxX, v->position.x);
+        maxY = std::max(maxY, v->position.y);
     }
+    return {std::max(box.x0, FloorInt(std::max(minX, -kLimit))), std::max(box.y0, FloorInt(std::max(minY, -kLimit))),
+            std::min(box.x1, CeilInt(std::min(maxX, kLimit))), std::min(box.y1, CeilInt(std::min(maxY, kLimit)))};
+}
 
-    float minY = std::min({a.position.y, b->position.y, c->position.y});
-    float maxY = std::max({a.position.y, b->position.y, c->position.y});
-    float minX = std::min({a.position.x, b->position.x, c->position.x});
-    float maxX = std::max({a.position.x, b->position.x, c->position.x});
-    int y0 = std::max(box.y0, FloorInt(std::max(minY, -kLimit)));
-    int y1 = std::min(box.y1, CeilInt(std::min(maxY, kLimit)));
-    std::int64_t x0 = std::max(box.x0, FloorInt(std::max(minX, -kLimit)));
-    std::int64_t x1 = std::min(box.x1, CeilInt(std::min(maxX, kLimit))) - 1;
-    if (y0 >= y1 || x0 > x1) return;
-    const glm::vec2 p0 = a.position, p1 = b->position, p2 = c->position;
-    float det = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
-    if (std::abs(det) < 1e-12f) return;
-    // Named apart and with the image's layout in locals, the walks stay in registers across the
-    // pixel stores.
-    const int rows = y1 - y0;
-    EdgeWalk e0{ax, ay, bx, by, y0, rows}, e1{bx, by, cx, cy, y0, rows}, e2{cx, cy, ax, ay, y0, rows};
+void SoftwareRasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture,
+                                      const PixelBox& box) {
+    const FixedTriangle t(a, b, c);
+    float det = 0.0f;
+    if (!Shows(t, texture, det)) return;
+    const PixelBox reach = Reach({&a, &b, &c}, box);
+    if (reach.y0 >= reach.y1 || reach.x0 >= reach.x1) return;
+    const RowSpan rows = t.rows.Meet({reach.y0, reach.y1 - 1});
+    EdgeWalk e0{t.ax, t.ay, t.bx, t.by, rows}, e1{t.bx, t.by, t.cx, t.cy, rows}, e2{t.cx, t.cy, t.ax, t.ay, rows};
+    const TriangleShade shade(*t.a, *t.b, *t.c, texture, det);
     Rgba8* const pixels = target_.data();
     const std::ptrdiff_t stride = target_.width();
-    const float invDet = 1.0f / det;
-    const bool flat = !texture && a.color == b->color && a.color == c->color;
-    const bool opaque = a.color.a == 255 && b->color.a == 255 && c->color.a == 255;
-    auto plane = [&](bool needed, auto get) {
-        return needed ? MakePlane(get(a), get(*b), get(*c), p0, p1, p2, invDet) : Plane{0, 0, 0};
-    };
-    const Plane pr = plane(!flat, [](const Vertex& v) { return float(v.color.r); });
-    const Plane pg = plane(!flat, [](const Vertex& v) { return float(v.color.g); });
-    const Plane pb = plane(!flat, [](const Vertex& v) { return float(v.color.b); });
-    const Plane pa = plane(!flat, [](const Vertex& v) { return float(v.color.a); });
-    const Plane pu = plane(texture != nullptr, [](const Vertex& v) { return v.uv.x; });
-    const Plane pv = plane(texture != nullptr, [](const Vertex& v) { return v.uv.y; });
+    for (int y = rows.first; y <= rows.last; ++y) {
+        std::int64_t lo = reach.x0, hi = reach.x1 - 1;
+        e0.Narrow(y, lo, hi);
+        e1.Narrow(y, lo, hi);
+        e2.Narrow(y, lo, hi);
+        if (lo <= hi) shade.Paint(pixels + y * stride, lo, hi, y);
+    }
+}
 
-    for (int y = y0; y < y1; ++y) {
-        std::int64_t lo = x0, hi = x1;
-        e0.Narrow(lo, hi);
-        e1.Narrow(lo, hi);
-        e2.Narrow(lo, hi);
-        if (lo > hi) continue;
+void SoftwareRasterizer::DrawPair(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d,
+                                  const Texture* texture, const PixelBox& box) {
+    // The first triangle is a, b, c and the second a, c, d: walked together, the edge they share
+    // gives each row's pixels on its first triangle's side to the first and the rest to the
+    // second, as the tie rule gives them when they are drawn one by one.
+    const FixedTriangle first(a, b, c), second(a, c, d);
+    float det1 = 0.0f, det2 = 0.0f;
+    if (!Shows(first, texture, det1) || !Shows(second, texture, det2) || (first.area < 0) != (second.area < 0)) {
+        DrawTriangle(a, b, c, texture, box);
+        DrawTriangle(a, c, d, texture, box);
+        return;
+    }
+    const PixelBox reach = Reach({&a, &b, &c, &d}, box);
+    if (reach.y0 >= reach.y1 || reach.x0 >= reach.x1) return;
+    const RowSpan inReach{reach.y0, reach.y1 - 1};
+    const RowSpan rows1 = first.rows.Meet(inReach), rows2 = second.rows.Meet(inReach);
+    const RowSpan rows{std::min(rows1.first, rows2.first), std::max(rows1.last, rows2.last)};
+    auto walk = [&](std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+        return EdgeWalk{x0, y0, x1, y1, rows};
+    };
+    // The shared edge as the first triangle winds it, and the other four edges of the quad.
+    const FixedTriangle& p = first;
+    const FixedTriangle& q = second;
+    const bool turned = first.area < 0;  // then the shared edge is each one's first, not its third
+    EdgeWalk shared = turned ? walk(p.ax, p.ay, p.bx, p.by) : walk(p.cx, p.cy, p.ax, p.ay);
+    EdgeWalk e0 = turned ? walk(p.bx, p.by, p.cx, p.cy) : walk(p.ax, p.ay, p.bx, p.by);
+    EdgeWalk e1 = turned ? walk(p.cx, p.cy, p.ax, p.ay) : walk(p.bx, p.by, p.cx, p.cy);
+    EdgeWalk f0 = turned ? walk(q.ax, q.ay, q.bx, q.by) : walk(q.bx, q.by, q.cx, q.cy);
+    EdgeWalk f1 = turned ? walk(q.bx, q.by, q.cx, q.cy) : walk(q.cx, q.cy, q.ax, q.ay);
+    const TriangleShade shade1(*first.a, *first.b, *first.c, texture, det1);
+    const TriangleShade shade2(*second.a, *second.b, *second.c, texture, det2);
+    Rgba8* const pixels = target_.data();
+    const std::ptrdiff_t stride = target_.width();
+    for (int y = rows.first; y <= rows.last; ++y) {
+        // A row outside a triangle's reach has none of its edges to bound it.
+        std::int64_t lo1 = reach.x0, hi1 = rows1.Holds(y) ? reach.x1 - 1 : lo1 - 1;
+        std::int64_t lo2 = reach.x0, hi2 = rows2.Holds(y) ? reach.x1 - 1 : lo2 - 1;
+        e0.Narrow(y, lo1, hi1);
+        e1.Narrow(y, lo1, hi1);
+        shared.Split(y, lo1, hi1, lo2, hi2);
+        f0.Narrow(y, lo2, hi2);
+        f1.Narrow(y, lo2, hi2);
         Rgba8* row = pixels + y * stride;
-        if (flat) {
-            FlatSpan(row, lo, hi, a.color);
-            continue;
-        }
-        const float fx = static_cast<float>(lo) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-        if (!texture) {
-            GradientSpan(row, lo, hi, {pr.At(fx, fy, p0), pg.At(fx, fy, p0), pb.At(fx, fy, p0), pa.At(fx, fy, p0)},
-                         {pr.ddx, pg.ddx, pb.ddx, pa.ddx}, opaque);
-            continue;
-        }
-        float r = pr.At(fx, fy, p0), g = pg.At(fx, fy, p0), bl = pb.At(fx, fy, p0), al = pa.At(fx, fy, p0);
-        float u = pu.At(fx, fy, p0), v = pv.At(fx, fy, p0);
-        for (std::int64_t x = lo; x <= hi; ++x) {
-            auto t = Sample(texture->image(), u, v);
-            constexpr float k = 1.0f / 255.0f;
-            auto clampByte = [](float f) { return static_cast<int>(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
-            Blend(row[x], clampByte(r * t[0] * k), clampByte(g * t[1] * k), clampByte(bl * t[2] * k),
-                  clampByte(al * t[3] * k));
-            r += pr.ddx;
-            g += pg.ddx;
-            bl += pb.ddx;
-            al += pa.ddx;
-            u += pu.ddx;
-            v += pv.ddx;
-        }
+        if (lo1 <= hi1) shade1.Paint(row, lo1, hi1, y);
+        if (lo2 <= hi2) shade2.Paint(row, lo2, hi2, y);
     }
 }
 

@@ -3,15 +3,17 @@
 // screenshots and the pixel tests use it. Triangles are filled by pixel centre with a tie rule,
 // so two triangles sharing an edge never both cover a pixel on it (translucent overlays show no
 // seams); colours and texture coordinates are interpolated across each triangle and blended
-// over what is there. Edges are softened by the draw list's feathering, not here. Large lists
-// are drawn in horizontal bands on the threads of the shared worker pool: the triangles are
-// sorted into the bands they reach once, and every band draws its own in the list's order, so
-// the picture is the same however the bands fall to threads.
+// over what is there. Two triangles in a row that share an edge (a quad) are walked down their
+// rows together, each getting the pixels it would get alone. Edges are softened by the draw
+// list's feathering, not here. Large lists are drawn in horizontal bands on the threads of the
+// shared worker pool: the triangles are sorted into the bands they reach once, and every band
+// draws its own in the list's order, so the picture is the same however the bands fall to threads.
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Image.hpp"
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace rt {
@@ -36,9 +38,12 @@ private:
         PixelBox box;
         const Texture* texture;  // null also for a texture without pixels
     };
-    // A triangle that reaches a band: where its indices start, and its command.
+    // A triangle that reaches a band, or two that share an edge: where its indices start, its
+    // command, and whether the next triangle is drawn with it.
     struct Binned {
-        std::uint32_t firstIndex, command;
+        std::uint32_t firstIndex;
+        std::uint32_t command : 31;
+        std::uint32_t pair : 1;
     };
 
     PixelBox ClipBox(const Rect& clip) const;
@@ -47,7 +52,11 @@ private:
     // Sorts the triangles of one share of the list into the bands they reach.
     void Bin(const DrawList& list, int share);
     void DrawBand(const DrawList& list, int band);
+    static PixelBox Reach(std::initializer_list<const Vertex*> corners, const PixelBox& box);
     void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture, const PixelBox& box);
+    // The triangles a, b, c and a, c, d.
+    void DrawPair(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d, const Texture* texture,
+                  const PixelBox& box);
 
     Image& target_;
     int threads_;
