@@ -3,14 +3,11 @@
 // with none (mean, p99 and slowest frame in milliseconds of wall time), drawn offscreen as a
 // player sees it and headless without drawing.
 #include "BenchDataFolder.hpp"
+#include "BenchGame.hpp"
 #include "app/FrameTimes.hpp"
-#include "app/GameTypes.hpp"
-#include "app/ManagerWiring.hpp"
 #include "core/Manager.hpp"
 #include "meta/Menu.hpp"
-#include "platform/content/ContentLibrary.hpp"
 #include "platform/content/Resources.hpp"
-#include "platform/content/TypeRegistry.hpp"
 #include "platform/render/NullBackend.hpp"
 #include "platform/render/OffscreenBackend.hpp"
 #include "platform/render/RenderSystem.hpp"
@@ -34,20 +31,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// The engine and the real content, without the loading screen.
-struct Content {
-    BenchDataFolder folder;  // before the engine: its objects save while they go
-    rt::Engine engine;
-    rt::TypeRegistry registry;
-    std::unique_ptr<rt::ContentLibrary> library;
-
-    Content() {
-        RegisterGameTypes(registry);
-        WireManager();
-        library = std::make_unique<rt::ContentLibrary>(registry);
-        library->UseForSceneLoads();
-    }
-};
+struct Content : BenchDataFolder, BenchGame {};
 
 // Every object of the pool goes for good, so the next round makes it anew.
 void Remove(PoolManager& pools, const std::string& name, rt::Engine& engine) {

@@ -3,14 +3,11 @@
 // count-up's frames are timed (wall time of each whole frame, drawing included); the mean, the p99
 // and the slowest are counters in milliseconds.
 #include "BenchDataFolder.hpp"
+#include "BenchGame.hpp"
 #include "app/FrameTimes.hpp"
-#include "app/GameTypes.hpp"
-#include "app/ManagerWiring.hpp"
 #include "core/Manager.hpp"
 #include "meta/Menu.hpp"
 #include "meta/StageComplete.hpp"
-#include "platform/content/ContentLibrary.hpp"
-#include "platform/content/TypeRegistry.hpp"
 #include "platform/render/Display.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SdlWindow.hpp"  // the display owns one, even offscreen
@@ -41,12 +38,8 @@ void StageCompleteCountUp(benchmark::State& state) {
     FrameTimes times;
     for (auto _ : state) {
         BenchDataFolder folder;
-        rt::Engine engine;
-        rt::TypeRegistry registry;
-        RegisterGameTypes(registry);
-        WireManager();
-        rt::ContentLibrary library(registry);
-        library.UseForSceneLoads();
+        BenchGame game;
+        rt::Engine& engine = game.engine;
         auto display = rt::Display::Open(rt::DisplayMode::Offscreen, nullptr);
         rt::RenderSystem renderer(engine, display->backend());
         GameArt::HandTo(renderer);

@@ -1,14 +1,11 @@
 // Saving and loading the progress on a real save folder (every write is flushed to disk).
 #include "BenchDataFolder.hpp"
+#include "BenchGame.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
-#include "app/GameTypes.hpp"
-#include "app/ManagerWiring.hpp"
 #include "core/InGameInfo.hpp"
 #include "core/FileSaveLoad.hpp"
 #include "core/Manager.hpp"
 #include "core/Stat.hpp"
-#include "platform/content/ContentLibrary.hpp"
-#include "platform/content/TypeRegistry.hpp"
 #include "platform/files/DataFolder.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/store/Prefs.hpp"
@@ -26,14 +23,9 @@ namespace {
 // The loading scene's first frame: preferences, missing save files, the whole progress loaded,
 // then the manager writing the base information back and reading the gacha table.
 void LoadingFirstFrame() {
-    rt::Engine engine;
-    rt::TypeRegistry registry;
-    RegisterGameTypes(registry);
-    WireManager();
-    rt::ContentLibrary library(registry);
-    library.UseForSceneLoads();
-    engine.LoadSceneNow("0_Loading");
-    engine.Step(1.0 / 60.0);
+    BenchGame game;
+    game.engine.LoadSceneNow("0_Loading");
+    game.engine.Step(1.0 / 60.0);
 }
 
 // What a save point of the upgrade screen writes: every inventory record and the base information.
