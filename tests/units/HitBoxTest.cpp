@@ -212,12 +212,16 @@ TEST_F(HitBoxTest, ABlastGetsThroughTheHerosShortInvulnerabilityWhereOtherHitsDo
     EXPECT_EQ(HeroLoss(), 30) << "the moment has passed";
 }
 
-TEST_F(HitBoxTest, TheHerosArmorAndTheDifficultysMinimumShapeWhatAHitTakes) {
+TEST_F(HitBoxTest, TheHerosArmorTheDifficultysMinimumAndAWonStageShapeWhatAHitTakes) {
     hero->Def = 8;
     manager->Damage(20, DIR::Left, true);
     EXPECT_EQ(HeroLoss(), 12);
     manager->Damage(9, DIR::Left, true);
     EXPECT_EQ(HeroLoss(), 15) << "never less than the easy level's 3";
+    manager->ModeChange(EnumList::MENU::StageComplete);
+    Blast({2.0f, 0.5f}, {1.0f, 1.0f});
+    Frames(1);
+    EXPECT_EQ(HeroLoss(), 15) << "a won stage hurts no more";
 }
 
 TEST_F(HitBoxTest, ABlastThatTakesTheHerosLastHitPointsKillsHim) {
