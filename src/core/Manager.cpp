@@ -385,6 +385,14 @@ int Manager::GetPlayerHpMax() const { return Units().GetPlayerHpMax(); }
 
 bool Manager::GetPlayerEnter(float x, float y) const { return Units().GetPlayerEnter(x, y); }
 
+void Manager::Damage(int n, EnumList::DIR dir, bool ignore) { Units().Damage(n, dir, ignore); }
+
+void Manager::NpcDamage(NPCTYPE type, int i, int damage, EnumList::DIR dir, bool ignore) {
+    Units().NpcDamage(type, i, damage, dir, ignore);
+}
+
+void Manager::ZombieDamageKill(int i) { Units().ZombieDamageKill(i); }
+
 float Manager::GetZombieTarget(int floor) const { return GetPlayerFloorNum() == floor ? GetPlayerPosX() : -1.0f; }
 
 int Manager::GetBlockNum(int floor, float x) const {

@@ -261,6 +261,11 @@ public:
     float GetLightSizeX() const { return LightSizeX; }
     float GetLightSizeY() const { return LightSizeY; }
 
+    // ---- damage relays
+    void Damage(int n, EnumList::DIR dir, bool ignore);
+    void NpcDamage(NPCTYPE type, int i, int damage, EnumList::DIR dir, bool ignore);
+    void ZombieDamageKill(int i);
+
     // ---- stage events
     void OnIngameEvent(rt::GameObject* runGo, std::shared_ptr<IngameEventList> info, int showPlayNum);
     void AddObtainMoney(BASEINFOTYPE type, int value);

@@ -58,4 +58,10 @@ public:
     virtual std::array<float, 4> GetPlayerCollBoxSize() const = 0;
     virtual int GetPlayerHpMax() const = 0;
     virtual bool GetPlayerEnter(float x, float y) const = 0;
+
+    // ---- damage (indexes are below the matching count)
+    // A hit of n on the played hero from the side dir; ignore bypasses his short invulnerability.
+    virtual void Damage(int n, EnumList::DIR dir, bool ignore) = 0;
+    virtual void NpcDamage(NPCTYPE type, int i, int damage, EnumList::DIR dir, bool ignore) = 0;
+    virtual void ZombieDamageKill(int i) = 0;
 };

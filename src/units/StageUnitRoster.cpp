@@ -135,3 +135,15 @@ std::array<float, 4> StageUnitRoster::GetPlayerCollBoxSize() const { return Hero
 int StageUnitRoster::GetPlayerHpMax() const { return Hero().Hp; }
 
 bool StageUnitRoster::GetPlayerEnter(float x, float y) const { return Hero().GetPlayerEnter(x, y); }
+
+// ---------------------------------------------------------------- damage
+
+void StageUnitRoster::Damage(int n, EnumList::DIR dir, bool ignore) {
+    if (UnitPlayer* hero = manager_.sc_Player.get()) hero->Damage(n, dir, ignore);
+}
+
+void StageUnitRoster::NpcDamage(NPCTYPE type, int i, int damage, EnumList::DIR dir, bool ignore) {
+    NpcList(type).at(i)->Damage(damage, dir, ignore);
+}
+
+void StageUnitRoster::ZombieDamageKill(int i) { ZombieList.at(i)->DamageKill(); }

@@ -39,6 +39,10 @@ public:
     int GetPlayerHpMax() const override;
     bool GetPlayerEnter(float x, float y) const override;
 
+    void Damage(int n, EnumList::DIR dir, bool ignore) override;
+    void NpcDamage(NPCTYPE type, int i, int damage, EnumList::DIR dir, bool ignore) override;
+    void ZombieDamageKill(int i) override;
+
     std::vector<rt::Ref<UnitZombie>> ZombieList;
     std::vector<rt::Ref<UnitNpc>> sc_NpcList;
     std::vector<rt::Ref<UnitNpc>> sc_NpcEnemyList;

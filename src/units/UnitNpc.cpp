@@ -5,6 +5,7 @@
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/Transform.hpp"
 
+#include <algorithm>
 #include <utility>
 
 void UnitNpc::OnEnable() {
@@ -23,6 +24,12 @@ void UnitNpc::OnDisable() {
 
 // Survivors and hostile humans have their own frame; until then they stand where they are put.
 void UnitNpc::Update() { PositionUpdate(); }
+
+void UnitNpc::Damage(int damage, DIR /*targetDir*/, bool /*ignore*/) {
+    if (!isLife()) return;
+    CurrentHp -= std::max(damage - Def, 0);
+    if (!isLife()) Death();
+}
 
 void UnitNpc::Describe(rt::TypeDescription<UnitNpc>& t) {
     t.Base<UnitPlayer>();

@@ -13,6 +13,9 @@ public:
 
     bool bEnemy = false;
 
+    // Armor off the hit; an NPC's death is the hero's, and so loses the stage.
+    void Damage(int damage, DIR targetDir, bool ignore) override;
+
     EnumList::NPCTYPE Side() const { return bEnemy ? EnumList::NPCTYPE::Enemy : EnumList::NPCTYPE::Human; }
 
 protected:

@@ -23,6 +23,7 @@ using DIR = EnumList::DIR;
 
 constexpr float kDeathHeight = -2.0f;  // falling out of the world below this kills
 constexpr float kSpeechTime = 3.0f;
+constexpr float kDamageIgnoreTime = 0.1f;  // a second hit within it counts only when it ignores it
 
 }  // namespace
 
@@ -305,6 +306,19 @@ float UnitPlayer::Push() {
 void UnitPlayer::OnSpeech() {
     SpeechTime = 0.0f;
     bSpeech = true;
+}
+
+void UnitPlayer::Damage(int damage, DIR /*targetDir*/, bool ignore) {
+    if (!ignore) {
+        if (DamageIgnore) return;
+        DamageIgnore = true;
+        DamageIgnoreTime = kDamageIgnoreTime;
+    }
+    Manager* manager = Manager::Instance();
+    if (!isLife() || manager->GetMode() == EnumList::MENU::StageComplete) return;
+    Sound::Instance()->Play(Sound::SOUNDMENU::Damage_Pc);
+    CurrentHp -= std::max(damage - Def, Info::GetDamageMin(manager->GetStageLv()));
+    if (!isLife()) Death();
 }
 
 void UnitPlayer::Death() {

@@ -15,6 +15,7 @@ class UnitPlayer : public UnitBase {
 public:
     static void Describe(rt::TypeDescription<UnitPlayer>& t);
 
+    using UnitBase::Damage;
     using UnitBase::Move;
     using UnitBase::OnClimbEnd;
 
@@ -27,6 +28,7 @@ public:
     float SpeechTime = 0.0f;
     bool DamageIgnore = false;
     float DamageIgnoreTime = 0.0f;
+    int Def = 0;  // armor: taken off every hit
 
     void Init() override;
     // One frame of steering; the speed used, 0 when the hero did not move.
@@ -45,6 +47,8 @@ public:
     float Push();
     void OnSpeech();
     bool isSpeech() const { return bSpeech; }
+    // A hit from a zombie, a blast or an NPC; ignore lets it through his short invulnerability.
+    virtual void Damage(int damage, DIR targetDir, bool ignore);
     void Death();
 
 protected:

@@ -2,6 +2,8 @@
 
 #include "platform/content/TypeRegistry.hpp"
 #include "units/ChrList.hpp"
+#include "units/DamageCollBox.hpp"
+#include "units/DeathCollBox.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
@@ -13,4 +15,6 @@ void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<UnitNpc>("UnitNpc");
     registry.Component<UnitAnimation>("UnitAnimation");
     registry.Component<ChrList>("ChrList");
+    registry.Component<DamageCollBox>("DamageCollBox");
+    registry.Component<DeathCollBox>("DeathCollBox");
 }

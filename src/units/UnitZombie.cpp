@@ -36,4 +36,10 @@ void UnitZombie::Death() {
     UnitBase::Death();
 }
 
+void UnitZombie::DamageKill() {
+    if (!isLife()) return;
+    UnitBase::Damage(CurrentHp + 1, 0.0f);
+    Death();
+}
+
 void UnitZombie::Describe(rt::TypeDescription<UnitZombie>& t) { t.Base<UnitBase>(); }

@@ -30,6 +30,8 @@ public:
 
     // Tells the death callbacks once, then leaves the stage.
     void Death();
+    // Dies at once, whatever its hit points.
+    void DamageKill();
 
 protected:
     void OnEnable() override;
