@@ -9,6 +9,7 @@
 #include "presentation/GameArt.hpp"
 #include "presentation/figures/PoseTable.hpp"
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
@@ -28,9 +29,12 @@ void FigureBone::Follow() {
     glm::vec3 at = joint == "neck" ? k.neck : joint == "chest" ? k.chest : joint == "pelvis" ? k.pelvis : k.hand[0];
     at.z = 0.0f;
     transform()->SetLocalPosition(at * size);
-    if (joint == "hand") {
-        const glm::vec3 along = k.hand[0] - k.elbow[0];
-        transform()->SetLocalRotation(glm::angleAxis(std::atan2(along.y, along.x), glm::vec3(0, 0, 1)));
+    // The hand points along the forearm; the body's joints lean (and lie down) with the spine.
+    const bool hand = joint == "hand";
+    if (hand || joint == "chest" || joint == "pelvis") {
+        const glm::vec3 along = hand ? k.hand[0] - k.elbow[0] : k.chest - k.pelvis;
+        const float upright = hand ? 0.0f : glm::half_pi<float>();
+        transform()->SetLocalRotation(glm::angleAxis(std::atan2(along.y, along.x) - upright, glm::vec3(0, 0, 1)));
     }
     glm::vec3 world = transform()->position();
     world.z = parent->position().z + depth;
