@@ -3,7 +3,9 @@
 #include "core/Manager.hpp"
 #include "core/UnitRoster.hpp"
 #include "platform/content/TypeDescription.hpp"
+#include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
+#include "world/ItemAttach.hpp"
 
 #include <utility>
 
@@ -13,7 +15,17 @@ void UnitNpc::OnEnable() {
     if (!manager) return;
     listedOn_ = Side();
     manager->Units().AddNpc(*listedOn_, this);
+    if (!bNpcInit) WeaponModels_Init();
     SetUnitPos(transform()->position());
+}
+
+void UnitNpc::WeaponModels_Init() {
+    bNpcInit = true;
+    ItemAttach* weapons = GetComponent<ItemAttach>();
+    if (!weapons) return;
+    // Every survivor and gunman carries the rifle and the revolver.
+    weapons->Init(0, 2, 1, 1);
+    weapons->SetDummyGunEquip(EnumList::EQUIPWEAPON::Gun_0, 2);
 }
 
 void UnitNpc::OnDisable() {
@@ -27,4 +39,5 @@ void UnitNpc::Update() { PositionUpdate(); }
 void UnitNpc::Describe(rt::TypeDescription<UnitNpc>& t) {
     t.Base<UnitPlayer>();
     t.Field("bEnemy", &UnitNpc::bEnemy);
+    t.Field("bNpcInit", &UnitNpc::bNpcInit);
 }

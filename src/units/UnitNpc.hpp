@@ -12,6 +12,7 @@ public:
     UnitNpc() { Type = EnumList::UNITTYPE::Npc; }
 
     bool bEnemy = false;
+    bool bNpcInit = false;  // weapon models made
 
     EnumList::NPCTYPE Side() const { return bEnemy ? EnumList::NPCTYPE::Enemy : EnumList::NPCTYPE::Human; }
 
@@ -21,5 +22,7 @@ protected:
     void Update() override;
 
 private:
+    // The first enable makes the weapon models.
+    void WeaponModels_Init();
     std::optional<EnumList::NPCTYPE> listedOn_;  // the side it joined at its enable
 };

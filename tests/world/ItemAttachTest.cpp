@@ -7,6 +7,8 @@
 #include "core/Info.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
+#include "platform/content/Instantiate.hpp"
+#include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 
 #include "platform/WarningLog.hpp"
@@ -172,6 +174,32 @@ TEST_F(ItemAttachTest, ASurvivorsSetHangsGunsTwoAndOneAndTheHammerOnTheirHolster
     EXPECT_EQ(Where(1), "gun holster");
     EXPECT_EQ(Where(2), "hammer holster");
     EXPECT_EQ(weapons->Equip, EQUIPWEAPON::None);
+}
+
+TEST_F(ItemAttachTest, EverySurvivorAndGunmanMakesItsModelsTheFirstTimeItComesOut) {
+    for (const std::string kind : {"Npc_001", "Npc_002", "Npc_003"}) {
+        SCOPED_TRACE(kind);
+        const auto npcKind = library.LoadTemplate("Prefab/Chr/" + kind);
+        ASSERT_TRUE(npcKind);
+        rt::GameObject* npc = rt::Instantiate(*npcKind, {2.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+        ItemAttach* set = npc->GetComponent<ItemAttach>();
+        ASSERT_NE(set, nullptr);
+        EXPECT_TRUE(npc->GetComponent<UnitNpc>()->bNpcInit);
+        const auto& list = set->go_WeaponList;
+        ASSERT_TRUE(list[0] && list[1] && list[2]);
+        EXPECT_EQ(list[0]->name(), "item_gun2");
+        EXPECT_EQ(list[1]->name(), "item_gun1");
+        EXPECT_EQ(list[2]->name(), "item_hammer0");
+        const rt::Transform* gunHolster = Info::GetFindTm("tm_GunAttach", npc->transform());
+        EXPECT_EQ(list[0]->transform()->parent(), gunHolster);
+        EXPECT_EQ(list[1]->transform()->parent(), gunHolster);
+        EXPECT_EQ(list[2]->transform()->parent(), Info::GetFindTm("tm_HammerAttach", npc->transform()));
+        // Back from the pool, it keeps the models it made.
+        const rt::GameObject* first = list[0].get();
+        npc->SetActive(false);
+        npc->SetActive(true);
+        EXPECT_EQ(set->go_WeaponList[0].get(), first);
+    }
 }
 
 TEST_F(ItemAttachTest, ThePreviewDummyHoldsEveryGunAndShowsOne) {
