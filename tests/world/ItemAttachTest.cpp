@@ -8,6 +8,8 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/content/Instantiate.hpp"
+#include "platform/render/ShapePainter.hpp"
+#include "platform/render/ShapeRenderer.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,24 @@ TEST_F(ItemAttachTest, TheHeroHasTheBonesHisWeaponsHangOn) {
     EXPECT_NE(gunHolster, nullptr);
     EXPECT_NE(hammerHolster, nullptr);
     EXPECT_NE(Info::GetFindTm("Bip001 Neck", hero->transform()), nullptr);
+}
+
+TEST_F(ItemAttachTest, EveryWeaponModelIsDrawnWithAShapeOfItsOwn) {
+    std::vector<std::string> paths;
+    for (int gun = 0; gun < ItemAttach::GunModelCount; ++gun) paths.push_back(ItemAttach::GunModelPath(gun));
+    paths.push_back(ItemAttach::HammerModelPath());
+    std::set<std::string> shapes;
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path);
+        const auto model = library.LoadTemplate(path);
+        ASSERT_TRUE(model);
+        rt::GameObject* go = rt::Instantiate(*model);
+        const auto* shape = go->GetComponent<rt::ShapeRenderer>();
+        ASSERT_NE(shape, nullptr);
+        EXPECT_TRUE(rt::ShapePainter::Knows(shape->shape)) << shape->shape;
+        shapes.insert(shape->shape);
+    }
+    EXPECT_EQ(shapes.size(), paths.size());
 }
 
 TEST_F(ItemAttachTest, EachSlotPutsItsWeaponInTheHandAndTheOthersOnTheirHolsters) {
