@@ -7,6 +7,7 @@
 #include "core/ResultScreen.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "units/ChrList.hpp"
+#include "world/ItemAttach.hpp"
 #include "world/PoolManager.hpp"
 #include "world/ZS_Camera.hpp"
 
@@ -16,6 +17,7 @@ void Manager::Describe(rt::TypeDescription<Manager>& t) {
         .Field("go_UiRoot_Play", &Manager::go_UiRoot_Play)
         .Field("go_Ui", &Manager::go_Ui)
         .Field("sc_ChrList", &Manager::sc_ChrList)
+        .Field("sc_ItemAttach", &Manager::sc_ItemAttach)
         .Field("sc_InGameInfo", &Manager::sc_InGameInfo)
         .Field("Text_Language", &Manager::Text_Language)
         .Field("sc_Camera", &Manager::sc_Camera)

@@ -59,6 +59,7 @@ void GameFlow::Menu_Init() {
     manager_.Pools().HideAll();
     BaseInfo_Init();
     ZombieList_Init();
+    manager_.WeaponEquip_Init();
     rt::Time::SetTimeScale(1.0f);
     manager_.SaveAddVideTime();
     manager_.SetEffectCameraActive(true);
@@ -96,6 +97,7 @@ void GameFlow::BaseInfo_Init() {
     manager_.PlayerBlockNum = 0;
     manager_.PlayTime = 0.0f;
     manager_.sound_FootSound = Sound::SOUNDMENU::run_Pc;
+    manager_.Units().OnWeaponEquip_Init();
 }
 
 void GameFlow::ZombieList_Init() { manager_.Units().ZombieList_Init(); }

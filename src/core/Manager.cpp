@@ -341,6 +341,10 @@ void Manager::MoveJostickDir_Init() { PlayInput().MoveJostickDir_Init(); }
 
 void Manager::TutoCtl(int n) { PlayInput().TutoCtl(n); }
 
+void Manager::SetWeaponEquip(EnumList::EQUIPWEAPON slot) { Units().SetWeaponEquip(slot); }
+
+void Manager::WeaponEquip_Init() { Units().WeaponEquip_Init(); }
+
 // ---------------------------------------------------------------- registries and queries
 
 void Manager::AddZombie(UnitZombie* zombie) { Units().AddZombie(zombie); }

@@ -26,6 +26,7 @@ class ChrList;
 class GameFlow;
 class HealthRecovery;
 class InGamePause;
+class ItemAttach;
 class ObjectPoolRelay;
 class PlayControls;
 class ResultScreen;
@@ -68,6 +69,7 @@ public:
     rt::Ref<rt::GameObject> go_UiRoot_Play;                // root of the in-stage interface
     std::vector<rt::Ref<rt::GameObject>> go_Ui;            // roots switched by the mode; 0 = HUD
     rt::Ref<ChrList> sc_ChrList;
+    std::vector<rt::Ref<ItemAttach>> sc_ItemAttach;  // weapon models of each hero
     rt::Ref<InGameInfo> sc_InGameInfo;  // the progress store
     std::shared_ptr<Entity_Language> Text_Language;  // the text table
     rt::Ref<ZS_Camera> sc_Camera;                    // the stage camera's controller
@@ -226,6 +228,10 @@ public:
     void MoveJostickDir_Init();
     // The tutorial's hold on the attack buttons as a stage begins: 0 with the prologue, 1 without.
     void TutoCtl(int n);
+    // The played hero's weapon models: that slot's weapon in the hand.
+    void SetWeaponEquip(EnumList::EQUIPWEAPON slot);
+    // The played hero's weapon models built anew from his equipped guns, the second in hand.
+    void WeaponEquip_Init();
 
     // ---- unit registries and queries (indexes are below the matching count)
     void AddZombie(UnitZombie* zombie);

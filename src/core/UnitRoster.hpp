@@ -29,6 +29,11 @@ public:
     virtual void ShowHeroesAt(const std::vector<rt::Ref<rt::Transform>>& positions) = 0;
     // The played hero stands at position, alone, and starts the stage afresh.
     virtual void PlaceHero(const glm::vec3& position) = 0;
+    // The played hero's weapon models: the slot's weapon in hand; built anew from the equipment;
+    // the next switch applies whatever it asks for.
+    virtual void SetWeaponEquip(EnumList::EQUIPWEAPON slot) = 0;
+    virtual void WeaponEquip_Init() = 0;
+    virtual void OnWeaponEquip_Init() = 0;
 
     // ---- zombies
     virtual void ZombieList_Init() = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/content/TypeRegistry.hpp"
 #include "presentation/Ctl_Button.hpp"
+#include "presentation/FigureBone.hpp"
 #include "presentation/GameArt.hpp"
 #include "presentation/Hide.hpp"
 #include "presentation/Localizing_GameObjectShow.hpp"
@@ -15,4 +16,5 @@ void RegisterPresentationTypes(rt::TypeRegistry& registry) {
     registry.Component<Localizing_GameObjectShow>("Localizing_GameObjectShow");
     GameArt::Register(registry);
     registry.Component<TouchControls>("TouchControls");
+    registry.Component<FigureBone>("FigureBone");
 }

@@ -8,6 +8,7 @@
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
+#include "world/ItemAttach.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -57,6 +58,33 @@ void StageUnitRoster::PlaceHero(const glm::vec3& position) {
     if (manager_.sc_ChrList) manager_.sc_ChrList->NoPlayChr_Hide(manager_.PlayerNum);
     // A hero who stayed shown since his last stage starts this one afresh.
     if (hero) hero->Init();
+}
+
+ItemAttach* StageUnitRoster::HeroWeapons() {
+    const auto& list = manager_.sc_ItemAttach;
+    const auto i = static_cast<std::size_t>(manager_.PlayerNum);
+    if (i < list.size() && list[i]) return list[i].get();
+    if (!toldNoWeapons_) spdlog::warn("the manager has no weapon models for hero {}", manager_.PlayerNum);
+    toldNoWeapons_ = true;
+    return nullptr;
+}
+
+void StageUnitRoster::SetWeaponEquip(EnumList::EQUIPWEAPON slot) {
+    if (ItemAttach* weapons = HeroWeapons()) weapons->SetWeaponEquip(slot);
+}
+
+void StageUnitRoster::WeaponEquip_Init() {
+    using EQUIPWEAPON = EnumList::EQUIPWEAPON;
+    ItemAttach* weapons = HeroWeapons();
+    if (!weapons) return;
+    const auto& equip = manager_.GetItemEquipInfo(manager_.PlayerNum);
+    const auto slot = [&equip](EQUIPWEAPON s) { return equip[static_cast<std::size_t>(s)]; };
+    weapons->Init(manager_.PlayerNum, slot(EQUIPWEAPON::Gun_0), slot(EQUIPWEAPON::Gun_1), slot(EQUIPWEAPON::Hammer));
+    weapons->SetWeaponEquip(EQUIPWEAPON::Gun_1);
+}
+
+void StageUnitRoster::OnWeaponEquip_Init() {
+    if (ItemAttach* weapons = HeroWeapons()) weapons->OnWeaponEquip_Init();
 }
 
 const UnitPlayer& StageUnitRoster::Hero() const { return *manager_.sc_Player; }

@@ -3,6 +3,7 @@
 // (never listed twice) and the NPCs of each side (listed as often as they are added).
 #include "core/UnitRoster.hpp"
 
+class ItemAttach;
 class Manager;
 class UnitPlayer;
 
@@ -13,6 +14,9 @@ public:
     void ChooseHero(int playerNum) override;
     void ShowHeroesAt(const std::vector<rt::Ref<rt::Transform>>& positions) override;
     void PlaceHero(const glm::vec3& position) override;
+    void SetWeaponEquip(EnumList::EQUIPWEAPON slot) override;
+    void WeaponEquip_Init() override;
+    void OnWeaponEquip_Init() override;
 
     void ZombieList_Init() override;
     void AddZombie(UnitZombie* zombie) override;
@@ -51,6 +55,9 @@ private:
     std::vector<rt::Ref<UnitNpc>>& NpcList(NPCTYPE type);
     const std::vector<rt::Ref<UnitNpc>>& NpcList(NPCTYPE type) const;
     const UnitPlayer& Hero() const;
+    // The played hero's weapon models, or null (said once) when the manager has none for him.
+    ItemAttach* HeroWeapons();
 
     Manager& manager_;
+    bool toldNoWeapons_ = false;
 };

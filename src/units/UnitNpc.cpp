@@ -3,7 +3,9 @@
 #include "core/Manager.hpp"
 #include "core/UnitRoster.hpp"
 #include "platform/content/TypeDescription.hpp"
+#include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
+#include "world/ItemAttach.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -14,7 +16,17 @@ void UnitNpc::OnEnable() {
     if (!manager) return;
     listedOn_ = Side();
     manager->Units().AddNpc(*listedOn_, this);
+    if (!bNpcInit) WeaponModels_Init();
     SetUnitPos(transform()->position());
+}
+
+void UnitNpc::WeaponModels_Init() {
+    bNpcInit = true;
+    ItemAttach* weapons = GetComponent<ItemAttach>();
+    if (!weapons) return;
+    // Every survivor and gunman carries the rifle and the revolver.
+    weapons->Init(0, 2, 1, 1);
+    weapons->SetDummyGunEquip(EnumList::EQUIPWEAPON::Gun_0, 2);
 }
 
 void UnitNpc::OnDisable() {
@@ -34,4 +46,5 @@ void UnitNpc::Damage(int damage, DIR /*targetDir*/, bool /*ignore*/) {
 void UnitNpc::Describe(rt::TypeDescription<UnitNpc>& t) {
     t.Base<UnitPlayer>();
     t.Field("bEnemy", &UnitNpc::bEnemy);
+    t.Field("bNpcInit", &UnitNpc::bNpcInit);
 }

@@ -12,6 +12,7 @@ public:
     UnitNpc() { Type = EnumList::UNITTYPE::Npc; }
 
     bool bEnemy = false;
+    bool bNpcInit = false;  // weapon models made
 
     // Armor off the hit; an NPC's death is the hero's, and so loses the stage.
     void Damage(int damage, DIR targetDir, bool ignore) override;
@@ -24,5 +25,7 @@ protected:
     void Update() override;
 
 private:
+    // The first enable makes the weapon models.
+    void WeaponModels_Init();
     std::optional<EnumList::NPCTYPE> listedOn_;  // the side it joined at its enable
 };

@@ -123,6 +123,7 @@ float UnitPlayer::Move(DIR dir) {
         return speed;
     }
     case UNITACTION::run:
+        RunWithGun();
         // Run is refused in the air, where steering still moves him.
         MainStateChange(UNITACTION::run, ANIMATIONLIST::baseAni);
         Move(dir, MoveSpeed_Run);
@@ -131,6 +132,13 @@ float UnitPlayer::Move(DIR dir) {
         if (MainState == UNITACTION::run) MoveStop();
         return 0.0f;
     }
+}
+
+void UnitPlayer::RunWithGun() {
+    // The manager's weapon models are the played hero's: another unit running leaves them be.
+    Manager* manager = Manager::Find();
+    if (!manager || manager->sc_Player.get() != this) return;
+    manager->SetWeaponEquip(SelectGunBtnNum == 1 ? EnumList::EQUIPWEAPON::Gun_1 : EnumList::EQUIPWEAPON::Gun_0);
 }
 
 UNITACTION UnitPlayer::Front_Check(DIR dir) {

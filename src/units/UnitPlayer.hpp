@@ -21,6 +21,7 @@ public:
 
     rt::Ref<rt::Transform> tm_AimPoint;  // the hand; else the bone "Bip001 L Finger0"
     bool bBtnAttack = false;
+    int SelectGunBtnNum = 0;  // the gun button used last
     rt::Ref<rt::GameObject> go_fx_Move;  // shown exactly while running
     float ClimbUpHeight = 0.5f;          // one climb-up step when no ledge is in reach
     rt::Ref<PushObj> sc_PushObj;
@@ -63,4 +64,6 @@ private:
     // The dead hero sinks to the floor below him.
     void DeadSettle();
     UNITACTION ClimbProbe(DIR dir);
+    // Starting to run, the played hero takes his last used gun in hand.
+    void RunWithGun();
 };

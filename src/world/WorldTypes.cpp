@@ -3,6 +3,7 @@
 #include "platform/content/TypeRegistry.hpp"
 #include "world/CameraCtl.hpp"
 #include "world/CameraSize.hpp"
+#include "world/ItemAttach.hpp"
 #include "world/MapCombine.hpp"
 #include "world/MapCombineCheck.hpp"
 #include "world/NpcPoint.hpp"
@@ -32,4 +33,5 @@ void RegisterWorldTypes(rt::TypeRegistry& registry) {
     registry.Component<ZombiePoint>("ZombiePoint");
     registry.Component<NpcPoint>("NpcPoint");
     registry.Component<PoolManager>("PoolManager");
+    registry.Component<ItemAttach>("ItemAttach");
 }

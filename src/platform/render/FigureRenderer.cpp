@@ -20,6 +20,7 @@ void FigureRenderer::Describe(TypeDescription<FigureRenderer>& t) {
     t.Field("variant", &FigureRenderer::variant);
     t.Field("height", &FigureRenderer::height);
     t.Field("carry", &FigureRenderer::carry);
+    t.Field("props", &FigureRenderer::props);
     t.Field("clip", &FigureRenderer::clip);
     t.Field("normalizedTime", &FigureRenderer::normalizedTime);
     t.Field("loopSeconds", &FigureRenderer::loopSeconds);
@@ -65,7 +66,8 @@ void FigureRenderer::Through(const RenderContext& ctx, DrawList* list) {
     const FigureArt::Figure* art = ctx.figures.Find(figure);
     if (!art) return;
     const FigureLook& look = art->looks->ForVariant(variant);
-    const Pose pose = CurrentPose(*art->poses, ctx.time);
+    Pose pose = CurrentPose(*art->poses, ctx.time);
+    if (!props) pose.prop = Prop::None;
     const float size = height * look.scale / Skeleton::kStandingHeight;
     const glm::mat4 toWorld = glm::scale(transform()->localToWorldMatrix(), glm::vec3(size));
     const Painted now{pose, &look, glm::mat3(toWorld)};

@@ -26,6 +26,7 @@ public:
     int variant = 0;       // which of the kind's looks
     float height = 1.0f;   // world units, standing (a unit's collider is as tall)
     Prop carry = Prop::None;
+    bool props = true;     // draws what its poses hold; off for a figure holding models of its own
     std::string clip;      // empty: the kind's resting clip
     float normalizedTime = 0.0f;
     float loopSeconds = 0.0f;

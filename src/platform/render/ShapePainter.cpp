@@ -153,12 +153,85 @@ void Lamp(const Pen& p) {
     p.Poly({{-0.12f, 0.16f}, {0.12f, 0.16f}, {0.3f, -0.02f}, {-0.3f, -0.02f}}, Rgb(70, 76, 90));
 }
 
+// Weapon models: the grip at the origin, the muzzle toward +x, so a hand holds them where it
+// points.
+void Grip(const Pen& p, Color c) { p.Poly({{-0.07f, 0.0f}, {0.03f, 0.0f}, {-0.01f, -0.2f}, {-0.12f, -0.19f}}, c); }
+
+void Pistol(const Pen& p) {
+    Grip(p, Rgb(40, 40, 46));
+    p.list.StrokeArc({0.06f, -0.01f}, 0.06f, kPi, 2.0f * kPi, kInk, 0.025f);
+    p.Box({{-0.12f, 0.0f}, {0.42f, 0.13f}}, 0.02f, p.Main(Rgb(64, 68, 80)));
+    p.list.FillRect({{-0.09f, 0.09f}, {0.38f, 0.11f}}, Rgb(130, 136, 150));
+}
+
+void Revolver(const Pen& p) {
+    Grip(p, Rgb(150, 92, 48));
+    p.Box({{0.04f, 0.05f}, {0.48f, 0.13f}}, 0.02f, p.Main(Rgb(184, 190, 204)));
+    p.list.FillRect({{0.43f, 0.13f}, {0.46f, 0.18f}}, kInk);
+    p.Disc({0.02f, 0.07f}, 0.1f, Rgb(150, 156, 170));
+    p.list.FillCircle({0.02f, 0.07f}, 0.03f, kInk);
+}
+
+void Rifle(const Pen& p) {
+    p.Poly({{-0.5f, -0.1f}, {-0.12f, 0.01f}, {-0.12f, 0.1f}, {-0.5f, 0.06f}}, Rgb(126, 80, 44));
+    Grip(p, Rgb(40, 40, 46));
+    p.Bar({0.16f, 0.07f}, {0.5f, 0.07f}, 0.022f, Rgb(40, 42, 50));
+    p.Poly({{0.04f, 0.0f}, {0.13f, 0.0f}, {0.16f, -0.17f}, {0.07f, -0.18f}}, Rgb(40, 42, 50));
+    p.Box({{-0.14f, 0.0f}, {0.2f, 0.12f}}, 0.02f, p.Main(Rgb(64, 70, 60)));
+    p.Box({{-0.06f, 0.15f}, {0.14f, 0.2f}}, 0.025f, Rgb(30, 30, 36));
+}
+
+void Shotgun(const Pen& p) {
+    p.Poly({{-0.5f, -0.12f}, {-0.12f, 0.0f}, {-0.12f, 0.11f}, {-0.5f, 0.05f}}, Rgb(156, 98, 52));
+    Grip(p, Rgb(120, 76, 40));
+    p.Bar({0.06f, 0.1f}, {0.5f, 0.1f}, 0.035f, p.Main(Rgb(100, 104, 116)));
+    p.Bar({0.06f, 0.03f}, {0.46f, 0.03f}, 0.03f, Rgb(70, 72, 82));
+    p.Box({{-0.14f, -0.01f}, {0.08f, 0.13f}}, 0.02f, Rgb(70, 70, 78));
+    p.Box({{0.16f, -0.03f}, {0.34f, 0.07f}}, 0.03f, Rgb(156, 98, 52));
+}
+
+void Flamer(const Pen& p) {
+    p.Box({{-0.34f, -0.22f}, {0.06f, -0.04f}}, 0.08f, p.Main(Rgb(204, 58, 40)));
+    p.list.FillRect({{-0.3f, -0.15f}, {0.02f, -0.12f}}, Rgb(250, 200, 70));
+    Grip(p, Rgb(40, 40, 46));
+    p.Box({{-0.2f, 0.0f}, {0.3f, 0.12f}}, 0.03f, Rgb(84, 88, 96));
+    p.Bar({0.3f, 0.06f}, {0.46f, 0.06f}, 0.035f, Rgb(50, 52, 60));
+    p.list.FillCircle({0.5f, 0.06f}, 0.045f, Rgb(255, 150, 40, 0.9f));
+    p.list.FillCircle({0.5f, 0.06f}, 0.02f, Rgb(255, 236, 150));
+}
+
+void Launcher(const Pen& p) {
+    Grip(p, Rgb(50, 54, 40));
+    p.Bar({-0.42f, 0.1f}, {0.3f, 0.1f}, 0.09f, p.Main(Rgb(96, 112, 62)));
+    p.list.FillRect({{-0.38f, 0.12f}, {0.28f, 0.15f}}, Rgb(134, 152, 90));
+    p.Poly({{0.3f, 0.0f}, {0.42f, 0.03f}, {0.5f, 0.1f}, {0.42f, 0.17f}, {0.3f, 0.2f}}, Rgb(70, 80, 48));
+    p.Box({{-0.1f, 0.2f}, {0.02f, 0.27f}}, 0.02f, Rgb(40, 42, 36));
+}
+
+void Zapper(const Pen& p) {
+    Grip(p, Rgb(36, 40, 64));
+    p.Bar({0.2f, 0.065f}, {0.42f, 0.065f}, 0.02f, Rgb(150, 160, 180));
+    p.Box({{-0.18f, -0.01f}, {0.2f, 0.14f}}, 0.05f, p.Main(Rgb(64, 84, 160)));
+    for (float x : {0.24f, 0.31f, 0.38f}) p.Box({{x - 0.022f, -0.015f}, {x + 0.022f, 0.145f}}, 0.012f, Rgb(214, 160, 60));
+    p.list.FillCircle({0.46f, 0.065f}, 0.09f, Rgb(120, 230, 255, 0.35f));
+    p.Disc({0.46f, 0.065f}, 0.05f, Rgb(176, 246, 255));
+}
+
+void Sledge(const Pen& p) {
+    p.Bar({-0.2f, 0.0f}, {0.4f, 0.0f}, 0.035f, Rgb(150, 98, 54));
+    p.list.FillRect({{-0.2f, -0.03f}, {-0.06f, 0.03f}}, Rgb(70, 46, 32));
+    p.Box({{0.32f, -0.22f}, {0.5f, 0.18f}}, 0.03f, p.Main(Rgb(150, 156, 170)));
+    p.list.FillRect({{0.34f, 0.1f}, {0.48f, 0.14f}}, Rgb(204, 210, 220));
+}
+
 void Circle(const Pen& p) { p.Disc({0, 0}, 0.45f, p.Main(Rgb(240, 240, 240))); }
 
-const std::array<std::pair<std::string_view, void (*)(const Pen&)>, 15> kShapes{{
+const std::array<std::pair<std::string_view, void (*)(const Pen&)>, 23> kShapes{{
     {"star", Star},   {"coin", Coin}, {"heart", Heart}, {"medkit", Medkit}, {"key", Key},     {"bomb", Bomb},
     {"mine", Mine},   {"gun", Gun},   {"ammo", Ammo},   {"gem", Gem},       {"lock", Lock},   {"alert", Alert},
     {"arrow", Arrow}, {"circle", Circle}, {"lamp", Lamp},
+    {"pistol", Pistol}, {"revolver", Revolver}, {"rifle", Rifle}, {"shotgun", Shotgun}, {"flamer", Flamer},
+    {"launcher", Launcher}, {"zapper", Zapper}, {"sledge", Sledge},
 }};
 
 void (*Find(std::string_view shape))(const Pen&) {

@@ -274,6 +274,17 @@ TEST_F(FigureRendererDraw, FacingAndTheAnimatorsClipShowInThePicture) {
     EXPECT_LT(fading.second - fading.first, lying.second - lying.first);
 }
 
+TEST_F(FigureRendererDraw, AFigureHoldingModelsOfItsOwnDrawsNoGunOfItsPose) {
+    auto* figure = GameObject::Create("Figure")->AddComponent<FigureRenderer>();
+    figure->clip = "aim";
+    const auto withGun = Extent(Frame(), kBlack);
+    figure->props = false;
+    const auto armOnly = Extent(Frame(), kBlack);
+    // The arm still points forward; only the gun beyond the hand is gone.
+    EXPECT_GT(armOnly.second, 175);
+    EXPECT_LT(armOnly.second, withGun.second - 5);
+}
+
 TEST_F(FigureRendererDraw, TheVariantPicksTheLookAndAKindNotHandedOverIsNotDrawn) {
     auto* figure = GameObject::Create("Figure")->AddComponent<FigureRenderer>();
     Frame();
