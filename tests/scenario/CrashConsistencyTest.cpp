@@ -119,9 +119,10 @@ TEST_F(CrashConsistency, TheSaveAfterAWinKilledAnywhereKeepsALoggedWin) {
     const TempDir prepared;
     ASSERT_EQ(RunKestrune(StartArgs(prepared.path()), work.path()).exitCode, 0);
     // Two in three kills within a few milliseconds of the win's log line, where the base
-    // information is saved in the rest of that frame; the others later, before the run ends.
+    // information is saved in the rest of that frame; the others later, some of them after the
+    // run's next line even on a loaded machine.
     std::uniform_int_distribution<long> soon(0, 15'000);
-    std::uniform_int_distribution<long> later(15'000, 60'000);
+    std::uniform_int_distribution<long> later(15'000, 400'000);
     int wins = 0;
     int killed = 0;
     for (int k = 0; k < Kills(); ++k) {
