@@ -1,5 +1,6 @@
 #include "tools/ChunkGrouping.hpp"
 
+#include "core/Info.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "tools/StageTree.hpp"
@@ -23,7 +24,7 @@ std::optional<int> ChunkGrouping::NumberOf(const rt::GameObject& object) {
     return number;
 }
 
-int ChunkGrouping::GetParentNum(float x) { return static_cast<int>(x * (1.0f / kChunkWidth)) + 2; }
+int ChunkGrouping::GetParentNum(float x) { return Info::GetChunkNum(x) + 2; }
 
 void ChunkGrouping::CreateParentGo(int lastChunk) {
     check_.Combine_Obj_List.clear();
@@ -52,7 +53,7 @@ rt::GameObject& ChunkGrouping::GetParent(const std::string& parentName, int num)
     if (!parent) {
         parent = rt::GameObject::Create(name, *stage_.holder().scene(), false);
         parent->transform()->SetParent(check_.gameObject()->transform(), false);
-        parent->transform()->SetPosition({kChunkWidth * static_cast<float>(num), 0.0f, 0.0f});
+        parent->transform()->SetPosition({Info::ChunkWidth * static_cast<float>(num), 0.0f, 0.0f});
         parent->SetActive(true);
     }
     if (StageTree::NameHas(*parent, "BG_Coll") || StageTree::NameHas(*parent, "BG_None")) {
@@ -71,7 +72,7 @@ void ChunkGrouping::AddParentTm(rt::GameObject& parentGo, rt::GameObject& curren
         if (child != &currentGo) children.push_back(child);
         stage_.Detach(*child);
     }
-    parent.SetPosition({kChunkWidth * static_cast<float>(num), 0.0f, 0.0f});
+    parent.SetPosition({Info::ChunkWidth * static_cast<float>(num), 0.0f, 0.0f});
     currentGo.transform()->SetParent(&parent, true);
     for (rt::GameObject* child : children) child->transform()->SetParent(&parent, true);
 }

@@ -17,7 +17,6 @@ class ZombieTally;
 
 class ChunkGrouping {
 public:
-    static constexpr float kChunkWidth = 8.0f;
     static constexpr int kAuthoredChunks = 12;  // chunks 0-11: a stage up to x = 80
 
     ChunkGrouping(const StageTree& stage, MapCombineCheck& check, ZombieTally& zombies)

@@ -38,6 +38,8 @@ int Info::CollType_Bg() { return MaskOf(collBg, "BG"); }
 int Info::CollType_Zombie() { return MaskOf(collZombie, "Zombie"); }
 int Info::CollType_IgnoreRay() { return MaskOf(collIgnoreRay, "Ignore Raycast"); }
 
+int Info::GetChunkNum(float x) { return static_cast<int>(x * (1.0f / ChunkWidth)); }
+
 int Info::GetFloorNum(float y) {
     // Upper bound (exclusive) of floors -1 to 4.
     static constexpr std::array<float, 6> kFloorTop{-0.2f, 1.2f, 2.6f, 4.2f, 5.6f, 7.2f};

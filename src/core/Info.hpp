@@ -59,6 +59,7 @@ public:
     static constexpr int AD_VideoTime_Reset = 900;  // seconds between two free star resets by video
     static constexpr int AD_VideoTimeMinute_Reset = 15;
     static constexpr float FloorHeight = 1.5f;
+    static constexpr float ChunkWidth = 8.0f;  // a stage is cut along x into stretches this wide
     static constexpr float ZombieUpdateStopDist = 7.0f;
     static constexpr float ZombieHideDist = 24.0f;  // beyond it units and hit boxes switch off
     static constexpr int ChargeStageLock = 4;       // difficulty buttons the map greys out while locked
@@ -76,6 +77,9 @@ public:
     // Floor f stands at height 1.5 f; a unit belongs to a floor from a little below it until
     // a little below the next. Below the ground floor it is -1; everything high up is 5.
     static int GetFloorNum(float y);
+    // The 8-unit stretch of stage x lies in, counted from 0 at x = 0 and truncated toward zero
+    // (so (-8, 8) is stretch 0). Stage files number their chunk groups 2 higher.
+    static int GetChunkNum(float x);
     // A zombie's attack and hit points and an NPC's armor at difficulty lv; 0 for unknown levels.
     static int GetZombieLvPower(int lv, int value);
     static int GetZombieLvHp(int lv, int value);

@@ -109,7 +109,7 @@ void Manager::Update() {
     AddVideoTiem_Update();
     if (!bGamePlay) return PlayInput().DropMoveOrders();
     // Truncation toward zero, as the block bookkeeping expects.
-    if (sc_Player) PlayerBlockNum = static_cast<int>(GetPlayerPosX() * 0.125f);
+    if (sc_Player) PlayerBlockNum = Info::GetChunkNum(GetPlayerPosX());
     PlayTime += rt::Time::deltaTime();
     PlayInput().StageKeys();
 }

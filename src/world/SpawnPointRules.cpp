@@ -1,5 +1,6 @@
 #include "world/SpawnPointRules.hpp"
 
+#include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "platform/content/Instantiate.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -11,7 +12,7 @@
 #include <spdlog/spdlog.h>
 
 bool SpawnPointRules::InReach(float x) {
-    return static_cast<int>(x * 0.125f) - 2 < Manager::Instance()->PlayerBlockNum;
+    return Info::GetChunkNum(x) - 2 < Manager::Instance()->PlayerBlockNum;
 }
 
 std::string SpawnPointRules::PoolName(std::string_view prefix, int num) { return fmt::format("{}{:03}", prefix, num); }
