@@ -70,6 +70,11 @@ ObjectPoolRelay& Manager::Pools() {
     return *pools_;
 }
 
+HealthRecovery& Manager::Health() {
+    if (!health_) MakeParts();
+    return *health_;
+}
+
 // ---------------------------------------------------------------- life cycle and modes
 
 Manager* Manager::Instance() {
@@ -99,8 +104,7 @@ void Manager::Start() {
     Save_BaseInfo();
     Pools().Init_Pool();
     GachaInfo_Init();
-    if (!units_) MakeParts();
-    if (health_) health_->Start(GetInGameInfo());
+    Health().Start(GetInGameInfo());
     spdlog::info("manager: first frame");
 }
 

@@ -106,6 +106,7 @@ public:
     CameraRelay& Camera();
     const CameraRelay& Camera() const;
     ObjectPoolRelay& Pools();
+    HealthRecovery& Health();
     TimeScaleControl& TimeScale() { return *timeScale_; }
     StageEventRunner& Events() { return *events_; }
     GachaTable& Gacha() { return gacha_; }
