@@ -170,11 +170,7 @@ void PoolManager::Show_ObjectPool(const std::string& _name, const glm::vec3& _po
 }
 
 void PoolManager::Show_ObjectPool(const std::string& _name, const glm::vec3& _pos, rt::GameObject*& _go) {
-    if (!PoolDic.contains(_name)) {
-        spdlog::warn("{}", _name);
-        return;
-    }
-    if (rt::GameObject* go = Take(_name, _pos)) _go = go;
+    if (rt::GameObject* go = Show_ObjectPool_Go(_name, _pos)) _go = go;
 }
 
 rt::GameObject* PoolManager::Show_ObjectPool_Go(const std::string& _name, const glm::vec3& _pos) {
