@@ -4,6 +4,8 @@
 #include "platform/render/SoftwareRasterizer.hpp"
 #include "platform/render/Texture.hpp"
 
+#include "platform/render/FourTexels.hpp"
+
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
 
@@ -188,14 +190,7 @@ namespace {
 // Shapes across many bands and clip rectangles, translucent over each other, a texture, a
 // backdrop and triangles reaching far off the image.
 DrawList BusyList() {
-    static const Texture texture = [] {
-        Image pixels(2, 2);
-        pixels.Set(0, 0, {255, 0, 0, 255});
-        pixels.Set(1, 0, {0, 255, 0, 128});
-        pixels.Set(0, 1, {0, 0, 255, 255});
-        pixels.Set(1, 1, {255, 255, 255, 0});
-        return Texture(std::move(pixels));
-    }();
+    const Texture& texture = FourTexels();
     DrawList list({640, 360});
     list.FillRectGradient({{0, 0}, {640, 360}}, {0.3f, 0.5f, 0.9f, 1}, {0.3f, 0.5f, 0.9f, 1}, {0.1f, 0.1f, 0.2f, 1},
                           {0.1f, 0.1f, 0.2f, 1});

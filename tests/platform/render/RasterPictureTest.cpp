@@ -8,6 +8,8 @@
 #include "platform/render/SoftwareRasterizer.hpp"
 #include "platform/render/Texture.hpp"
 
+#include "platform/render/FourTexels.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,14 +25,7 @@ constexpr int kWidth = 640, kHeight = 360;
 std::string Fixture() { return std::string(KESTRUNE_TEST_DIR) + "/fixtures/raster/awkward_shapes.png"; }
 
 DrawList AwkwardShapes() {
-    static const Texture texture = [] {
-        Image pixels(2, 2);
-        pixels.Set(0, 0, {255, 0, 0, 255});
-        pixels.Set(1, 0, {0, 255, 0, 128});
-        pixels.Set(0, 1, {0, 0, 255, 255});
-        pixels.Set(1, 1, {255, 255, 255, 0});
-        return Texture(std::move(pixels));
-    }();
+    const Texture& texture = FourTexels();
     DrawList list({kWidth, kHeight});
     list.FillRectGradient({{0, 0}, {kWidth, kHeight}}, {0.3f, 0.5f, 0.9f, 1}, {0.8f, 0.5f, 0.2f, 1},
                           {0.1f, 0.1f, 0.2f, 1}, {0.1f, 0.6f, 0.2f, 1});
