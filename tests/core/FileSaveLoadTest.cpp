@@ -22,6 +22,8 @@ namespace {
 using F = FileSaveLoad;
 using TUTOLIST = EnumList::TUTOLIST;
 
+struct RecordKind;
+
 class SaveFiles : public ::testing::Test {
 protected:
     void SetUp() override { F::CreateSaveDir(); }
@@ -31,6 +33,8 @@ protected:
     std::string Bytes(const std::string& name) const { return record_bytes::ReadFile(File(name)); }
     std::filesystem::path Aside(const std::string& name) const { return data.saves() / (name + ".dat.corrupt"); }
     std::optional<std::string> Text(const std::string& name) const { return record_bytes::Decode(Bytes(name)); }
+    // The record read as its default, and that default written in its place.
+    void ExpectDefaultReadAndStored(const RecordKind& record, const std::string& text) const;
 
     TempDataFolder data;
 };
@@ -93,6 +97,20 @@ std::vector<RecordKind> EveryRecordKind() {
     };
 }
 
+// A record's default: its fallback text, or (none given) a freshly drawn gacha sequence.
+void ExpectDefault(const std::string& fallback, const std::string& text) {
+    if (fallback.empty()) {
+        EXPECT_EQ(Info::GetStringToArray(text).size(), 100u);
+    } else {
+        EXPECT_EQ(text, fallback);
+    }
+}
+
+void SaveFiles::ExpectDefaultReadAndStored(const RecordKind& record, const std::string& text) const {
+    ExpectDefault(record.fallback, text);
+    EXPECT_EQ(Text(record.name), text) << "the default is on disk";
+}
+
 // Each kind of unreadable file, for each kind of record: reported once by name, kept aside
 // byte for byte, replaced by the default; the record beside it is untouched.
 TEST_F(SaveFiles, AnUnreadableRecordIsReportedKeptAsideAndReplaced) {
@@ -121,12 +139,7 @@ TEST_F(SaveFiles, AnUnreadableRecordIsReportedKeptAsideAndReplaced) {
             std::filesystem::remove(Aside(record.name));
             WarningLog log;
             const std::string text = record.load();
-            if (record.fallback.empty()) {
-                EXPECT_EQ(Info::GetStringToArray(text).size(), 100u);
-            } else {
-                EXPECT_EQ(text, record.fallback);
-            }
-            EXPECT_EQ(Text(record.name), text) << "the default is on disk";
+            ExpectDefaultReadAndStored(record, text);
             EXPECT_EQ(record_bytes::ReadFile(Aside(record.name)), fault.bytes);
             EXPECT_EQ(log.Lines(), 1) << log.Text();
             EXPECT_NE(log.Text().find(record.name + ".dat"), std::string::npos) << log.Text();
@@ -294,19 +307,12 @@ protected:
             failure.make(File(record.name));
             WarningLog log;
             EXPECT_TRUE(F::GetFileExists(record.name)) << "not taken for missing";
-            const auto expectFallback = [&record](const std::string& text) {
-                if (record.fallback.empty()) {
-                    EXPECT_EQ(Info::GetStringToArray(text).size(), 100u);
-                } else {
-                    EXPECT_EQ(text, record.fallback);
-                }
-            };
             const std::string text = record.load();
-            expectFallback(text);
+            ExpectDefault(record.fallback, text);
             record.save(text);
             if (record.name == "TutoInfo0") F::SetTuto(TUTOLIST::Jump, true);
             if (record.name == "Gacha") F::CreateGachaInfoFile();
-            expectFallback(record.load());
+            ExpectDefault(record.fallback, record.load());
             EXPECT_EQ(log.Lines(), 1) << "reported once: " << log.Text();
             EXPECT_NE(log.Text().find(record.name + ".dat"), std::string::npos) << log.Text();
             EXPECT_FALSE(std::filesystem::exists(Aside(record.name)));
@@ -345,12 +351,7 @@ TEST_F(SaveFiles, AFolderOrLinkInARecordsPlaceIsKeptAsideAndReplaced) {
             make(File(record.name));
             WarningLog log;
             const std::string text = record.load();
-            if (record.fallback.empty()) {
-                EXPECT_EQ(Info::GetStringToArray(text).size(), 100u);
-            } else {
-                EXPECT_EQ(text, record.fallback);
-            }
-            EXPECT_EQ(Text(record.name), text) << "the default is on disk";
+            ExpectDefaultReadAndStored(record, text);
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(Aside(record.name))));
             EXPECT_EQ(log.Lines(), 1) << log.Text();
             EXPECT_NE(log.Text().find(fault), std::string::npos) << log.Text();
