@@ -16,16 +16,12 @@
 
 namespace {
 
-void SetActive(const rt::Ref<rt::GameObject>& go, bool state) {
-    if (go) go->SetActive(state);
-}
-
 void Hide(const rt::Ref<ResultScreen>& screen) {
     if (screen) screen->gameObject()->SetActive(false);
 }
 
 void ShowEntry(const std::vector<rt::Ref<rt::GameObject>>& list, std::size_t i) {
-    if (i < list.size()) SetActive(list[i], true);
+    if (i < list.size()) rt::SetActive(list[i], true);
 }
 
 }  // namespace
@@ -36,8 +32,8 @@ void GameFlow::ModeChange(EnumList::MENU menu) {
     using MENU = EnumList::MENU;
     spdlog::info("mode {} -> {}", EnumName(manager_.Mode), EnumName(menu));
     manager_.Mode = menu;
-    for (const auto& camera : manager_.go_Camera) SetActive(camera, false);
-    for (const auto& root : manager_.go_Ui) SetActive(root, false);
+    for (const auto& camera : manager_.go_Camera) rt::SetActive(camera, false);
+    for (const auto& root : manager_.go_Ui) rt::SetActive(root, false);
     if (menu == MENU::GamePlay || menu == MENU::StageComplete || menu == MENU::YouDie) {
         ShowEntry(manager_.go_Camera, 0);
         ShowEntry(manager_.go_Camera, 1);
@@ -55,7 +51,7 @@ void GameFlow::Menu_Init() {
     Hide(manager_.sc_StageComplete);
     Hide(manager_.sc_YouDie);
     ModeChange(EnumList::MENU::Map);
-    SetActive(manager_.go_UiRoot_Play, false);
+    rt::SetActive(manager_.go_UiRoot_Play, false);
     manager_.Pools().HideAll();
     BaseInfo_Init();
     ZombieList_Init();
@@ -69,7 +65,7 @@ void GameFlow::GamePlay_Init(const glm::vec3& position) {
     Sound::Instance()->Bgm(Sound::BGMLIST::Battle);
     manager_.Units().PlaceHero(position);
     ModeChange(EnumList::MENU::GamePlay);
-    SetActive(manager_.go_UiRoot_Play, true);
+    rt::SetActive(manager_.go_UiRoot_Play, true);
     BaseInfo_Init();
     // A control button held when the last stage ended must not walk the hero into this one.
     manager_.ReleaseControlButtons();

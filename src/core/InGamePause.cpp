@@ -30,10 +30,6 @@ T* At(const std::vector<rt::Ref<T>>& list, std::size_t i) {
     return i < list.size() ? list[i].get() : nullptr;
 }
 
-void SetActive(rt::GameObject* go, bool state) {
-    if (go) go->SetActive(state);
-}
-
 // A sprite that is also a button keeps the colour as the button's resting colour, so a press
 // does not bring the authored one back.
 void Tint(rt::ui::Sprite* sprite, const rt::Color& color) {
@@ -106,8 +102,8 @@ void InGamePause::Open() {
     gameObject()->SetActive(true);
     ButtonSound();
     if (sc_Blur) sc_Blur->SetEnabled(true);
-    SetActive(At(go_UiRoot, kNormalUi), false);
-    SetActive(At(go_UiRoot, kWindow), true);
+    rt::SetActive(At(go_UiRoot, kNormalUi), false);
+    rt::SetActive(At(go_UiRoot, kWindow), true);
     SwitchUpdate();
     Language_Update(Manager::Instance()->Text_LanguageNum);
 }
@@ -115,13 +111,13 @@ void InGamePause::Open() {
 void InGamePause::Close() {
     if (sc_Blur) sc_Blur->SetEnabled(false);
     // The stage interface comes back only in a stage; over the map it stays away.
-    if (Manager::Instance()->GetMode() == EnumList::MENU::GamePlay) SetActive(At(go_UiRoot, kNormalUi), true);
-    SetActive(At(go_UiRoot, kWindow), false);
+    if (Manager::Instance()->GetMode() == EnumList::MENU::GamePlay) rt::SetActive(At(go_UiRoot, kNormalUi), true);
+    rt::SetActive(At(go_UiRoot, kWindow), false);
 }
 
 void InGamePause::PutAway() {
     if (sc_Blur) sc_Blur->SetEnabled(false);
-    SetActive(At(go_UiRoot, kWindow), false);
+    rt::SetActive(At(go_UiRoot, kWindow), false);
     gameObject()->SetActive(false);
 }
 
@@ -184,8 +180,8 @@ void InGamePause::Language_Update(int languageNum) {
 
 void InGamePause::btn_QuitGame() { rt::Application::Quit(); }
 
-void InGamePause::ui_Loading_Show() { SetActive(go_Loading.get(), true); }
+void InGamePause::ui_Loading_Show() { rt::SetActive(go_Loading.get(), true); }
 
-void InGamePause::ui_Loading_Close() { SetActive(go_Loading.get(), false); }
+void InGamePause::ui_Loading_Close() { rt::SetActive(go_Loading.get(), false); }
 
 void InGamePause::ButtonSound() { Sound::Instance()->Play(Sound::SOUNDMENU::Btn_Samll); }

@@ -46,12 +46,6 @@ T* At(const std::vector<rt::Ref<T>>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
-void SetActive(rt::GameObject* go, bool state) {
-    if (go) go->SetActive(state);
-}
-
-void SetActive(const rt::Ref<rt::GameObject>& go, bool state) { SetActive(go.get(), state); }
-
 void SetText(rt::ui::Label* label, std::string text) {
     if (label) label->text = std::move(text);
 }
@@ -94,8 +88,8 @@ void StageComplete::Describe(rt::TypeDescription<StageComplete>& t) {
 
 void StageComplete::Show() {
     Manager* manager = Manager::Instance();
-    SetActive(go_MoneyMul, true);
-    SetActive(go_alarm_Cube, false);
+    rt::SetActive(go_MoneyMul, true);
+    rt::SetActive(go_alarm_Cube, false);
     manager->Save_StageStar();
     Init();
     gameObject()->SetActive(true);
@@ -117,11 +111,11 @@ void StageComplete::Init() {
     bShowObtainMoney = true;
     MoneyTime = 0.0f;  // a later completion counts up again
     RevealSteps::Reset(ShowNum, OpenTime, bStop);
-    for (const auto& star : go_Star) SetActive(star, false);
+    for (const auto& star : go_Star) rt::SetActive(star, false);
     for (const auto& fx : madeEffects_) rt::Destroy(fx.get());
     madeEffects_.clear();
-    SetActive(go_addHealthTip, false);
-    SetActive(go_btn_GoMenu, false);
+    rt::SetActive(go_addHealthTip, false);
+    rt::SetActive(go_btn_GoMenu, false);
     SuperVideo_Init();
     SetText(SuperVideoResultLabel.get(), "");  // the last bonus belongs to the last result
     if (SuperVideoProgressBar)
@@ -129,15 +123,15 @@ void StageComplete::Init() {
     bMoneyMul = false;
     for (const auto& label : Label_MoneyMul) SetText(label.get(), rt::Format("X{0}", Info::StageEndMultiMoney));
     MulPosNum = 0;
-    SetActive(go_MulLabel, false);
+    rt::SetActive(go_MulLabel, false);
     for (const auto& label : Label_MulList)
-        if (label) SetActive(label->gameObject(), false);
+        if (label) rt::SetActive(label->gameObject(), false);
 }
 
 void StageComplete::SuperVideo_Init() {
     const bool available = superVideo.Get() >= Info::StageEndSuperVideoCount && VideoReady();
     if (btn_super_video) btn_super_video->SetIsEnabled(available);
-    SetActive(btn_mul_video, !available);
+    rt::SetActive(btn_mul_video, !available);
     superVideoScale.Kill();
     if (!btn_super_video) return;
     rt::Transform* pulse = btn_super_video->transform();
@@ -151,7 +145,7 @@ void StageComplete::SuperVideo_Init() {
 
 void StageComplete::HealthRefund() {
     if (!ShowState[2]) return;
-    SetActive(go_addHealthTip, true);
+    rt::SetActive(go_addHealthTip, true);
     SetText(Label_AddHealthCount.get(), rt::Format("+{0:P1}", Info::GameSpendHealthCount));
     auto& health = Manager::Instance()->GetInGameInfo().HealthCount();
     health.SetValue(health.Value() + Info::GameSpendHealthCount);
@@ -163,7 +157,7 @@ void StageComplete::NewItem_Check() {
     const bool grant = manager->GetCurrentStageNum() == kNewItemStage && manager->PlayerNum == 0 &&
                        manager->GetInventory(0, item, 0)[0] < 0;
     if (grant) manager->SetExpInventoryItem(0, item, 0, 0, 0);
-    SetActive(go_NewItem, grant);
+    rt::SetActive(go_NewItem, grant);
 }
 
 // ---------------------------------------------------------------- every frame
@@ -187,7 +181,7 @@ void StageComplete::ShowStep(int step) {
         if (step == kLastStarStep) manager->OnTimeScale(-0.1f);
     } else if (step == kMapButtonStep) {
         // A multiplier still counting shows the button itself when it ends.
-        if (!bMoneyMul) SetActive(go_btn_GoMenu, true);
+        if (!bMoneyMul) rt::SetActive(go_btn_GoMenu, true);
     } else {
         manager->GameStop();
     }
@@ -216,7 +210,7 @@ void StageComplete::MoneyMul_Update() {
     }
     SetNumber(label, MoneyMulEndValue);
     bMoneyMul = false;
-    SetActive(go_btn_GoMenu, true);
+    rt::SetActive(go_btn_GoMenu, true);
 }
 
 void StageComplete::CashShake_Update() {
@@ -240,7 +234,7 @@ void StageComplete::btn_img_CashShake() {
 
 void StageComplete::ui_ShowMulType(int type, int value) {
     rt::ui::Label* label = At(Label_MulList, type);
-    SetActive(go_MulLabel, true);
+    rt::SetActive(go_MulLabel, true);
     if (label) {
         label->gameObject()->SetActive(true);
         if (rt::Transform* anchor = At(tm_MulPos, MulPosNum)) label->transform()->SetPosition(anchor->position());
@@ -258,11 +252,11 @@ void StageComplete::OnMoneyMul(int type, int start, int end) {
     MoneyMulStartValue = start;
     MoneyMulEndValue = end;
     MoneyMulTime = 0.0f;
-    SetActive(go_btn_GoMenu, false);
+    rt::SetActive(go_btn_GoMenu, false);
 }
 
 void StageComplete::ShowSeparators(int count) {
-    for (int i = 0; i < static_cast<int>(go_img_X.size()); ++i) SetActive(At(go_img_X, i), i < count);
+    for (int i = 0; i < static_cast<int>(go_img_X.size()); ++i) rt::SetActive(At(go_img_X, i), i < count);
 }
 
 bool StageComplete::MultiplierOffered() const { return go_MoneyMul && go_MoneyMul->activeSelf(); }
@@ -280,13 +274,13 @@ void StageComplete::btn_MoneyMul(rt::GameObject* button) {
         go_fx_BtnMoneyMul->transform()->SetPosition(button->transform()->position());
         go_fx_BtnMoneyMul->Restart();
     }
-    SetActive(go_MoneyMul, false);
+    rt::SetActive(go_MoneyMul, false);
 }
 
 bool StageComplete::CashMul() {
     Manager* manager = Manager::Instance();
     if (manager->GetBaseInfo(BASEINFOTYPE::CashCount) < kCashMulPrice) {
-        SetActive(go_alarm_Cube, true);
+        rt::SetActive(go_alarm_Cube, true);
         return false;
     }
     // The price and the money go into the one base-information save together.

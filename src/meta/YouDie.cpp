@@ -6,14 +6,6 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Time.hpp"
 
-namespace {
-
-void SetActive(const rt::Ref<rt::GameObject>& go, bool state) {
-    if (go) go->SetActive(state);
-}
-
-}  // namespace
-
 void YouDie::Describe(rt::TypeDescription<YouDie>& t) {
     t.Field("go_btn_GoMenu", &YouDie::go_btn_GoMenu)
         .Field("go_Win", &YouDie::go_Win)
@@ -23,8 +15,8 @@ void YouDie::Describe(rt::TypeDescription<YouDie>& t) {
 void YouDie::Show() {
     gameObject()->SetActive(true);
     RevealSteps::Reset(ShowNum, OpenTime, bStop);
-    SetActive(go_btn_GoMenu, false);
-    SetActive(go_Win, false);
+    rt::SetActive(go_btn_GoMenu, false);
+    rt::SetActive(go_Win, false);
 }
 
 void YouDie::Update() {
@@ -35,11 +27,11 @@ void YouDie::Update() {
 void YouDie::ShowStep(int step) {
     Manager* manager = Manager::Instance();
     if (step == 0) {
-        SetActive(go_Win, true);
+        rt::SetActive(go_Win, true);
         manager->GameStop();
         manager->OnTimeScale(-0.1f);
     } else {
-        SetActive(go_btn_GoMenu, true);
+        rt::SetActive(go_btn_GoMenu, true);
     }
 }
 

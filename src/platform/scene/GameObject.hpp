@@ -2,6 +2,7 @@
 // An object in a scene: name, tag, layer, active flag, a transform and a list of components.
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Object.hpp"
+#include "platform/scene/Ref.hpp"
 #include "platform/scene/Transform.hpp"
 
 #include <cstddef>
@@ -182,5 +183,12 @@ template <class T>
 T* Component::GetComponentInParent(bool includeInactive) const {
     return gameObject_->GetComponentInParent<T>(includeInactive);
 }
+
+// Switches an object on or off through a reference that may be empty (a designer-set object left
+// unset, or one already destroyed): then nothing happens.
+inline void SetActive(GameObject* go, bool state) {
+    if (go) go->SetActive(state);
+}
+inline void SetActive(const Ref<GameObject>& go, bool state) { SetActive(go.get(), state); }
 
 }  // namespace rt
