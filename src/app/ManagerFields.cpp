@@ -1,10 +1,12 @@
 // The manager's designer-set fields name cameras, heroes and screens of every layer, so they are
 // described to the content library here, where all of those types are known.
 #include "core/Entity_Language.hpp"
+#include "core/FloatingIcons.hpp"
 #include "core/InGameInfo.hpp"
 #include "core/InGamePause.hpp"
 #include "core/Manager.hpp"
 #include "core/ResultScreen.hpp"
+#include "core/StageHud.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "units/ChrList.hpp"
 #include "world/ItemAttach.hpp"
@@ -25,6 +27,8 @@ void Manager::Describe(rt::TypeDescription<Manager>& t) {
         .Field("sc_InGamePause", &Manager::sc_InGamePause)
         .Field("sc_StageComplete", &Manager::sc_StageComplete)
         .Field("sc_YouDie", &Manager::sc_YouDie)
+        .Field("sc_Ui_InGameInfo", &Manager::sc_Ui_InGameInfo)
+        .Field("sc_IconList", &Manager::sc_IconList)
         .Field("LightSizeX", &Manager::LightSizeX)
         .Field("LightSizeY", &Manager::LightSizeY);
 }

@@ -78,6 +78,7 @@ void GameFlow::GamePlay_Init(const glm::vec3& position) {
     manager_.ItemKey_Init();
     manager_.ObtainMoney = {0, 0};
     manager_.ObtainCash = 0;
+    manager_.StageKillCount = 0;
 }
 
 rt::Co GameFlow::IE_GamePlay_Init(glm::vec3 position) {

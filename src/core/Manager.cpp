@@ -2,6 +2,7 @@
 
 #include "core/CameraRelay.hpp"
 #include "core/DeveloperMode.hpp"
+#include "core/FloatingIcons.hpp"
 #include "core/GameFlow.hpp"
 #include "core/HealthRecovery.hpp"
 #include "core/Info.hpp"
@@ -10,6 +11,7 @@
 #include "core/PlayControls.hpp"
 #include "core/StageBlocks.hpp"
 #include "core/StageEventRunner.hpp"
+#include "core/StageHud.hpp"
 #include "core/TimeScaleControl.hpp"
 #include "core/UnitRoster.hpp"
 #include "core/csKey.hpp"
@@ -50,6 +52,16 @@ UnitRoster& Manager::Units() {
 }
 
 const UnitRoster& Manager::Units() const { return const_cast<Manager*>(this)->Units(); }
+
+StageHud& Manager::Hud() {
+    static StageHud none;
+    return sc_Ui_InGameInfo ? *sc_Ui_InGameInfo : none;
+}
+
+FloatingIcons& Manager::Icons() {
+    static FloatingIcons none;
+    return sc_IconList ? *sc_IconList : none;
+}
 
 PlayControls& Manager::PlayInput() {
     if (!controls_) MakeParts();

@@ -22,6 +22,7 @@
 #include <vector>
 
 class CameraRelay;
+class FloatingIcons;
 class ChrList;
 class GameFlow;
 class HealthRecovery;
@@ -30,6 +31,7 @@ class ItemAttach;
 class ObjectPoolRelay;
 class PlayControls;
 class ResultScreen;
+class StageHud;
 class StageBlocks;
 class PoolManager;
 class StageEventRunner;
@@ -78,6 +80,8 @@ public:
     rt::Ref<ResultScreen> sc_StageComplete;          // the stage-complete screen
     rt::Ref<ResultScreen> sc_YouDie;                 // the death screen
     rt::Ref<PoolManager> sc_PoolManager;             // the object pools
+    rt::Ref<StageHud> sc_Ui_InGameInfo;              // the in-stage HUD
+    rt::Ref<FloatingIcons> sc_IconList;              // the floating markers over the stage
 
     // ---- state
     rt::Ref<UnitPlayer> sc_Player;
@@ -85,6 +89,7 @@ public:
     int StageMoneyValue = 1;  // money per collected money icon in this stage
     float PlayTime = 0.0f;    // game-time seconds since the stage began
     int ObtainCash = 0;
+    int StageKillCount = 0;  // zombies killed in this stage (the run summary reads it)
     int PlayerBlockNum = 0;
     bool bGamePlay = false;
     bool bNpcActive = false;
@@ -110,6 +115,10 @@ public:
     TimeScaleControl& TimeScale() { return *timeScale_; }
     StageEventRunner& Events() { return *events_; }
     GachaTable& Gacha() { return gacha_; }
+    // The HUD and the floating markers; without them, ones that do nothing, so a unit may report
+    // before the interface exists or after it is gone.
+    StageHud& Hud();
+    FloatingIcons& Icons();
 
     // ---- life cycle and modes
     MENU GetMode() const { return Mode; }
@@ -279,6 +288,7 @@ public:
     int GetObtatinMoney(BASEINFOTYPE type) const;
     void AddObtainCash(int value) { ObtainCash += value; }
     int GetObtatinCash() const { return ObtainCash; }
+    void AddStageKill() { ++StageKillCount; }
 
     // ---- gacha table
     // Reads the stored table; one too short is drawn anew for the next run.
