@@ -25,11 +25,6 @@ constexpr float kSwitchOffScale = 0.8f;
 constexpr float kLanguageLitScale = 1.2f;
 constexpr int kLanguageOfButton0 = 2;
 
-template <class T>
-T* At(const std::vector<rt::Ref<T>>& list, std::size_t i) {
-    return i < list.size() ? list[i].get() : nullptr;
-}
-
 // A sprite that is also a button keeps the colour as the button's resting colour, so a press
 // does not bring the authored one back.
 void Tint(rt::ui::Sprite* sprite, const rt::Color& color) {
@@ -102,8 +97,8 @@ void InGamePause::Open() {
     gameObject()->SetActive(true);
     ButtonSound();
     if (sc_Blur) sc_Blur->SetEnabled(true);
-    rt::SetActive(At(go_UiRoot, kNormalUi), false);
-    rt::SetActive(At(go_UiRoot, kWindow), true);
+    rt::SetActive(rt::At(go_UiRoot, kNormalUi), false);
+    rt::SetActive(rt::At(go_UiRoot, kWindow), true);
     SwitchUpdate();
     Language_Update(Manager::Instance()->Text_LanguageNum);
 }
@@ -111,20 +106,20 @@ void InGamePause::Open() {
 void InGamePause::Close() {
     if (sc_Blur) sc_Blur->SetEnabled(false);
     // The stage interface comes back only in a stage; over the map it stays away.
-    if (Manager::Instance()->GetMode() == EnumList::MENU::GamePlay) rt::SetActive(At(go_UiRoot, kNormalUi), true);
-    rt::SetActive(At(go_UiRoot, kWindow), false);
+    if (Manager::Instance()->GetMode() == EnumList::MENU::GamePlay) rt::SetActive(rt::At(go_UiRoot, kNormalUi), true);
+    rt::SetActive(rt::At(go_UiRoot, kWindow), false);
 }
 
 void InGamePause::PutAway() {
     if (sc_Blur) sc_Blur->SetEnabled(false);
-    rt::SetActive(At(go_UiRoot, kWindow), false);
+    rt::SetActive(rt::At(go_UiRoot, kWindow), false);
     gameObject()->SetActive(false);
 }
 
 bool InGamePause::ActiveSelf() const { return gameObject()->activeSelf(); }
 
 bool InGamePause::IsOpen() const {
-    const rt::GameObject* window = At(go_UiRoot, kWindow);
+    const rt::GameObject* window = rt::At(go_UiRoot, kWindow);
     return window && window->activeInHierarchy();
 }
 
@@ -136,8 +131,8 @@ void InGamePause::SwitchUpdate() {
 
 void InGamePause::DrawSwitch(std::size_t slot, bool on, const rt::Ref<rt::Transform>& icon) {
     const rt::Color& color = on ? kLit : kDim;
-    Tint(At(img_SoundLine, slot), color);
-    Tint(At(img_btn_Sound, slot), color);
+    Tint(rt::At(img_SoundLine, slot), color);
+    Tint(rt::At(img_btn_Sound, slot), color);
     SetScale(icon.get(), on ? 1.0f : kSwitchOffScale);
 }
 

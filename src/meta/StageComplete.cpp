@@ -41,11 +41,6 @@ constexpr int kBonusMin = 6;
 constexpr int kBonusMax = 10;
 constexpr int kNewItemStage = 8;
 
-template <class T>
-T* At(const std::vector<rt::Ref<T>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].get() : nullptr;
-}
-
 void SetText(rt::ui::Label* label, std::string text) {
     if (label) label->text = std::move(text);
 }
@@ -173,7 +168,7 @@ void StageComplete::Update() {
 void StageComplete::ShowStep(int step) {
     Manager* manager = Manager::Instance();
     if (step < kStarCount) {
-        rt::GameObject* star = At(go_Star, step);
+        rt::GameObject* star = rt::At(go_Star, step);
         if (!star) return;
         if (rt::Transform* parent = star->transform()->parent()) parent->gameObject()->Restart();
         star->SetActive(ShowState[static_cast<std::size_t>(step)]);
@@ -203,7 +198,7 @@ void StageComplete::ObtainMoney_Update() {
 void StageComplete::MoneyMul_Update() {
     if (!bMoneyMul) return;
     MoneyMulTime += rt::Time::unscaledDeltaTime();
-    rt::ui::Label* label = At(Label_MulList, MoneyMulTypeNum);
+    rt::ui::Label* label = rt::At(Label_MulList, MoneyMulTypeNum);
     if (MoneyMulTime <= kCountSeconds) {
         SetNumber(label, Blend(MoneyMulStartValue, MoneyMulEndValue, MoneyMulTime));
         return;
@@ -233,11 +228,11 @@ void StageComplete::btn_img_CashShake() {
 // ---------------------------------------------------------------- multipliers
 
 void StageComplete::ui_ShowMulType(int type, int value) {
-    rt::ui::Label* label = At(Label_MulList, type);
+    rt::ui::Label* label = rt::At(Label_MulList, type);
     rt::SetActive(go_MulLabel, true);
     if (label) {
         label->gameObject()->SetActive(true);
-        if (rt::Transform* anchor = At(tm_MulPos, MulPosNum)) label->transform()->SetPosition(anchor->position());
+        if (rt::Transform* anchor = rt::At(tm_MulPos, MulPosNum)) label->transform()->SetPosition(anchor->position());
         SetNumber(label, value);
     }
     ++MulPosNum;
@@ -246,7 +241,7 @@ void StageComplete::ui_ShowMulType(int type, int value) {
 }
 
 void StageComplete::OnMoneyMul(int type, int start, int end) {
-    if (bMoneyMul) SetNumber(At(Label_MulList, MoneyMulTypeNum), MoneyMulEndValue);
+    if (bMoneyMul) SetNumber(rt::At(Label_MulList, MoneyMulTypeNum), MoneyMulEndValue);
     bMoneyMul = true;
     MoneyMulTypeNum = type;
     MoneyMulStartValue = start;
@@ -256,7 +251,7 @@ void StageComplete::OnMoneyMul(int type, int start, int end) {
 }
 
 void StageComplete::ShowSeparators(int count) {
-    for (int i = 0; i < static_cast<int>(go_img_X.size()); ++i) rt::SetActive(At(go_img_X, i), i < count);
+    for (int i = 0; i < static_cast<int>(go_img_X.size()); ++i) rt::SetActive(rt::At(go_img_X, i), i < count);
 }
 
 bool StageComplete::MultiplierOffered() const { return go_MoneyMul && go_MoneyMul->activeSelf(); }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace rt {
 
@@ -61,5 +62,15 @@ private:
     T* ptr_ = nullptr;
     std::shared_ptr<detail::Liveness> life_;
 };
+
+// Entry i of a designer-set list, or null when the list is shorter or the entry is gone: authored
+// lists may be short or hold destroyed objects.
+template <class T, class Index>
+T* At(const std::vector<Ref<T>>& list, Index i) {
+    if constexpr (std::is_signed_v<Index>)
+        if (i < 0) return nullptr;
+    if (static_cast<std::size_t>(i) >= list.size()) return nullptr;
+    return list[static_cast<std::size_t>(i)].get();
+}
 
 }  // namespace rt
