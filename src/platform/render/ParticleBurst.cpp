@@ -20,7 +20,7 @@
 namespace rt {
 
 namespace {
-enum class Kind { Circle, Streak, Star, Plus, Bolt, Flare };
+enum class Kind { Circle, Streak, Star, Plus, Bolt, Flare, Tongue };
 
 struct Preset {
     std::string_view name;
@@ -58,7 +58,7 @@ constexpr std::array<Preset, 20> kPresets{{
     {"pellets", 14, 0.16f, 11.0f, 26, 0, -3, 0.03f, 0.02f, Rgb(255, 240, 170), Rgb(255, 150, 60, 0.3f), Kind::Streak, 0.025f},
     {"tracer", 2, 0.14f, 26.0f, 2, 0, 0, 0.035f, 0.025f, Rgb(255, 255, 220), Rgb(255, 200, 90, 0.5f), Kind::Streak, 0.07f},
     {"flame", 44, 0.55f, 4.0f, 22, 0, 1.5f, 0.04f, 0.2f, Rgb(255, 240, 160), Rgb(210, 40, 10, 0.0f), Kind::Circle, 0.04f, -0.45f},
-    {"fire", 26, 0.5f, 1.6f, 50, 90, 1.0f, 0.085f, 0.02f, Rgb(255, 226, 100), Rgb(220, 50, 10, 0.2f), Kind::Circle, 0.04f, -1.0f},
+    {"fire", 26, 0.5f, 1.4f, 44, 90, 1.2f, 0.09f, 0.02f, Rgb(255, 226, 100), Rgb(220, 50, 10, 0.3f), Kind::Tongue, 0.04f, -1.0f},
     {"puff", 16, 0.8f, 1.4f, 50, 0, 0.4f, 0.08f, 0.26f, Rgb(200, 196, 186, 0.8f), Rgb(120, 118, 112, 0), Kind::Circle},
     {"bolt", 4, 0.16f, 9.0f, 30, 0, 0, 0.02f, 0.012f, Rgb(240, 250, 255), Rgb(120, 190, 255, 0.4f), Kind::Bolt, 0.04f, -0.6f},
     {"swing", 9, 0.22f, 3.2f, 110, 40, 0, 0.04f, 0.015f, Rgb(255, 255, 255, 0.9f), Rgb(220, 230, 255, 0), Kind::Streak, 0.06f},
@@ -173,6 +173,18 @@ void ParticleBurst::DrawBurst(RenderContext& ctx, int burst, double age) const {
                 break;
             }
             case Kind::Star: ctx.list.FillPolygon(Path::Star(q, size, size * 0.4f, 4), c); break;
+            case Kind::Tongue: {  // a flame licking the way it rises, hot at its root
+                glm::vec3 velocity = v + glm::vec3(0, p.gravity * scale * t, 0);
+                glm::vec2 along = ctx.view.WorldToTarget(at + velocity * 0.01f) - q;
+                const float len = glm::length(along);
+                along = len > 1e-4f ? along / len : glm::vec2(0, -1);
+                const glm::vec2 across(-along.y, along.x);
+                const std::array<glm::vec2, 3> tongue{q + across * (size * 0.95f), q + along * (size * 2.6f), q - across * (size * 0.95f)};
+                ctx.list.FillPolygon(tongue, c);
+                ctx.list.FillCircle(q, size, c);
+                ctx.list.FillCircle(q, size * 0.5f, Mix(c, {1, 1, 0.8f, c.a}, 0.5f));
+                break;
+            }
             case Kind::Flare:  // a glow, a many-pointed star and a white-hot core
                 ctx.list.FillCircle(q, size * 1.5f, {c.r, c.g * 0.8f, c.b * 0.5f, c.a * 0.3f});
                 ctx.list.FillPolygon(Path::Star(q, size, size * 0.38f, 7), c);
