@@ -21,21 +21,29 @@ struct Kind {
     const PoseTable& poses;
 };
 
-const std::array<Kind, 3>& Kinds() {
+const std::array<Kind, 8>& Kinds() {
+    using Style = ZombiePoses::Style;
     static const HumanPoses people;
-    static const ZombiePoses zombies;
-    static const std::array<Kind, 3> kinds{{{GameArt::Hero, "Hero", "Looks/Hero", people},
-                                            {GameArt::Zombie, "Zombie", "Looks/Zombie", zombies},
-                                            {GameArt::Survivor, "Survivor", "Looks/Survivor", people}}};
+    static const ZombiePoses shamblers(Style::Shambler), runners(Style::Runner), jumpers(Style::Jumper),
+        cutters(Style::Cutter), bombers(Style::Bomber), brutes(Style::Brute);
+    static const std::array<Kind, 8> kinds{{{GameArt::Hero, "Hero", "Looks/Hero", people},
+                                            {GameArt::Zombie, "Zombie", "Looks/Zombie", shamblers},
+                                            {GameArt::Survivor, "Survivor", "Looks/Survivor", people},
+                                            {GameArt::ZombieRunner, "ZombieRunner", "Looks/Zombie", runners},
+                                            {GameArt::ZombieJumper, "ZombieJumper", "Looks/Zombie", jumpers},
+                                            {GameArt::ZombieCutter, "ZombieCutter", "Looks/Zombie", cutters},
+                                            {GameArt::ZombieBomber, "ZombieBomber", "Looks/Zombie", bombers},
+                                            {GameArt::ZombieBrute, "ZombieBrute", "Looks/Zombie", brutes}}};
     return kinds;
 }
 
 }  // namespace
 
 void GameArt::Register(rt::TypeRegistry& registry) {
-    const auto& kinds = Kinds();
-    registry.Enum<rt::FigureKind>("FigureKind", {{kinds[0].name, kinds[0].kind}, {kinds[1].name, kinds[1].kind},
-                                                 {kinds[2].name, kinds[2].kind}});
+    const auto& k = Kinds();
+    registry.Enum<rt::FigureKind>("FigureKind", {{k[0].name, k[0].kind}, {k[1].name, k[1].kind}, {k[2].name, k[2].kind},
+                                                 {k[3].name, k[3].kind}, {k[4].name, k[4].kind}, {k[5].name, k[5].kind},
+                                                 {k[6].name, k[6].kind}, {k[7].name, k[7].kind}});
 }
 
 void GameArt::HandTo(rt::RenderSystem& renderer) {

@@ -1,9 +1,11 @@
 #pragma once
 // The game's art, handed to the renderer at start-up: the box looks of content's "Looks/Boxes"
 // (a style for each stage tag and each decor kind, and the prop clips that swing or shake) and
-// the three kinds of figures, each with its looks from content ("Looks/Hero", "Looks/Zombie",
+// the kinds of figures, each with its looks from content ("Looks/Hero", "Looks/Zombie",
 // "Looks/Survivor") and its pose table. Content names the kinds in a FigureRenderer's "figure":
-// Hero (0), Zombie (1), Survivor (2); "variant" is the zombie's template or the survivor's number.
+// Hero (0), Zombie (1, the shambler), Survivor (2), and the zombies that move their own way,
+// ZombieRunner (3), ZombieJumper (4), ZombieCutter (5), ZombieBomber (6) and ZombieBrute (7), who
+// wear the zombies' looks; "variant" is the zombie's template or the survivor's number.
 #include "platform/render/FigureArt.hpp"
 
 #include <memory>
@@ -17,7 +19,8 @@ class PoseTable;
 
 class GameArt {
 public:
-    static constexpr rt::FigureKind Hero{0}, Zombie{1}, Survivor{2};
+    static constexpr rt::FigureKind Hero{0}, Zombie{1}, Survivor{2}, ZombieRunner{3}, ZombieJumper{4}, ZombieCutter{5},
+        ZombieBomber{6}, ZombieBrute{7};
 
     // The kinds' names.
     static void Register(rt::TypeRegistry& registry);

@@ -1,13 +1,16 @@
 // The game's pose tables for the clips the units play: every clip has a pose, cycles fold their
 // time into one pass while the rest hold their end, and the poses a player reads at a glance
-// (running, lying dead, rising from the floor, aiming) have the shape they should.
+// (running, lying dead, rising from the floor, aiming, a zombie's blow landing when the game tests
+// it, kneeling for the finishing blow) have the shape they should, for every kind of zombie.
 #include "platform/render/Skeleton.hpp"
 #include "presentation/figures/HumanPoses.hpp"
 #include "presentation/figures/ZombiePoses.hpp"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,9 +20,14 @@ using rt::Pose;
 using rt::Prop;
 using rt::Skeleton;
 
+using Style = ZombiePoses::Style;
+
 const HumanPoses kPeople;
 const ZombiePoses kZombies;
+const ZombiePoses kRunners(Style::Runner), kJumpers(Style::Jumper), kCutters(Style::Cutter), kBombers(Style::Bomber),
+    kBrutes(Style::Brute);
 const PoseTable* const kTables[] = {&kPeople, &kZombies};
+const PoseTable* const kZombieKinds[] = {&kZombies, &kRunners, &kJumpers, &kCutters, &kBombers, &kBrutes};
 
 void ExpectSamePose(const Pose& a, const Pose& b) {
     const Skeleton ka = Skeleton::From(a), kb = Skeleton::From(b);
@@ -70,7 +78,8 @@ TEST(PoseTable, EveryClipTheUnitsPlayHasItsOwnPose) {
                                            "damage0", "damage01", "finish01_start", "finish01_ing", "finish01_end",
                                            "walk", "walk_back", "death01"};
     for (const auto& clip : people) EXPECT_TRUE(kPeople.Knows(clip)) << clip;
-    for (const auto& clip : zombies) EXPECT_TRUE(kZombies.Knows(clip)) << clip;
+    for (const PoseTable* kind : kZombieKinds)
+        for (const auto& clip : zombies) EXPECT_TRUE(kind->Knows(clip)) << clip;
 }
 
 float Lowest(const Skeleton& k) {
@@ -98,7 +107,9 @@ TEST(PoseTable, RunCyclesStrideWithAlternatingFeetOnTheGround) {
 }
 
 TEST(PoseTable, DeathEndsLyingAndSpawnRisesOutOfTheFloor) {
-    for (const PoseTable* table : kTables) {
+    std::vector<const PoseTable*> tables{&kPeople};
+    tables.insert(tables.end(), std::begin(kZombieKinds), std::end(kZombieKinds));
+    for (const PoseTable* table : tables) {
         Skeleton dead = Skeleton::From(table->Evaluate("death01", 1.0f, Prop::None));
         EXPECT_LT(dead.head.y, 0.25f);
         EXPECT_GT(std::abs(dead.head.x - dead.ankle[0].x), 0.6f);  // stretched out along the floor
@@ -109,6 +120,50 @@ TEST(PoseTable, DeathEndsLyingAndSpawnRisesOutOfTheFloor) {
     Skeleton risen = Skeleton::From(kZombies.Evaluate("spawn01", 1.0f, Prop::None));
     EXPECT_LT(buried.head.y, 0.1f);
     EXPECT_GT(risen.head.y, 0.75f);
+}
+
+float Reach(const Skeleton& k) { return std::max(k.hand[0].x, k.hand[1].x); }
+
+// The attack clip lasts 0.8 s; the game tests a hand, run or blast hit 0.1 s in, a lunge 0.2 s in
+// and a cutter's slash at once. Within a tenth of a second of that test a hand is well ahead of
+// where it rests, and the face is fierce.
+TEST(PoseTable, EachZombieKindsBlowLandsWhenItsHitIsTested) {
+    struct Case {
+        const char* kind;
+        const PoseTable* table;
+        float hitSeconds;
+    };
+    const Case cases[] = {{"shambler", &kZombies, 0.1f}, {"runner", &kRunners, 0.1f}, {"jumper", &kJumpers, 0.2f},
+                          {"cutter", &kCutters, 0.0f},   {"bomber", &kBombers, 0.1f}, {"brute", &kBrutes, 0.1f}};
+    constexpr float kLength = 0.8f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const float rest = Reach(Skeleton::From(c.table->Evaluate("idle0", 0.0f, Prop::None)));
+        float reach = -1.0f;
+        bool fierce = false;
+        for (float s = c.hitSeconds; s <= c.hitSeconds + 0.1f; s += 0.01f) {
+            const Pose p = c.table->Evaluate("attack01", s / kLength, Prop::None);
+            reach = std::max(reach, Reach(Skeleton::From(p)));
+            fierce = fierce || p.face == rt::Face::Fierce;
+        }
+        EXPECT_GT(reach - rest, 0.1f);
+        EXPECT_TRUE(fierce);
+        // And it is back in its stance when the clip ends.
+        const Skeleton end = Skeleton::From(c.table->Evaluate("attack01", 1.0f, Prop::None));
+        const Skeleton stance = Skeleton::From(c.table->Evaluate("idle0", 0.0f, Prop::None));
+        EXPECT_LT(glm::distance(end.head, stance.head) + glm::distance(end.hand[0], stance.hand[0]), 1e-4f);
+    }
+}
+
+// Waiting for the finishing blow: down on both knees, low, the head hanging.
+TEST(PoseTable, EveryZombieKindKneelsForTheFinishingBlow) {
+    for (const PoseTable* kind : kZombieKinds)
+        for (float t : {0.0f, 0.4f, 0.8f}) {
+            const Skeleton k = Skeleton::From(kind->Evaluate("finish01_ing", t, Prop::None));
+            EXPECT_LT(k.knee[0].y, 0.07f);
+            EXPECT_LT(k.knee[1].y, 0.07f);
+            EXPECT_LT(k.head.y, 0.72f);
+        }
 }
 
 TEST(PoseTable, UpperLayerAimsWhileTheLegsKeepRunning) {

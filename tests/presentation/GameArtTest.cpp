@@ -60,7 +60,8 @@ TEST_P(GameArtHandOver, EveryKindAndEveryStyleContentNames) {
     const fs::path root = GetParam();
     rt::ContentLibrary library(registry, root);
     GameArt::HandTo(renderer);
-    for (rt::FigureKind kind : {GameArt::Hero, GameArt::Zombie, GameArt::Survivor}) {
+    for (rt::FigureKind kind : {GameArt::Hero, GameArt::Zombie, GameArt::Survivor, GameArt::ZombieRunner, GameArt::ZombieJumper,
+                                GameArt::ZombieCutter, GameArt::ZombieBomber, GameArt::ZombieBrute}) {
         const rt::FigureArt::Figure* figure = renderer.figures().Find(kind);
         ASSERT_NE(figure, nullptr) << static_cast<int>(kind);
         EXPECT_FALSE(figure->looks->looks.empty());
@@ -68,7 +69,13 @@ TEST_P(GameArtHandOver, EveryKindAndEveryStyleContentNames) {
     }
     EXPECT_EQ(GameArt::PosesOf(GameArt::Hero), GameArt::PosesOf(GameArt::Survivor));
     EXPECT_NE(GameArt::PosesOf(GameArt::Hero), GameArt::PosesOf(GameArt::Zombie));
-    EXPECT_EQ(GameArt::PosesOf(rt::FigureKind{3}), nullptr);
+    // Every kind of zombie moves its own way in the zombies' looks.
+    for (rt::FigureKind kind : {GameArt::ZombieRunner, GameArt::ZombieJumper, GameArt::ZombieCutter, GameArt::ZombieBomber,
+                                GameArt::ZombieBrute}) {
+        EXPECT_NE(GameArt::PosesOf(kind), GameArt::PosesOf(GameArt::Zombie)) << static_cast<int>(kind);
+        EXPECT_EQ(renderer.figures().Find(kind)->looks, renderer.figures().Find(GameArt::Zombie)->looks);
+    }
+    EXPECT_EQ(GameArt::PosesOf(rt::FigureKind{8}), nullptr);
 
     const auto boxes = library.Load<rt::BoxLooks>("Looks/Boxes");
     ASSERT_TRUE(boxes);

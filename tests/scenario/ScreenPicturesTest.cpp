@@ -6,13 +6,12 @@
 // When a screen changes on purpose, run this test with KESTRUNE_UPDATE_SCREENS=1 set to take the
 // new pictures in place of the old ones.
 #include "platform/render/PngFile.hpp"
+#include "support/PictureMatch.hpp"
 #include "support/Program.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -65,13 +64,6 @@ const Screen kScreens[] = {
     {"no_video_en", "no_video_en.png", {"--dev", "--input", Fixture("no_video.input")}, 200 + kPoolFrames, kEnglish},
 };
 
-// Rasterizing is exact, so a difference beyond rounding is a picture that changed.
-constexpr int kChannelTolerance = 2;
-
-int ChannelDistance(rt::Rgba8 a, rt::Rgba8 b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-}
-
 class ScreenPictures : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(ScreenPictures, MatchThePictureTakenBefore) {
@@ -90,21 +82,15 @@ TEST_P(ScreenPictures, MatchThePictureTakenBefore) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const auto expectedFile = std::filesystem::path(KESTRUNE_TEST_DIR) / "fixtures" / "screens" / screen.picture;
-    if (std::getenv("KESTRUNE_UPDATE_SCREENS")) {
+    if (TakingNewPictures()) {
         std::filesystem::copy_file(shot, expectedFile, std::filesystem::copy_options::overwrite_existing);
         GTEST_SKIP() << "took a new " << screen.picture;
     }
     const rt::Image actual = rt::PngFile::Read(shot), expected = rt::PngFile::Read(expectedFile);
     ASSERT_EQ(actual.width(), expected.width());
     ASSERT_EQ(actual.height(), expected.height());
-    int differing = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (ChannelDistance(actual.At(x, y), expected.At(x, y)) > kChannelTolerance && differing++ == 0) {
-                firstX = x;
-                firstY = y;
-            }
-    EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
+    const PictureDifference d = ComparePictures(actual, expected);
+    EXPECT_EQ(d.differing, 0) << "first at (" << d.firstX << ", " << d.firstY << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(RealContent, ScreenPictures, ::testing::ValuesIn(kScreens),

@@ -21,7 +21,9 @@ void FigureLook::Describe(TypeDescription<FigureLook>& t) {
         .Field("skinPatch", &FigureLook::skinPatch)
         .Field("eyeSize", &FigureLook::eyeSize)
         .Field("eyeRim", &FigureLook::eyeRim)
-        .Field("mouthOpen", &FigureLook::mouthOpen);
+        .Field("mouthOpen", &FigureLook::mouthOpen)
+        .Field("belly", &FigureLook::belly)
+        .Field("blades", &FigureLook::blades);
 }
 
 }  // namespace rt

@@ -1,7 +1,8 @@
 #pragma once
 // The colours and build of one figure, as content describes it (a FigureLooks asset lists a
 // kind's variants). Beyond clothes and hair, a look may show wear and decay: a torn top, a
-// darker patch of skin on the head, larger eyes with a rim, a mouth that hangs open.
+// darker patch of skin on the head, larger eyes with a rim, a mouth that hangs open; and a body
+// past the human: a swollen belly, blades grown out of the forearms.
 #include "platform/Color.hpp"
 
 namespace rt {
@@ -24,6 +25,8 @@ struct FigureLook {
     float eyeSize = 0.13f;    // of the head's radius
     Color eyeRim{0.0f, 0.0f, 0.0f, 0.0f};  // around open eyes; alpha 0 for none
     bool mouthOpen = false;   // whatever the face
+    float belly = 0.0f;       // 0 flat; 1 swollen round, blistered in the accent colour
+    bool blades = false;      // a blade along each forearm, past the hand
 
     static void Describe(TypeDescription<FigureLook>& t);
 };

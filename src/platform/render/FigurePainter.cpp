@@ -89,6 +89,8 @@ void FigurePainter::Paint(const Skeleton& k) {
     parts.push_back({armDepth(0), Part::ArmLeft});
     parts.push_back({armDepth(1), Part::ArmRight});
     parts.push_back({torsoDepth, Part::Torso});
+    // A swollen belly sticks out over the thighs, under the near arm.
+    if (look_.belly > 0.0f) parts.push_back({std::min(legDepth(0), legDepth(1)) - 5e-5f, Part::Belly});
     parts.push_back({Depth(k.head) - 2e-4f, Part::Head});
     std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [depth, part] : parts) {
@@ -99,6 +101,7 @@ void FigurePainter::Paint(const Skeleton& k) {
             case Part::ArmLeft: Arm(0, tone); break;
             case Part::ArmRight: Arm(1, tone); break;
             case Part::Torso: Torso(); break;
+            case Part::Belly: Belly(); break;
             case Part::Head: Head(); break;
         }
     }
@@ -122,7 +125,21 @@ void FigurePainter::Arm(int i, float tone) {
     if (i == 0) HeldProp(tone);
     Capsule(k_->shoulder[i], k_->elbow[i], 0.044f, Shade(look_.top, tone));
     Capsule(k_->elbow[i], k_->hand[i], 0.038f, Shade(look_.shortSleeves ? look_.skin : look_.top, tone));
+    if (look_.blades) Blade(i, tone);
     Ball(k_->hand[i], 0.036f, Shade(look_.skin, tone));
+}
+
+void FigurePainter::Blade(int i, float tone) {
+    // From mid forearm to well past the hand, its edge on the side the palm faces.
+    const glm::vec2 elbow = At(k_->elbow[i]), hand = At(k_->hand[i]);
+    const glm::vec2 d = Unit(hand - elbow);
+    glm::vec2 n(-d.y, d.x);
+    const float u = Px(1.0f);
+    const glm::vec2 root = (elbow + hand) * 0.5f, tip = hand + d * (0.2f * u);
+    const glm::vec2 pts[] = {root + n * (0.012f * u), tip + n * (0.03f * u), tip + d * (0.02f * u), root - n * (0.03f * u)};
+    list_.FillPolygon(pts, Shade(kSteel, tone));
+    list_.StrokePolyline(pts, Shade(look_.ink), std::max(1.0f, outline_ * 0.8f), true);
+    list_.Line(root, tip + d * (0.01f * u), Shade(Toward(kSteel, {1, 1, 1, 1}, 0.6f), tone), std::max(1.0f, 0.008f * u));
 }
 
 void FigurePainter::Torso() {
@@ -150,6 +167,21 @@ void FigurePainter::Torso() {
         glm::vec2 c = At((waist + top) * 0.5f);
         list_.FillCircle(c + across * (w * 0.3f), Px(0.03f), Shade(Tone(look_.skin, 0.75f)));
     }
+}
+
+void FigurePainter::Belly() {
+    // Round and low on the front, the shirt split over it and the skin blistered.
+    const Skeleton& k = *k_;
+    const float r = 0.085f * (0.9f + 0.7f * look_.belly) * look_.build;
+    const glm::vec3 at = k.pelvis + (k.chest - k.pelvis) * 0.42f + glm::vec3(0.05f + 0.05f * look_.belly, 0, 0) * look_.build;
+    const glm::vec2 c = At(at);
+    const float rp = Px(r);
+    list_.FillCircle(c, rp + outline_, Shade(look_.ink));
+    list_.FillCircle(c, rp, Shade(look_.top));
+    const glm::vec2 front = At(at + glm::vec3(r * 0.4f, -r * 0.12f, 0)) - c;
+    list_.FillCircle(c + front, rp * 0.62f, Shade(Toward(look_.skin, look_.accent, 0.15f)));
+    for (const glm::vec2 spot : {glm::vec2(0.25f, -0.2f), glm::vec2(-0.2f, 0.25f), glm::vec2(0.1f, 0.4f), glm::vec2(-0.3f, -0.3f)})
+        list_.FillCircle(c + front + spot * rp, rp * 0.11f, Shade(look_.accent));
 }
 
 void FigurePainter::Head() {

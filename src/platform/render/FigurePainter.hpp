@@ -23,7 +23,7 @@ public:
     void Paint(const Skeleton& skeleton);
 
 private:
-    enum class Part { LegLeft, LegRight, ArmLeft, ArmRight, Torso, Head };
+    enum class Part { LegLeft, LegRight, ArmLeft, ArmRight, Torso, Belly, Head };
 
     glm::vec2 At(const glm::vec3& model) const;
     float Depth(const glm::vec3& model) const;
@@ -36,6 +36,8 @@ private:
     void Leg(int side, float tone);
     void Arm(int side, float tone);
     void Torso();
+    void Belly();
+    void Blade(int side, float tone);
     void Head();
     void Hair(glm::vec2 center, float r, float sideness, bool facesCamera, float dir);
     void Features(float r);

@@ -171,4 +171,41 @@ TEST_F(StageDrawables, BurstPlaysOnEnableAndEnds) {
     EXPECT_GT(drawn, 0);
 }
 
+// A shot carried by a unit flies the way the unit faces, and turned back, the other way; a burst
+// turned up flies up. Counts what is drawn left and right of the origin, above and below it.
+TEST_F(StageDrawables, AFacingBurstFliesTheWayItsObjectFaces) {
+    struct Case {
+        const char* name;
+        float yaw, turn;  // degrees
+        int leftShare, rightShare, upShare;  // percent of what is drawn, at least
+    };
+    const Case cases[] = {{"facing right", 0, 0, 0, 80, 0}, {"facing left", 180, 0, 80, 0, 0}, {"turned up", 0, 90, 0, 0, 80}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* fx = GameObject::Create("fx_shot");
+        fx->transform()->SetRotation(glm::angleAxis(glm::radians(c.yaw), glm::vec3(0, 1, 0)));
+        auto* burst = fx->AddComponent<ParticleBurst>();
+        burst->preset = "tracer";
+        burst->facing = true;
+        burst->turn = c.turn;
+        Frame(0.02);
+        const Image& image = Frame(0.02);
+        int left = 0, right = 0, up = 0, all = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.At(x, y) == kBack) continue;
+                ++all;
+                left += x < 155;
+                right += x > 165;
+                up += y < 85;
+            }
+        ASSERT_GT(all, 20);
+        EXPECT_GE(left * 100, c.leftShare * all);
+        EXPECT_GE(right * 100, c.rightShare * all);
+        EXPECT_GE(up * 100, c.upShare * all);
+        Destroy(fx);
+        Frame();
+    }
+}
+
 }  // namespace
