@@ -76,4 +76,6 @@ public:
     virtual int NpcHpInit(rt::Transform* /*tm*/, float /*sizeY*/) { return -1; }
     virtual void HpUpdate(int /*index*/, rt::Transform* /*tm*/, float /*sizeY*/, float /*amount*/) {}
     virtual void HpHide(int /*index*/) {}
+    virtual void NpcHpUpdate(int /*index*/, rt::Transform* /*tm*/, float /*sizeY*/, float /*amount*/) {}
+    virtual void NpcHpHide(int /*index*/) {}
 };
