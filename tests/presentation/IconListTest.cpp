@@ -13,6 +13,7 @@
 #include "presentation/FollowText.hpp"
 #include "presentation/HpList.hpp"
 #include "presentation/Icon_GunLoad.hpp"
+#include "presentation/Icon_ItemKey.hpp"
 #include "presentation/IconList.hpp"
 #include "presentation/MarkerSlots.hpp"
 #include "presentation/MoveMoney.hpp"
@@ -182,6 +183,14 @@ TEST_F(FloatingMarkers, CoinsFlyIntoTheMoneyCounterAndEachPaysTheStagesValue) {
     EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::Money_0), before + 6);
 }
 
+TEST_F(FloatingMarkers, MoreCoinsThanThePoolHoldsStillPayEveryOne) {
+    manager->StageMoneyValue = 1;
+    const int before = manager->GetBaseInfo(BASEINFOTYPE::Money_0);
+    manager->Icons().ShowIconMoney({2.0f, 1.0f, 0.0f}, IconList::kMoneyIcons + 4);
+    ASSERT_TRUE(Until([&] { return CountActive(icons->FollowText_MoneyList) == 0; }, 2.0));
+    EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::Money_0), before + IconList::kMoneyIcons + 4);
+}
+
 TEST_F(FloatingMarkers, ACashNoteLandingAddsTwoStoredCashAndOneObtained) {
     const int before = manager->GetBaseInfo(BASEINFOTYPE::CashCount);
     const int obtainedBefore = manager->GetObtatinCash();
@@ -316,6 +325,25 @@ TEST_F(FloatingMarkers, ASpeechBubbleStaysOverAWalkingSpeakerWithOnlyWhatIsSaid)
     }
     Frames(60 * 1.6);
     EXPECT_FALSE(bubble.gameObject()->activeSelf());
+}
+
+TEST_F(FloatingMarkers, TheMapPutsAwayEveryMarkerAndDamageNumber) {
+    rt::Transform* unit = Point("Unit", {3.0f, 0.0f, 0.0f});
+    manager->Icons().ShowIconDamage({1.0f, 1.0f, 0.0f}, 12);
+    manager->Icons().ShowIcon(BTNLIST::btn_Jump, -1, {1.0f, 1.0f, 0.0f});
+    manager->Icons().ShowIconGunLoad(0, unit, 1.0f, 5.0f);
+    manager->Icons().ShowIconBulletCount(unit, 1.0f, 3, 12);
+    manager->Icons().ShowIconItemKey(EnumList::TRIGGERITEMKEY::Key, unit);
+    manager->Icons().ShowFinishIcon(unit, 1.0f, 0.0f);
+    manager->Icons().ShowIconMineCount(-1, {1.0f, 0.0f, 0.0f}, 3);
+    manager->Menu_Init();
+    EXPECT_EQ(CountActive(icons->FollowText_DamageList), 0);
+    EXPECT_EQ(CountActive(icons->go_Icon_JumpList), 0);
+    EXPECT_EQ(CountActive(icons->FollowText_GunLoad), 0);
+    EXPECT_EQ(CountActive(icons->FollowText_FinishIconList), 0);
+    EXPECT_EQ(CountActive(icons->FollowText_MineCountList), 0);
+    EXPECT_FALSE(MarkerSlots::ObjectOf(icons->sc_BulletCount)->activeSelf());
+    EXPECT_FALSE(MarkerSlots::ObjectOf(icons->sc_Icon_ItemKey)->activeSelf());
 }
 
 TEST_F(FloatingMarkers, AFinishMarkPutsAwayTheHintMarks) {
