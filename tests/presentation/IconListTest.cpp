@@ -18,8 +18,10 @@
 #include "presentation/MarkerSlots.hpp"
 #include "presentation/MoveMoney.hpp"
 #include "presentation/SpeechBubble.hpp"
+#include "presentation/UiAttach.hpp"
 #include "presentation/ui_HpBar.hpp"
 #include "presentation/ui_IngameBulletCount.hpp"
+#include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
 
 #include "support/ContentObjects.hpp"
@@ -344,6 +346,34 @@ TEST_F(FloatingMarkers, TheMapPutsAwayEveryMarkerAndDamageNumber) {
     EXPECT_EQ(CountActive(icons->FollowText_MineCountList), 0);
     EXPECT_FALSE(MarkerSlots::ObjectOf(icons->sc_BulletCount)->activeSelf());
     EXPECT_FALSE(MarkerSlots::ObjectOf(icons->sc_Icon_ItemKey)->activeSelf());
+}
+
+TEST_F(FloatingMarkers, ABubbleOverAHeroOnAFloorBelowPointsDownFromTheSpeakersFeet) {
+    AddHero();  // on the ground floor
+    rt::Transform* speaker = Point("Speaker", {4.0f, 1.5f, 0.0f});
+    manager->Icons().ShowIconSpeechBubble(EnumList::SPEECHBUBBLETYPE::Angry, EnumList::TALK::Key, 1, speaker, 1.4f);
+    SpeechBubble& bubble = *icons->sc_SpeechBubble_Angry[0];
+    EXPECT_TRUE(bubble.tm_Dir[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(bubble.tm_Dir[0]->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(bubble.sc_Follow->Uiheight, 0.0f);
+    EXPECT_TRUE(bubble.go_Img[static_cast<std::size_t>(EnumList::TALK::Key)]->transform()->IsChildOf(bubble.tm_Dir[1].get()));
+}
+
+TEST_F(FloatingMarkers, AHintBesideAStageObjectStandsWhileTheHeroIsWithinReach) {
+    const float heroX = AddHero()->transform()->position().x;
+    rt::GameObject* door = rt::GameObject::Create("Door");
+    auto* attach = door->AddComponent<UiAttach>();
+    const auto& hints = icons->go_Icon_HammerList;
+    for (auto [away, shown] : {std::pair{1.5f, true}, {2.1f, false}, {-1.9f, true}, {-2.5f, false}}) {
+        door->transform()->SetPosition({heroX + away, 0.0f, 0.0f});
+        Frames(1);
+        EXPECT_EQ(CountActive(hints), shown ? 1 : 0) << away;
+        EXPECT_EQ(attach->IconNum >= 0, shown) << away;
+    }
+    door->transform()->SetPosition({heroX + 1.0f, 0.0f, 0.0f});
+    Frames(1);
+    door->SetActive(false);  // the door opened and went: its hint goes with it
+    EXPECT_EQ(CountActive(hints), 0);
 }
 
 TEST_F(FloatingMarkers, AFinishMarkPutsAwayTheHintMarks) {
