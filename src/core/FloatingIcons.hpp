@@ -21,9 +21,14 @@ class FloatingIcons : public rt::Behaviour {
 public:
     using Delegate_Void = std::function<void()>;
 
+    // Makes the marker pools; the manager's first frame calls it once.
+    virtual void Init() {}
+
     // ---- button hints next to things the hero can use; the slot shown, to move or hide later
     virtual int ShowIcon(EnumList::BTNLIST /*type*/, int n, const glm::vec3& /*pos*/) { return n < 0 ? 0 : n; }
     virtual void IconHide(EnumList::BTNLIST /*type*/, int /*n*/) {}
+    virtual int ShowIconHammer(int n, const glm::vec3& /*pos*/) { return n < 0 ? 0 : n; }
+    virtual void IconHammerHide(int /*n*/) {}
     virtual void IconHideAll() {}
 
     // ---- damage numbers
@@ -33,6 +38,8 @@ public:
     // ---- pay-outs: `count` icons each, credited when each one reaches its counter
     virtual void ShowIconMoney(const glm::vec3& pos, int count);
     virtual void ShowIconCash(const glm::vec3& pos, int count);
+    // Icons of the flight controller flying from startPos to tmEnd; onArrive as each one lands.
+    virtual void ShowMoveMoney(const glm::vec3& /*startPos*/, rt::Transform* /*tmEnd*/, Delegate_Void /*onArrive*/) {}
 
     // ---- ammunition
     // A bullet icon flying from startPos to the gun-slot number `bulletNum`; onArrive when it lands.
@@ -41,6 +48,8 @@ public:
     virtual void ShowIconBulletCount(rt::Transform* /*tm*/, float /*offsetY*/, int /*current*/, int /*total*/) {}
     virtual void ShowIconGunLoad(rt::Transform* /*tm*/, float /*offsetY*/, int /*current*/, int /*total*/,
                                  float /*time*/) {}
+    // The reload ring of gun slot btnNum over tm, filling over `time` seconds.
+    virtual void ShowIconGunLoad(int /*btnNum*/, rt::Transform* /*tm*/, float /*sizeY*/, float /*time*/) {}
     virtual void HideIconGunLoad() {}
     virtual void SetHammerGunLoad_Init(bool /*state*/) {}
     virtual void SetHammerGunLoad(int /*amount*/) {}
@@ -49,12 +58,17 @@ public:
     virtual void ShowFinishIcon(rt::Transform* /*tm*/, float /*y*/, float /*lifeTime*/) {}
     virtual void ShowFinishHintIcon(rt::Transform* /*tm*/, float /*y*/, float /*lifeTime*/) {}
     virtual int ShowIconMineCount(int showNum, const glm::vec3& /*pos*/, int /*mineCount*/) { return showNum; }
+    virtual void HideFinishHintIcon() {}
     virtual void HideIconMineCount(int /*uiNum*/) {}
+    virtual void HideIconMineCount_All() {}
     virtual void ShowIconItemKey(EnumList::TRIGGERITEMKEY /*key*/, rt::Transform* /*tm*/) {}
 
     // ---- speech bubbles and the countdown timer
     virtual void ShowIconSpeechBubble(EnumList::SPEECHBUBBLETYPE /*type*/, EnumList::TALK /*talk*/, int /*floorNum*/,
                                       rt::Transform* /*tm*/, float /*sizeY*/) {}
+    // A bubble at a fixed interface point, its tail towards bubbleDir.
+    virtual void ShowIconSpeechBubble_Ui(EnumList::SPEECHBUBBLETYPE /*type*/, EnumList::TALK /*talk*/,
+                                         EnumList::DIR /*bubbleDir*/, const glm::vec3& /*pos*/, float /*lifeTime*/) {}
     virtual void ShowTimer(rt::Transform* /*tm*/, float /*t*/, float /*offsetY*/) {}
 
     // ---- health bars over units; an index of -1 means no bar was free
@@ -62,4 +76,6 @@ public:
     virtual int NpcHpInit(rt::Transform* /*tm*/, float /*sizeY*/) { return -1; }
     virtual void HpUpdate(int /*index*/, rt::Transform* /*tm*/, float /*sizeY*/, float /*amount*/) {}
     virtual void HpHide(int /*index*/) {}
+    virtual void NpcHpUpdate(int /*index*/, rt::Transform* /*tm*/, float /*sizeY*/, float /*amount*/) {}
+    virtual void NpcHpHide(int /*index*/) {}
 };

@@ -1,6 +1,7 @@
 #include "core/GameFlow.hpp"
 
 #include "core/CameraRelay.hpp"
+#include "core/FloatingIcons.hpp"
 #include "core/InGamePause.hpp"
 #include "core/Manager.hpp"
 #include "core/ObjectPoolRelay.hpp"
@@ -53,10 +54,12 @@ void GameFlow::Menu_Init() {
     ModeChange(EnumList::MENU::Map);
     rt::SetActive(manager_.go_UiRoot_Play, false);
     manager_.Pools().HideAll();
+    if (manager_.sc_IconList) manager_.sc_IconList->IconHideAll();
     BaseInfo_Init();
     ZombieList_Init();
     manager_.WeaponEquip_Init();
     rt::Time::SetTimeScale(1.0f);
+    if (manager_.sc_IconList) manager_.sc_IconList->HideIconDamage_All();
     manager_.SaveAddVideTime();
     manager_.SetEffectCameraActive(true);
 }

@@ -2,6 +2,18 @@
 
 #include "platform/content/TypeRegistry.hpp"
 #include "presentation/Ctl_Button.hpp"
+#include "presentation/FollowText.hpp"
+#include "presentation/HpList.hpp"
+#include "presentation/IconList.hpp"
+#include "presentation/Icon_GunLoad.hpp"
+#include "presentation/Icon_ItemKey.hpp"
+#include "presentation/MoveMoney.hpp"
+#include "presentation/MoveMoneyCtl.hpp"
+#include "presentation/SpeechBubble.hpp"
+#include "presentation/UiAttach.hpp"
+#include "presentation/ui_HpBar.hpp"
+#include "presentation/ui_IngameBulletCount.hpp"
+#include "presentation/ui_IngameTimer.hpp"
 #include "presentation/FigureBone.hpp"
 #include "presentation/GameArt.hpp"
 #include "presentation/Hide.hpp"
@@ -17,4 +29,16 @@ void RegisterPresentationTypes(rt::TypeRegistry& registry) {
     GameArt::Register(registry);
     registry.Component<TouchControls>("TouchControls");
     registry.Component<FigureBone>("FigureBone");
+    registry.Component<FollowText>("FollowText");
+    registry.Component<HpList>("HpList");
+    registry.Component<IconList>("IconList");
+    registry.Component<Icon_GunLoad>("Icon_GunLoad");
+    registry.Component<Icon_ItemKey>("Icon_ItemKey");
+    registry.Component<MoveMoney>("MoveMoney");
+    registry.Component<MoveMoneyCtl>("MoveMoneyCtl");
+    registry.Component<SpeechBubble>("SpeechBubble");
+    registry.Component<UiAttach>("UiAttach");
+    registry.Component<ui_HpBar>("ui_HpBar");
+    registry.Component<ui_IngameBulletCount>("ui_IngameBulletCount");
+    registry.Component<ui_IngameTimer>("ui_IngameTimer");
 }
