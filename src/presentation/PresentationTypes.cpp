@@ -8,6 +8,7 @@
 #include "presentation/Localizing_GameObjectShow.hpp"
 #include "presentation/Sound_Foot.hpp"
 #include "presentation/TouchControls.hpp"
+#include "presentation/ui_InGameInfo.hpp"
 
 void RegisterPresentationTypes(rt::TypeRegistry& registry) {
     registry.Component<Ctl_Button>("Ctl_Button");
@@ -17,4 +18,5 @@ void RegisterPresentationTypes(rt::TypeRegistry& registry) {
     GameArt::Register(registry);
     registry.Component<TouchControls>("TouchControls");
     registry.Component<FigureBone>("FigureBone");
+    registry.Component<ui_InGameInfo>("ui_InGameInfo");
 }
