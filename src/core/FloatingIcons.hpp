@@ -55,9 +55,9 @@ public:
     // ---- speech bubbles and the countdown timer
     virtual void ShowIconSpeechBubble(EnumList::SPEECHBUBBLETYPE /*type*/, EnumList::TALK /*talk*/, int /*floorNum*/,
                                       rt::Transform* /*tm*/, float /*sizeY*/) {}
-    // A bubble at a point of the interface rather than over a unit.
-    virtual void ShowIconSpeechBubble_Ui(EnumList::SPEECHBUBBLETYPE /*type*/, EnumList::TALK /*talk*/, EnumList::DIR /*dir*/,
-                                         const glm::vec3& /*pos*/, float /*lifeTime*/) {}
+    // A bubble at a fixed interface point, its tail towards bubbleDir.
+    virtual void ShowIconSpeechBubble_Ui(EnumList::SPEECHBUBBLETYPE /*type*/, EnumList::TALK /*talk*/,
+                                         EnumList::DIR /*bubbleDir*/, const glm::vec3& /*pos*/, float /*lifeTime*/) {}
     virtual void ShowTimer(rt::Transform* /*tm*/, float /*t*/, float /*offsetY*/) {}
 
     // ---- health bars over units; an index of -1 means no bar was free
