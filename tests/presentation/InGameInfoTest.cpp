@@ -2,6 +2,7 @@
 // stars, cool-downs, counters, shakes and buttons write into its widgets, and that the game
 // reaches it through the manager on the real first stage.
 #include "core/Entity_Language.hpp"
+#include "core/InGamePause.hpp"
 #include "core/Manager.hpp"
 #include "core/StageHud.hpp"
 #include "platform/content/Resources.hpp"
@@ -274,6 +275,17 @@ TEST_F(InGameInfoOnStage, TheFirstStageSetsItsHudUpAndTheBannerGoesAfterItsTime)
     EXPECT_FALSE(hud->go_btn_Key->activeSelf());
     EXPECT_FALSE(hud->go_Img_Npc02->activeSelf());
     ASSERT_TRUE(RunUntil([&] { return !hud->sc_ft_FadeOut->activeInHierarchy(); }, 4.5));
+}
+
+TEST_F(InGameInfoOnStage, ThePauseWindowPutsTheBannerAway) {
+    EnterStage0();
+    auto& hud = dynamic_cast<ui_InGameInfo&>(manager->Hud());
+    ASSERT_TRUE(hud.sc_ft_FadeOut->activeInHierarchy());
+    manager->sc_InGamePause->btn_Open_Game();
+    EXPECT_FALSE(hud.sc_ft_FadeOut->activeSelf());
+    manager->sc_InGamePause->btn_Play();
+    RunUntil([] { return false; }, 0.2);
+    EXPECT_FALSE(hud.sc_ft_FadeOut->activeSelf()) << "it does not come back with the stage";
 }
 
 }  // namespace
