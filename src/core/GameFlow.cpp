@@ -83,6 +83,7 @@ void GameFlow::GamePlay_Init(const glm::vec3& position) {
     hud.HideBtnKey();
     ZombieList_Init();
     NpcList_Init();
+    manager_.PlayerInfo_Init();
     manager_.ItemKey_Init();
     manager_.ObtainMoney = {0, 0};
     manager_.ObtainCash = 0;
