@@ -1,6 +1,7 @@
 #include "presentation/PresentationTypes.hpp"
 
 #include "platform/content/TypeRegistry.hpp"
+#include "platform/ui/UiMethods.hpp"
 #include "presentation/Ctl_Button.hpp"
 #include "presentation/FigureBone.hpp"
 #include "presentation/GameArt.hpp"
@@ -19,4 +20,5 @@ void RegisterPresentationTypes(rt::TypeRegistry& registry) {
     registry.Component<TouchControls>("TouchControls");
     registry.Component<FigureBone>("FigureBone");
     registry.Component<ui_InGameInfo>("ui_InGameInfo");
+    rt::ui::UiMethods::Add<ui_InGameInfo>("ui_InGameInfo", "btn_Key", &ui_InGameInfo::btn_Key);
 }

@@ -360,6 +360,8 @@ void ui_InGameInfo::ShowBtnKey() { rt::SetActive(go_btn_Key, true); }
 
 void ui_InGameInfo::HideBtnKey() { rt::SetActive(go_btn_Key, false); }
 
+void ui_InGameInfo::btn_Key() { Manager::Instance()->btn_Key(); }
+
 // ---------------------------------------------------------------- where flying icons land
 
 rt::Transform* ui_InGameInfo::MoneyLabel() { return Label_MoneyCount ? Label_MoneyCount->transform() : nullptr; }

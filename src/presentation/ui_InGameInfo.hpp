@@ -121,6 +121,8 @@ public:
     void btn_Gun_Init() override;
     void ShowBtnKey() override;
     void HideBtnKey() override;
+    // The key button: the collected key used on what stands in front of the hero.
+    void btn_Key();
 
     rt::Transform* MoneyLabel() override;
     rt::Transform* CashLabel() override;

@@ -12,6 +12,9 @@
 #include "platform/ui/widgets/Label.hpp"
 #include "platform/ui/widgets/Sprite.hpp"
 #include "presentation/ui_InGameInfo.hpp"
+#include "units/UnitPlayer.hpp"
+#include "presentation/TouchControls.hpp"
+#include "presentation/Ctl_Button.hpp"
 
 #include "platform/WarningLog.hpp"
 #include "support/GameFixture.hpp"
@@ -21,6 +24,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -277,6 +281,25 @@ TEST_F(InGameInfoOnStage, TheFirstStageSetsItsHudUpAndTheBannerGoesAfterItsTime)
     ASSERT_TRUE(RunUntil([&] { return !hud->sc_ft_FadeOut->activeInHierarchy(); }, 4.5));
 }
 
+TEST_F(InGameInfoOnStage, AHitOnTheHeroMovesTheHealthBarFlashesAndShakesIt) {
+    EnterStage0();
+    auto& hud = dynamic_cast<ui_InGameInfo&>(manager->Hud());
+    const int total = manager->GetPlayerHpMax();
+    ASSERT_FLOAT_EQ(hud.img_Hp->fillAmount, 1.0f);
+    ASSERT_FALSE(hud.go_img_DamageBg->activeSelf());
+    manager->Damage(5, EnumList::DIR::Left, true);
+    const int left = manager->sc_Player->CurrentHp;
+    ASSERT_LT(left, total);
+    EXPECT_FLOAT_EQ(hud.img_Hp->fillAmount, static_cast<float>(left) / static_cast<float>(total));
+    EXPECT_EQ(hud.Label_HpAmount->text, std::to_string(left) + " / " + std::to_string(total));
+    EXPECT_TRUE(hud.go_img_DamageBg->activeInHierarchy()) << "the flash";
+    RunUntil([] { return false; }, 0.1);
+    EXPECT_GT(glm::length(hud.tm_img_Hp->localPosition()), 0.0f) << "the shake";
+    RunUntil([] { return false; }, 1.0);
+    EXPECT_FALSE(hud.go_img_DamageBg->activeSelf()) << "the flash goes by itself";
+    EXPECT_EQ(hud.tm_img_Hp->localPosition(), glm::vec3(0.0f));
+}
+
 TEST_F(InGameInfoOnStage, ThePauseWindowPutsTheBannerAway) {
     EnterStage0();
     auto& hud = dynamic_cast<ui_InGameInfo&>(manager->Hud());
@@ -286,6 +309,53 @@ TEST_F(InGameInfoOnStage, ThePauseWindowPutsTheBannerAway) {
     manager->sc_InGamePause->btn_Play();
     RunUntil([] { return false; }, 0.2);
     EXPECT_FALSE(hud.sc_ft_FadeOut->activeSelf()) << "it does not come back with the stage";
+}
+
+// The weapon buttons under a finger drive the hero, and what he does shows on the HUD.
+class WeaponButtons : public InGameInfo {
+protected:
+    void SetUp() override {
+        TouchControls::SetShow(TouchControls::Show::Always);
+        InGameInfo::SetUp();
+        hero = AddHero();
+        AddStageCamera();
+        manager->GetItemEquipInfo(0)[ToInt(EnumList::EQUIPWEAPON::Item)] = 0;  // a medkit to use
+        Box("BG_COLL", -2.0f, -0.5f, 32.0f, 0.5f);
+        Play(glm::vec3(0.0f));
+        Frames(2);
+    }
+    ~WeaponButtons() override { TouchControls::SetShow(TouchControls::Show::Auto); }
+    Ctl_Button& Button(const char* name) {
+        rt::GameObject* go = rt::GameObject::Find(name);
+        if (!go) throw std::runtime_error(std::string(name) + " is not on the screen");
+        return *go->GetComponent<Ctl_Button>();
+    }
+    UnitPlayer* hero = nullptr;
+};
+
+TEST_F(WeaponButtons, HeldGunButtonShootsAndLettingGoStopsAndTheHammerAndItemStartTheirCoolDowns) {
+    const int full = hero->Guns().CurrentBulletCount[0];
+    ASSERT_GT(full, 0);
+    Button("btn_GunAttack0_AutoDir").OnPress(true);
+    Frames(40);
+    EXPECT_TRUE(hero->bBtnAttack);
+    EXPECT_LT(hero->Guns().CurrentBulletCount[0], full);
+    EXPECT_EQ(hud->Label_BulletAmount[0]->text,
+              std::to_string(hero->Guns().CurrentBulletCount[0]) + " / " + std::to_string(hud->TotalBulletCount[0]));
+    Button("btn_GunAttack0_AutoDir").OnPress(false);
+    Frames(1);
+    EXPECT_FALSE(hero->bBtnAttack);
+    Frames(60);
+
+    for (auto [name, fill] : {std::pair{"btn_Hammer", hud->img_HammerAmount.get()}, std::pair{"btn_Item", hud->img_ItemAmount.get()}}) {
+        SCOPED_TRACE(name);
+        EXPECT_FLOAT_EQ(fill->fillAmount, 1.0f) << "ready";
+        Button(name).OnPress(true);
+        Frames(2);
+        Button(name).OnPress(false);
+        EXPECT_LT(fill->fillAmount, 1.0f) << "cooling down";
+        Frames(120);
+    }
 }
 
 }  // namespace
