@@ -13,12 +13,12 @@
 
 void RegisterPresentationTypes(rt::TypeRegistry& registry) {
     registry.Component<Ctl_Button>("Ctl_Button");
+    registry.Component<ui_InGameInfo>("ui_InGameInfo");
+    rt::ui::UiMethods::Add<ui_InGameInfo>("ui_InGameInfo", "btn_Key", &ui_InGameInfo::btn_Key);
     registry.Component<Sound_Foot>("Sound_Foot");
     registry.Component<Hide>("Hide");
     registry.Component<Localizing_GameObjectShow>("Localizing_GameObjectShow");
     GameArt::Register(registry);
     registry.Component<TouchControls>("TouchControls");
     registry.Component<FigureBone>("FigureBone");
-    registry.Component<ui_InGameInfo>("ui_InGameInfo");
-    rt::ui::UiMethods::Add<ui_InGameInfo>("ui_InGameInfo", "btn_Key", &ui_InGameInfo::btn_Key);
 }
