@@ -16,6 +16,7 @@
 #include "platform/input/SdlInputTranslator.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/render/Display.hpp"
+#include "platform/render/WindowSettings.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SdlWindow.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -130,7 +131,10 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, Fr
         spdlog::info("content checked: {} files", library.CheckAll());
         library.UseForSceneLoads();
 
-        auto display = rt::Display::Open(WantedDisplay(options), options.headless ? nullptr : settings.get());
+        // A headless picture is as large as the player's window would be.
+        const rt::WindowSettings picture = rt::WindowSettings::From(*settings);
+        auto display = rt::Display::Open(WantedDisplay(options), options.headless ? nullptr : settings.get(),
+                                         {picture.width, picture.height});
         rt::RenderSystem renderer(engine, display->backend());
         GameArt::HandTo(renderer);
         for (const auto& shot : options.screenshots) renderer.screenshots().Add(shot);

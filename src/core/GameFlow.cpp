@@ -8,6 +8,7 @@
 #include "core/PlayControls.hpp"
 #include "core/ResultScreen.hpp"
 #include "core/Sound.hpp"
+#include "core/StageHud.hpp"
 #include "core/UnitRoster.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/services/Analytics.hpp"
@@ -58,6 +59,7 @@ void GameFlow::Menu_Init() {
     BaseInfo_Init();
     ZombieList_Init();
     manager_.WeaponEquip_Init();
+    EquipButtons_Init();
     rt::Time::SetTimeScale(1.0f);
     if (manager_.sc_IconList) manager_.sc_IconList->HideIconDamage_All();
     manager_.SaveAddVideTime();
@@ -69,6 +71,8 @@ void GameFlow::GamePlay_Init(const glm::vec3& position) {
     manager_.Units().PlaceHero(position);
     ModeChange(EnumList::MENU::GamePlay);
     rt::SetActive(manager_.go_UiRoot_Play, true);
+    StageHud& hud = manager_.Hud();
+    hud.OnFade_OutandIn(position, manager_.GetStageLv(), manager_.GetCurrentStageNum());
     BaseInfo_Init();
     // A control button held when the last stage ended must not walk the hero into this one.
     manager_.ReleaseControlButtons();
@@ -76,12 +80,18 @@ void GameFlow::GamePlay_Init(const glm::vec3& position) {
     if (manager_.sc_InGamePause) manager_.sc_InGamePause->PutAway();
     manager_.StartCoroutine(IE_GamePlay_Init(position));
     manager_.StageStar_Init();
+    hud.ui_MoneyUpdate(manager_.GetBaseInfo(EnumList::BASEINFOTYPE::Money_0));
+    hud.ui_CashUpdate(manager_.GetBaseInfo(EnumList::BASEINFOTYPE::CashCount));
+    hud.ui_btn_AttackImg_Update(manager_.GetItemEquipInfo(manager_.PlayerNum));
+    hud.HideBtnKey();
     ZombieList_Init();
     NpcList_Init();
+    manager_.PlayerInfo_Init();
     manager_.ItemKey_Init();
     manager_.ObtainMoney = {0, 0};
     manager_.ObtainCash = 0;
     manager_.StageKillCount = 0;
+    hud.ui_Img_NpcUpdate();
 }
 
 rt::Co GameFlow::IE_GamePlay_Init(glm::vec3 position) {
@@ -100,7 +110,20 @@ void GameFlow::BaseInfo_Init() {
     manager_.Units().OnWeaponEquip_Init();
 }
 
-void GameFlow::ZombieList_Init() { manager_.Units().ZombieList_Init(); }
+void GameFlow::ZombieList_Init() {
+    StageHud& hud = manager_.Hud();
+    hud.SetStage(manager_.GetStageLv(), manager_.GetCurrentStageNum());
+    hud.Hp_Init(manager_.GetPlayerHpMax());
+    hud.ui_StageStar_Init(manager_.GetCurrentStageStar());
+    manager_.Units().ZombieList_Init();
+}
+
+void GameFlow::EquipButtons_Init() {
+    // The second gun's and the item's buttons stand only with something equipped there.
+    StageHud& hud = manager_.Hud();
+    hud.BtnGunAttack2_Active(manager_.GetItemEquipInfo(EnumList::EQUIPWEAPON::Gun_1) != -1);
+    hud.BtnItemActive(manager_.GetItemEquipInfo(EnumList::EQUIPWEAPON::Item) != -1);
+}
 
 void GameFlow::NpcList_Init() {
     manager_.bNpcActive = false;
@@ -141,4 +164,5 @@ void GameFlow::YouDie() {
     manager_.StageStar_Init();
     manager_.Save_BaseInfo();
     if (manager_.sc_YouDie) manager_.sc_YouDie->Show();
+    manager_.Hud().Hide_Fade_OutandIn();
 }

@@ -26,6 +26,8 @@ private:
     // The HUD's stage information and the zombies of the scene.
     void ZombieList_Init();
     void NpcList_Init();
+    // The HUD's second-gun and item buttons follow what the played hero has equipped.
+    void EquipButtons_Init();
     rt::Co IE_GameStart(float delay);
     rt::Co IE_GamePlay_Init(glm::vec3 position);
     bool ManagerActive() const;

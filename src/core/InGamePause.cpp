@@ -1,6 +1,7 @@
 #include "core/InGamePause.hpp"
 
 #include "core/Manager.hpp"
+#include "core/StageHud.hpp"
 #include "core/csKey.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/Application.hpp"
@@ -55,7 +56,8 @@ void InGamePause::Describe(rt::TypeDescription<InGamePause>& t) {
 void InGamePause::btn_Open_Game() {
     Manager* manager = Manager::Instance();
     if (!manager->CanPause()) return;
-    // The HUD's fade would be hidden here; the stage interface has no fade yet.
+    // The stage-start banner does not wait behind the window.
+    manager->Hud().Hide_Fade_OutandIn();
     // A time-scale sequence still running would lift the 0 under the window.
     manager->OnStopTimeScale();
     rt::Time::SetTimeScale(0.0f);

@@ -46,6 +46,10 @@ void ObjectShake::OnCameraShake_UI(EnumList::CAMERASHAKE power, bool reStart, rt
 }
 
 void ObjectShake::OnCameraShake(float value, float time, bool reStart, rt::Transform* tm) {
+    // A dropped request must not take the running shake's transform away from it, and a restart
+    // on another transform leaves the old one at rest.
+    if (bCameraShake && !reStart) return;
+    if (bCameraShake && tm_Shake && tm_Shake.get() != tm) tm_Shake->SetLocalPosition(glm::vec3(0.0f));
     tm_Shake = tm;
     OnCameraShake(value, time, reStart);
 }

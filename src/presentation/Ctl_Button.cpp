@@ -11,11 +11,22 @@ namespace {
 using BTNLIST = EnumList::BTNLIST;
 using DIR = EnumList::DIR;
 
-// The types whose relays the hero can follow today; the attack, hammer, item, prologue and
-// tutorial buttons wait for the hero's combat and the tutorials.
+// The types whose relays the hero follows today; the prologue and tutorial buttons wait for the
+// tutorials.
 bool Drives(BTNLIST type) {
-    return type == BTNLIST::btn_MoveLeft || type == BTNLIST::btn_MoveRight || type == BTNLIST::btn_Jump ||
-           type == BTNLIST::btn_Attack;
+    switch (type) {
+    case BTNLIST::btn_attackL:
+    case BTNLIST::btn_attackR:
+    case BTNLIST::btn_MoveLeft:
+    case BTNLIST::btn_MoveRight:
+    case BTNLIST::btn_Attack:
+    case BTNLIST::btn_Hammer:
+    case BTNLIST::btn_Jump:
+    case BTNLIST::btn_GunAttack0_AutoDir:
+    case BTNLIST::btn_GunAttack1_AutoDir:
+    case BTNLIST::btn_Item: return true;
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -40,18 +51,35 @@ void Ctl_Button::OnPress(bool pressed) {
 void Ctl_Button::Pressed() {
     bPressed = true;
     if (go_Parent) go_Parent->Restart();
-    if (Type == BTNLIST::btn_Jump) Manager::Instance()->btn_Jump();
+    // The hammer and the item act at once as well as on every held frame; the hero decides
+    // whether a repeated request does anything.
+    Manager* manager = Manager::Instance();
+    if (Type == BTNLIST::btn_Hammer) manager->btn_Hammer();
+    else if (Type == BTNLIST::btn_Jump) manager->btn_Jump();
+    else if (Type == BTNLIST::btn_Item) manager->btn_Item();
 }
 
 void Ctl_Button::Released() {
     bPressed = false;
     // A move button let go just asks for no more steps: the play controls stop the hero once no
-    // key, stick or finger asks any more.
-    if (Type == BTNLIST::btn_Attack) Manager::Instance()->AttackStop();
+    // key, stick or finger asks any more. A gun button let go stops the shooting, as its key does.
+    if (Type == BTNLIST::btn_Attack || Type == BTNLIST::btn_attackL || Type == BTNLIST::btn_attackR ||
+        Type == BTNLIST::btn_GunAttack0_AutoDir || Type == BTNLIST::btn_GunAttack1_AutoDir)
+        Manager::Instance()->AttackStop();
 }
 
 void Ctl_Button::Update() {
     if (!bPressed) return;
-    if (Type == BTNLIST::btn_MoveLeft) Manager::Instance()->btn_Move(DIR::Left);
-    else if (Type == BTNLIST::btn_MoveRight) Manager::Instance()->btn_Move(DIR::Right);
+    Manager* manager = Manager::Instance();
+    switch (Type) {
+    case BTNLIST::btn_attackL: manager->btn_GunAttack(DIR::Left, 0); break;
+    case BTNLIST::btn_attackR: manager->btn_GunAttack(DIR::Right, 0); break;
+    case BTNLIST::btn_MoveLeft: manager->btn_Move(DIR::Left); break;
+    case BTNLIST::btn_MoveRight: manager->btn_Move(DIR::Right); break;
+    case BTNLIST::btn_Hammer: manager->btn_Hammer(); break;
+    case BTNLIST::btn_GunAttack0_AutoDir: manager->btn_GunAttack(DIR::None, 0); break;
+    case BTNLIST::btn_GunAttack1_AutoDir: manager->btn_GunAttack(DIR::None, 1); break;
+    case BTNLIST::btn_Item: manager->btn_Item(); break;
+    default: break;
+    }
 }

@@ -1,8 +1,9 @@
 // The real program's screens, drawn headless, against pictures taken of them earlier: the
-// loading screen, the map, the first stage (with and without its touch buttons), its pause
-// window, the map, its quit dialog and the pause window as keys drive them, the two result
-// screens, the simulated rewarded video and the dialog when no video is ready, must look the
-// same after any change to how the renderer finds and orders what it draws.
+// loading screen, the map, the first stage (with and without its touch buttons, its HUD in both
+// languages and in two more window sizes), its pause window, the map, its quit dialog and the
+// pause window as keys drive them, the two result screens, the simulated rewarded video and the
+// dialog when no video is ready, must look the same after any change to how the renderer finds
+// and orders what it draws.
 // When a screen changes on purpose, run this test with KESTRUNE_UPDATE_SCREENS=1 set to take the
 // new pictures in place of the old ones.
 #include "platform/render/PngFile.hpp"
@@ -43,6 +44,14 @@ const Screen kScreens[] = {
     // A touch screen player's, with the buttons; and the same when the settings ask for them.
     {"stage0_touch", "stage0_touch.png", {"--stage", "0", "--input", Fixture("touch.input")}, 120 + kPoolFrames},
     {"stage0_buttons_always", "stage0_touch.png", {"--stage", "0"}, 120 + kPoolFrames, R"({"controls": {"touch": "always"}})"},
+    // The stage's HUD in English as the banner names the stage, and a moment later without it;
+    // the same stage in a wider and in a squarer window.
+    {"stage0_hud_en", "stage0_hud_en.png", {"--stage", "0"}, 120 + kPoolFrames, kEnglish},
+    {"stage0_hud_played", "stage0_hud_played.png", {"--stage", "0"}, 400 + kPoolFrames},
+    {"stage0_hud_1920x1080", "stage0_hud_1920x1080.png", {"--stage", "0"}, 400 + kPoolFrames,
+     R"({"window": {"width": 1920, "height": 1080}})"},
+    {"stage0_hud_1024x768_en", "stage0_hud_1024x768_en.png", {"--stage", "0"}, 400 + kPoolFrames,
+     R"({"window": {"width": 1024, "height": 768}, "language": "English"})"},
     // The pause window with the music switched off.
     {"pause", "pause.png", {"--stage", "0", "--input", Fixture("pause.input")}, 200 + kPoolFrames},
     // Driven by keys, in both languages: the focus frame in the pause window, on the map (whose
