@@ -113,7 +113,8 @@ void GameFlow::BaseInfo_Init() {
 void GameFlow::ZombieList_Init() {
     StageHud& hud = manager_.Hud();
     hud.SetStage(manager_.GetStageLv(), manager_.GetCurrentStageNum());
-    hud.Hp_Init(manager_.GetPlayerHpMax());
+    // The map may open with no hero chosen (a scene without heroes); his bar waits for him.
+    if (manager_.sc_Player) hud.Hp_Init(manager_.GetPlayerHpMax());
     hud.ui_StageStar_Init(manager_.GetCurrentStageStar());
     manager_.Units().ZombieList_Init();
 }
