@@ -9,6 +9,8 @@
 namespace rt {
 
 Behaviour::~Behaviour() {
+    // A stand-in on no object (a do-nothing default, kept until the program ends) ran nothing.
+    if (!gameObject()) return;
     Engine& engine = gameObject()->engine();
     if (runningSequences_ > 0) engine.sequences().StopAll(*this);
     engine.behaviours().Unregister(*this);
