@@ -9,7 +9,7 @@
 namespace rt {
 
 Behaviour::~Behaviour() {
-    // A stand-in on no object (a do-nothing default, kept until the program ends) ran nothing.
+    // One never put on an object (a stand-in that does nothing) was never registered.
     if (!gameObject()) return;
     Engine& engine = gameObject()->engine();
     if (runningSequences_ > 0) engine.sequences().StopAll(*this);
