@@ -25,6 +25,6 @@ void ItemBlast::HurtZombies(const glm::vec3& at, int floorNum, int blockNum, flo
         if (!zombie || zombie->FloorNum != floorNum || zombie->BlockNum != blockNum) continue;
         // Reach counts both ways: a zombie far to the left is as far as one far to the right.
         if (std::abs(zombie->GetDist(at.x)) >= reach) continue;
-        zombie->UnitBase::Damage(rt::Random::Range(powerMin, powerMax), kStopDelay);
+        zombie->Damage(at.x, rt::Random::Range(powerMin, powerMax), kStopDelay);
     }
 }

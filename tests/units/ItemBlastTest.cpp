@@ -89,6 +89,24 @@ TEST_F(ItemBlastTest, ABlastHurtsOnlyZombiesOfItsFloorAndBlockWithinItsReach) {
     }
 }
 
+TEST_F(ItemBlastTest, ABlastThatKillsACrowdKillsEveryOneOfIt) {
+    for (const Kind kind : {Kind::Grenade, Kind::Mine}) {
+        SCOPED_TRACE(Name(kind));
+        std::vector<UnitZombie*> crowd;
+        for (const float x : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
+            crowd.push_back(Zombie(x));
+            crowd.back()->CurrentHp = 5;
+        }
+        ASSERT_EQ(manager->GetZombieCount(), 5);
+        // Each death takes its zombie out of the list the blast goes through.
+        Blast(kind, 0.0f, 10, 10);
+        for (const UnitZombie* zombie : crowd) EXPECT_FALSE(zombie->gameObject()->activeSelf());
+        EXPECT_EQ(manager->GetZombieCount(), 0);
+        for (UnitZombie* zombie : crowd) rt::Destroy(zombie->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(ItemBlastTest, ABlastThatHitsNobodyStillShowsAndShakesTheCamera) {
     const auto verystrong = ZS_Camera::Strength(EnumList::CAMERASHAKE::verystrong);
     twoBlocks->split = 0.2f;
