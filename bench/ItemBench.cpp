@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 struct Stage : BenchDataFolder, BenchGame {
     explicit Stage(int zombies) {
+        Manager::Instance();  // before the zombies, which join its list as they come
         auto* floor = rt::GameObject::Create("Floor");
         floor->SetTag("BG_COLL");
         floor->SetLayer(rt::LayerMask::NameToLayer("BG"));
@@ -39,12 +41,18 @@ struct Stage : BenchDataFolder, BenchGame {
         if (!kind) throw std::runtime_error("no zombie template");
         // Shoulder to shoulder right of the mines, out of their areas, within a grenade's reach.
         for (int i = 0; i < zombies; ++i) {
-            auto* zombie = rt::Instantiate(*kind, {1.0f + 0.9f * static_cast<float>(i) / static_cast<float>(zombies), 0.0f, 0.0f},
-                                           glm::quat(1, 0, 0, 0))->GetComponent<UnitZombie>();
+            auto* zombie = crowd.emplace_back(rt::Instantiate(*kind, {1.0f + 0.9f * static_cast<float>(i) / static_cast<float>(zombies), 0.0f, 0.0f},
+                                           glm::quat(1, 0, 0, 0))->GetComponent<UnitZombie>());
             zombie->Hp = zombie->CurrentHp = 1 << 30;
         }
         engine.Step(kFrame);
     }
+    // The crowd back where it stood, as a blast pushes it away.
+    void Regroup() {
+        for (std::size_t i = 0; i < crowd.size(); ++i)
+            crowd[i]->SetUnitPos({1.0f + 0.9f * static_cast<float>(i) / static_cast<float>(crowd.size()), 0.0f, 0.0f});
+    }
+    std::vector<UnitZombie*> crowd;
 };
 
 void BM_MineStageFrame(benchmark::State& state, bool mines) {
@@ -67,7 +75,13 @@ void BM_GrenadeBurst(benchmark::State& state) {
         auto* grenade = pools->Show_ObjectPool_Obj<Item_Boom>("Item_Boom_1", {1.5f, 0.0f, 0.0f});
         grenade->ShowBoom(EnumList::DIR::None, 10, 20, {1.5f, 0.0f, 0.0f}, true);
         grenade->OnBoom();
+        state.PauseTiming();
+        stage.Regroup();
+        state.ResumeTiming();
     }
+    int hurt = 0;
+    for (const UnitZombie* zombie : stage.crowd) hurt += zombie->CurrentHp < zombie->Hp ? 1 : 0;
+    state.counters["zombies_hurt"] = hurt;
 }
 BENCHMARK(BM_GrenadeBurst)->Arg(10)->Arg(80)->Unit(benchmark::kMicrosecond);
 
