@@ -220,6 +220,10 @@ void HeroGuns::FlyReload(const glm::vec3& from, float value) {
     icons.ShowIconBullet(from, 1, [unit] { if (unit) unit->Event_GunReload_1(); });
 }
 
-void HeroGuns::HitZombie(UnitZombie& /*zombie*/, int /*power*/, int /*button*/, int /*gun*/) {
-    // Zombies take gun hits once they take damage from a side.
+void HeroGuns::HitZombie(UnitZombie& zombie, int power, int button, int gun) {
+    const float x = unit_.UnitPos.x;
+    zombie.Damage(x, power, GunStun[Slot(button)]);
+    if (!zombie.isLife()) return;
+    if (gun == 1 || gun == 2) zombie.OnDamageMove(x, 1.0f);
+    if (gun == 4) zombie.OnFireDamage(static_cast<int>(static_cast<float>(power) * 0.3f), 0.5f);
 }

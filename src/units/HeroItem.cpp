@@ -16,8 +16,9 @@ void HeroItem::Init() {
 void HeroItem::SetItemStat(int itemNum, const StatArray& stat) {
     ItemType = static_cast<EnumList::ITEMTYPE>(itemNum);
     const bool share = ItemType == EnumList::ITEMTYPE::Heal || ItemType == EnumList::ITEMTYPE::Bullet;
-    ItemPower_Min = share ? stat[0] * 0.01f : stat[0];
-    ItemPower_Max = share ? stat[1] * 0.01f : stat[1];
+    // Divided, not multiplied by 0.01: 10 percent of 1000 hit points must heal 100, not 99.
+    ItemPower_Min = share ? stat[0] / 100.0f : stat[0];
+    ItemPower_Max = share ? stat[1] / 100.0f : stat[1];
     ItemTime = stat[2];
     ItemEtc = static_cast<int>(stat[3]);
 }

@@ -63,7 +63,7 @@ public:
     // A hit from a zombie, a blast or an NPC; ignore lets it through his short invulnerability.
     virtual void Damage(int damage, DIR targetDir, bool ignore);
     void DamageKill();
-    void Death();
+    void Death() override;
     void Heal(int value, bool fx);
 
     // ---- combat: the played character's statistics, handed in as a stage begins
