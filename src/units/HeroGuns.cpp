@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Random.hpp"
+#include "units/Item_Boom.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
@@ -197,9 +198,13 @@ void HeroGuns::HitSpark(int gun, DIR s) {
     unit_.PoolFx(ShowFx_attack_w[static_cast<std::size_t>(std::clamp(gun, 0, 6))], unit_.RayHit.point);
 }
 
-void HeroGuns::ShowLauncher(DIR /*dir*/, int /*button*/) {
-    // The flash where his last probe met something; the shell itself flies with the stage items.
+void HeroGuns::ShowLauncher(DIR dir, int button) {
+    // The flash where his last probe met something, then the shell from his hand.
     unit_.PoolFx("fx_weapon5_cast", unit_.RayHit.point);
+    const glm::vec3 aim = unit_.tm_AimPoint ? unit_.tm_AimPoint->position() : unit_.ShownPos();
+    Item_Boom* shell = PoolManager::Instance()->Show_ObjectPool_Obj<Item_Boom>("Item_Boom_1", aim);
+    const std::size_t k = Slot(button);
+    if (shell) shell->ShowBoom(dir, Power_Min_[k], Power_Max_[k], unit_.GetFrontRayPos(unit_.Dir, 4), true);
 }
 
 // ---------------------------------------------------------------- reloads

@@ -14,6 +14,7 @@
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
+#include "world/PoolManager.hpp"
 
 #include "support/ScriptedKeys.hpp"
 #include "support/StageRig.hpp"
@@ -287,6 +288,24 @@ TEST_F(HeroCombatTest, TheBulletHammerRefillsBothGunsAfterItsSixteenthHit) {
     EXPECT_EQ(icons->bulletIcons.size(), 2u);
     EXPECT_EQ(hero->Guns().CurrentBulletCount, (std::array<int, 2>{50, 10}));
     EXPECT_EQ(hero->Hammer().HammerBulletAmount, 0) << "counting starts over";
+}
+
+TEST_F(HeroCombatTest, TheLauncherFiresAShellAndTheBoomItemLaysMinesFromTheirPools) {
+    PoolManager* pools = PoolManager::Instance();
+    pools->Create_ObjectPool("fx_Boom_0", "Fx/fx_Boom_0", 4);
+    pools->Create_ObjectPool("Item_Boom_1", "Prefab/Item/Item_Boom_1", 1);
+    pools->Create_ObjectPool("Item_Mine_0", "Prefab/Item/Item_Mine_0", 1);
+    const auto out = [&](const std::string& pool) { return pools->PoolDic.at(pool).PoolList.front()->activeSelf(); };
+    UnitZombie* zombie = Zombie(kHeroX + 2.0f);
+    zombie->Hp = zombie->CurrentHp = 1000;
+    Gun(5);
+    Fire();
+    EXPECT_TRUE(out("Item_Boom_1"));
+    EXPECT_TRUE(Until([&] { return zombie->CurrentHp < 1000; })) << "the shell bursts by the zombie";
+
+    hero->SetItemStat(2, StatArray{20, 60, 20, 3, 0});
+    hero->OnItem();
+    EXPECT_TRUE(out("Item_Mine_0"));
 }
 
 // ---------------------------------------------------------------- ammunition
