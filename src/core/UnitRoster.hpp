@@ -44,7 +44,6 @@ public:
     virtual UnitZombie* GetZombie(int i) const = 0;
     virtual glm::vec3 GetZombiePos_Vector2(int i) const = 0;
     virtual std::array<float, 4> GetZombieCollBoxSize(int i) const = 0;
-    virtual UnitZombie* GetZombie(int i) const = 0;
     // Every zombie's move speed is multiplied by factor.
     virtual void SlowZombies(float factor) = 0;
 

@@ -25,7 +25,6 @@ public:
     UnitZombie* GetZombie(int i) const override;
     glm::vec3 GetZombiePos_Vector2(int i) const override;
     std::array<float, 4> GetZombieCollBoxSize(int i) const override;
-    UnitZombie* GetZombie(int i) const override { return ZombieList.at(static_cast<std::size_t>(i)).get(); }
     void SlowZombies(float factor) override;
 
     void NpcList_Init() override;
