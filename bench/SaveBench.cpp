@@ -1,6 +1,7 @@
 // Saving and loading the progress on a real save folder (every write is flushed to disk).
 #include "BenchDataFolder.hpp"
 #include "BenchGame.hpp"
+#include "app/FrameTimes.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/InGameInfo.hpp"
 #include "core/FileSaveLoad.hpp"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -97,5 +99,32 @@ void BM_StartUpFresh(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUpFresh)->Unit(benchmark::kMillisecond);
+
+// The loading screen's first frame on a new install alone (the 79 records are written behind
+// it): mean, p99 and worst frame, and how long the records then took to reach the disk.
+void BM_FirstFrameFresh(benchmark::State& state) {
+    BenchDataFolder folder;
+    FrameTimes frames, writes;
+    for (auto _ : state) {
+        rt::Prefs::Close();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        BenchGame game;
+        game.engine.LoadSceneNow("0_Loading");
+        const auto start = std::chrono::steady_clock::now();
+        game.engine.Step(1.0 / 60.0);
+        const auto stepped = std::chrono::steady_clock::now();
+        FileSaveLoad::FinishBackgroundSaves();
+        const auto written = std::chrono::steady_clock::now();
+        frames.Add(std::chrono::duration<double>(stepped - start).count());
+        writes.Add(std::chrono::duration<double>(written - start).count());
+        state.SetIterationTime(frames.At(frames.Count() - 1));
+    }
+    state.counters["p99_ms"] = frames.Percentile(0.99) * 1e3;
+    state.counters["max_ms"] = frames.Max() * 1e3;
+    state.counters["written_mean_ms"] = writes.Mean() * 1e3;
+    state.counters["written_max_ms"] = writes.Max() * 1e3;
+}
+BENCHMARK(BM_FirstFrameFresh)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

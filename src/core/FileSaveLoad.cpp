@@ -1,5 +1,6 @@
 #include "core/FileSaveLoad.hpp"
 
+#include "core/BackgroundSaves.hpp"
 #include "core/Info.hpp"
 #include "core/Stat.hpp"
 #include "platform/files/AtomicFile.hpp"
@@ -114,6 +115,15 @@ std::set<std::filesystem::path>& UnwrittenRecords() {
     return unwritten;
 }
 
+// A failed write, named once until the record is written again.
+void ReportUnwritten(const std::filesystem::path& file, std::string_view name, std::string_view reason) {
+    if (UnwrittenRecords().insert(file).second) spdlog::error("save file '{}' was not written: {}", name, reason);
+}
+
+void Report(const std::vector<BackgroundSaves::Failure>& failures) {
+    for (const auto& f : failures) ReportUnwritten(FileSaveLoad::SavePath() / (f.name + ".dat"), f.name, f.reason);
+}
+
 // Damaged records that could not be set aside this run, so their damage is named once.
 std::set<std::filesystem::path>& StuckRecords() {
     static std::set<std::filesystem::path> stuck;
@@ -142,21 +152,40 @@ bool FileSaveLoad::GetFileExists(std::string_view name) {
     // Whatever stands in a record's place counts, so a record that cannot be read is not taken
     // for missing and written over with its default.
     std::error_code error;
-    return std::filesystem::symlink_status(PathOf(name), error).type() != std::filesystem::file_type::not_found;
+    const std::filesystem::path file = PathOf(name);
+    return BackgroundSaves::Text(file) ||
+           std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found;
 }
 
 void FileSaveLoad::Save_Binary(std::string_view name, std::string_view text) {
     try {
         const std::filesystem::path file = PathOf(name);
         if (HeldRecords().contains(file)) return;
+        // A record still in flight is written again behind it, without waiting here.
+        if (BackgroundSaves::Text(file)) return BackgroundSaves::Start({{std::string(name), file, std::string(text)}});
         CreateSaveDir();
         rt::SaveFile::Save(file, text);
         UnwrittenRecords().erase(file);
     } catch (const std::exception& e) {
         // The progress stays in memory and is written again at the next save point.
-        if (UnwrittenRecords().insert(PathOf(name)).second)
-            spdlog::error("save file '{}' was not written: {}", name, e.what());
+        ReportUnwritten(PathOf(name), name, e.what());
     }
+}
+
+void FileSaveLoad::Save_InBackground(const std::vector<std::pair<std::string, std::string>>& records) {
+    std::vector<BackgroundSaves::Record> writes;
+    for (const auto& [name, text] : records)
+        if (const std::filesystem::path file = PathOf(name); !HeldRecords().contains(file))
+            writes.push_back({name, file, text});
+    std::error_code ignored;  // a folder that cannot be made fails each write, named as such
+    std::filesystem::create_directories(SavePath(), ignored);
+    BackgroundSaves::Start(std::move(writes));
+}
+
+void FileSaveLoad::FinishBackgroundSaves() {
+    std::vector<BackgroundSaves::Failure> failures;
+    BackgroundSaves::Finish(failures);
+    Report(failures);
 }
 
 std::string FileSaveLoad::Replace(std::string_view name, std::string text) {
@@ -176,6 +205,7 @@ struct FileSaveLoad::Rule {
 std::string FileSaveLoad::LoadChecked(std::string_view name, const Rule& rule,
                                       const std::function<std::string()>& makeDefault) {
     const std::filesystem::path file = PathOf(name);
+    if (const std::string* text = BackgroundSaves::Text(file)) return *text;
     std::string fault;
     try {
         const auto bytes = rt::AtomicFile::Read(file);

@@ -9,7 +9,9 @@
 // So the loaders always hand back a text the game can use. A file that cannot be read at all (a
 // failing disk, no permission) is reported once and read as its default, but it is not written
 // for the rest of the run: what it holds may still be good progress. A record that cannot be
-// written is reported once, not at every save.
+// written is reported once, not at every save. A new install's defaults are written on a thread
+// of their own (see BackgroundSaves); until they are on disk they read as the text they are
+// being written with.
 #include "core/EnumList.hpp"
 
 #include <cstddef>
@@ -18,6 +20,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class FileSaveLoad {
 public:
@@ -26,7 +30,6 @@ public:
     static constexpr int kGachaCount = 100;   // prizes drawn for a new sequence
     static constexpr int kTutoFlagCount = 10;  // flags per tutorial file
     static constexpr int kInventoryFileItems = 10;  // inventory files made per type
-    static constexpr std::string_view kBaseInfoZeros = "0/0/0/0/0/0/0/0/0/0";
     // What an unreadable base-information file is replaced with: a new game's record.
     static constexpr std::string_view kBaseInfoNewGame = "0/0/0/0/3000/0/0/0/0/0";
     static constexpr std::string_view kStarsDefault = "0/0/0/0/0/0/0/0/0/0";
@@ -39,6 +42,10 @@ public:
     static bool GetFileExists(std::string_view name);
     // Creates or replaces one save file. A failed write is logged and the old content stays.
     static void Save_Binary(std::string_view name, std::string_view text);
+    // Creates these save files (name, text) off the main thread; they count as there at once.
+    static void Save_InBackground(const std::vector<std::pair<std::string, std::string>>& records);
+    // Waits for the files handed to Save_InBackground; reports those that were not written.
+    static void FinishBackgroundSaves();
 
     static std::string StageStarName(int chr, int lv, int block);
     static std::string EquipInfoName(int chr);
@@ -77,6 +84,8 @@ public:
     static void Save_GachaInfo(std::string_view text);
     // Draws and saves a new prize sequence: type 1-4, an item of that type, code = type x 10 + item.
     static std::string CreateGachaInfoFile();
+    // A new prize sequence, not saved.
+    static std::string DrawGachaInfo();
 
     // The texts joined by "/".
     static std::string GetSaveString(std::span<const std::string> texts);
@@ -90,5 +99,4 @@ private:
     static std::string LoadChecked(std::string_view name, const Rule& rule,
                                    const std::function<std::string()>& makeDefault);
     static std::string Replace(std::string_view name, std::string text);
-    static std::string DrawGachaInfo();
 };

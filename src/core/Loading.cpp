@@ -17,9 +17,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 constexpr float kLoadingSeconds = 1.5f;
-constexpr int kNewGameMoney = 3000;
 }
 
 void Loading::Start() { Init(); }
@@ -53,27 +56,26 @@ void Loading::PrefsDefaults() {
 
 void Loading::CreateDataFile() {
     using F = FileSaveLoad;
-    F::CreateSaveDir();
-    if (!F::GetFileExists_GachaInfo()) F::CreateGachaInfoFile();
-    for (int n = 0; n < 2; ++n)
-        if (!F::GetFileExists_TutoInfo(n)) F::Save_TutoInfo(n, F::kTutoDefault);
-    if (!F::GetFileExists_ChrBaseInfo()) {
-        F::Save_ChrBaseInfo(F::kBaseInfoZeros);
-        Manager* manager = Manager::Instance();
-        manager->Load_BaseInfo();
-        manager->SetBaseInfo(EnumList::BASEINFOTYPE::Money_0, kNewGameMoney);
-        manager->Save_BaseInfo();
-    }
+    // A new install has every record to write: that goes on off the main thread while the
+    // loading screen shows, and the records read as their defaults meanwhile.
+    std::vector<std::pair<std::string, std::string>> missing;
+    auto add = [&missing](std::string name, std::string_view text) {
+        if (!F::GetFileExists(name)) missing.emplace_back(std::move(name), text);
+    };
+    if (!F::GetFileExists_GachaInfo()) missing.emplace_back(F::kGachaName, F::DrawGachaInfo());
+    for (int n = 0; n < 2; ++n) add(F::TutoInfoName(n), F::kTutoDefault);
+    // A new game's base information holds its starting money.
+    add(std::string(F::kBaseInfoName), F::kBaseInfoNewGame);
     for (int chr = 0; chr < Info::ChrCount; ++chr) {
         for (int block = 0; block < Info::StageBlockCount; ++block)
             for (int lv = 0; lv < Info::StageLvCount; ++lv)
-                if (!F::GetFileExists_StageStar(chr, lv, block)) F::Save_StageStar(chr, lv, block, F::kStarsDefault);
-        if (!F::GetFileExists_ItemInfo(chr)) F::Save_EquipInfo(chr, F::kEquipDefault);
+                add(F::StageStarName(chr, lv, block), F::kStarsDefault);
+        add(F::EquipInfoName(chr), F::kEquipDefault);
         for (int type = 0; type < Info::InvenTypeCount; ++type)
             for (int item = 0; item < F::kInventoryFileItems; ++item)
-                if (!F::GetFileExists_Inventory(chr, type, item))
-                    F::Save_Inventory(chr, type, item, F::InventoryDefault(type, item));
+                add(F::InventoryName(chr, type, item), F::InventoryDefault(type, item));
     }
+    F::Save_InBackground(missing);
 }
 
 void Loading::Update() {
@@ -85,11 +87,15 @@ void Loading::Update() {
     if (!Manager::Instance()->ObjectPoolCreateEnd()) return;
     LoadingTime += rt::Time::deltaTime();
     if (LoadingTime <= kLoadingSeconds) return;
-    // The map and the stages must never wait for a sound to be made: whatever the sound device
-    // has not finished yet is waited for here, while the loading screen still shows.
+    // The map and the stages must never wait for a sound to be made or a new install's record
+    // to be written: whatever is not finished yet is waited for here, while the loading screen
+    // still shows (the records take well under its seconds).
     rt::Audio::Instance().FinishPreparing();
+    FileSaveLoad::FinishBackgroundSaves();
     rt::SceneManager::LoadScene("1_Menu");
 }
+
+void Loading::OnDestroy() { FileSaveLoad::FinishBackgroundSaves(); }
 
 void Loading::Describe(rt::TypeDescription<Loading>& t) {
     t.Field("go_Loading", &Loading::go_Loading);

@@ -1,7 +1,7 @@
 #pragma once
 // The loading screen: prepares the game at its first frame (preferences, save files, progress),
 // then opens the map 1.5 s after the object pool is ready, once the sound device has made the
-// sound player's clips.
+// sound player's clips and once a new install's records are on disk.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 
@@ -26,6 +26,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // A run that ends on the loading screen still leaves every record written.
+    void OnDestroy() override;
 
 private:
     void Init();

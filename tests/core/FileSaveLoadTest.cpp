@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -378,6 +379,31 @@ TEST_F(SaveFiles, ASaveThatKeepsFailingIsReportedOnce) {
     breakFolder();
     F::Save_ChrBaseInfo("0/0/0/3/3000/0/0/0/0/0");
     F::Save_ChrBaseInfo("0/0/0/3/3000/0/0/0/0/0");
+    EXPECT_EQ(log.Lines(), 2) << log.Text();
+    std::filesystem::remove(data.saves());
+}
+
+// A new install's records go to disk off the main thread: meanwhile they count as there and
+// read as the text they are being written with, a save of one lands after it, and a record that
+// cannot be written is named once when the writes are waited for.
+TEST_F(SaveFiles, RecordsWrittenInTheBackgroundReadAsTheirTextAndALaterSaveWins) {
+    std::vector<std::pair<std::string, std::string>> records;
+    for (int block = 0; block < 8; ++block)
+        for (int lv = 0; lv < 3; ++lv) records.emplace_back(F::StageStarName(0, lv, block), std::string(F::kStarsDefault));
+    records.emplace_back(F::InventoryName(0, 4, 9), "-1/0/0/0/0");  // the last one written
+    F::Save_InBackground(records);
+    EXPECT_TRUE(F::GetFileExists_Inventory(0, 4, 9));
+    EXPECT_EQ(F::Load_Inventory(0, 4, 9), "-1/0/0/0/0");
+    F::Save_Inventory(0, 4, 9, "2/5/1/0/0");
+    F::FinishBackgroundSaves();
+    EXPECT_EQ(Text("ChrItemInfo_0_4_9"), "2/5/1/0/0");
+    for (const auto& [name, text] : records | std::views::take(24)) EXPECT_EQ(Text(name), text) << name;
+
+    std::filesystem::remove_all(data.saves());
+    record_bytes::WriteFile(data.saves(), "a file where the save folder goes");
+    WarningLog log;
+    F::Save_InBackground({{"TutoInfo0", std::string(F::kTutoDefault)}, {"TutoInfo1", std::string(F::kTutoDefault)}});
+    F::FinishBackgroundSaves();
     EXPECT_EQ(log.Lines(), 2) << log.Text();
     std::filesystem::remove(data.saves());
 }

@@ -71,6 +71,7 @@ void DrawList::Reset(glm::vec2 targetSize) {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    AppendsCopied();
 }
 
 bool DrawList::Shows(const Rect& bounds) {
@@ -92,6 +93,7 @@ void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    AppendsCopied();
 }
 
 void DrawList::PushTransform(const glm::mat3& localToParent) { transforms_.push_back(transforms_.back() * localToParent); }
@@ -334,27 +336,50 @@ void DrawList::DrawTexture(const Texture& texture, const Rect& dst, const Rect& 
 
 void DrawList::Append(const DrawList& other, glm::vec2 offset) {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
-    const float a = alphas_.back();
     vertices_.resize(vertices_.size() + other.vertices_.size());
-    Vertex* out = vertices_.data() + base;
-    for (std::size_t i = 0; i < other.vertices_.size(); ++i) {
-        out[i] = other.vertices_[i];
-        out[i].position += offset;
-    }
-    if (a < 1.0f)
-        for (std::size_t i = 0; i < other.vertices_.size(); ++i)
-            out[i].color.a = static_cast<std::uint8_t>(out[i].color.a * a + 0.5f);
+    if (!deferring_) CopyVertices(other, offset, alphas_.back(), base);
+    const std::size_t firstRun = runs_.size();
     for (const DrawCommand& cmd : other.commands_) {
         Rect clip = clips_.back().Intersect({cmd.clip.min + offset, cmd.clip.max + offset});
         if (clip.empty() || cmd.indexCount == 0) continue;
         if (commands_.empty() || commands_.back().texture != cmd.texture || commands_.back().clip != clip)
             commands_.push_back({static_cast<std::uint32_t>(indices_.size()), 0, cmd.texture, clip});
-        const std::size_t at = indices_.size();
+        const auto at = static_cast<std::uint32_t>(indices_.size());
         indices_.resize(at + cmd.indexCount);
-        const std::uint32_t* from = other.indices_.data() + cmd.firstIndex;
-        std::uint32_t* to = indices_.data() + at;
-        for (std::uint32_t i = 0; i < cmd.indexCount; ++i) to[i] = base + from[i];
         commands_.back().indexCount += cmd.indexCount;
+        runs_.push_back({cmd.firstIndex, at, cmd.indexCount});
+    }
+    if (deferring_) {
+        waiting_.push_back({&other, offset, alphas_.back(), base, firstRun, runs_.size()});
+        return;
+    }
+    for (std::size_t r = firstRun; r < runs_.size(); ++r) {
+        const IndexRun& run = runs_[r];
+        std::transform(other.indices_.data() + run.from, other.indices_.data() + run.from + run.count,
+                       indices_.data() + run.to, [base](std::uint32_t i) { return base + i; });
+    }
+    runs_.resize(firstRun);
+}
+
+void DrawList::CopyVertices(const DrawList& other, glm::vec2 offset, float alpha, std::uint32_t at) {
+    Vertex* out = vertices_.data() + at;
+    for (std::size_t i = 0; i < other.vertices_.size(); ++i) {
+        out[i] = other.vertices_[i];
+        out[i].position += offset;
+    }
+    if (alpha < 1.0f)
+        for (std::size_t i = 0; i < other.vertices_.size(); ++i)
+            out[i].color.a = static_cast<std::uint8_t>(out[i].color.a * alpha + 0.5f);
+}
+
+void DrawList::CopyAppended(std::size_t i) {
+    const Waiting& w = waiting_[i];
+    CopyVertices(*w.from, w.offset, w.alpha, w.firstVertex);
+    for (std::size_t r = w.firstRun; r < w.endRun; ++r) {
+        const IndexRun& run = runs_[r];
+        const std::uint32_t base = w.firstVertex;
+        std::transform(w.from->indices_.data() + run.from, w.from->indices_.data() + run.from + run.count,
+                       indices_.data() + run.to, [base](std::uint32_t k) { return base + k; });
     }
 }
 

@@ -100,6 +100,18 @@ public:
     // Copies another list's triangles moved by `offset` target pixels, inside the current clip.
     // Cached geometry (a chunk's merged mesh) is drawn this way.
     void Append(const DrawList& other, glm::vec2 offset);
+    // While on, Append only makes room and the copies wait for CopyAppended: the frame's many
+    // cached drawings are copied side by side on worker threads. Until then the appended lists
+    // must stay as they are and this list's vertices and indices are not to be read.
+    void DeferAppends(bool on) { deferring_ = on; }
+    std::size_t appendsWaiting() const { return waiting_.size(); }
+    // Makes waiting copy i; the copies may be made in any order, at once.
+    void CopyAppended(std::size_t i);
+    // Forgets the waiting copies, once every one is made.
+    void AppendsCopied() {
+        waiting_.clear();
+        runs_.clear();
+    }
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
@@ -120,6 +132,20 @@ private:
     void FillTarget(std::vector<glm::vec2> pts, std::span<const Rgba8> colors);
     void StrokeTarget(std::vector<glm::vec2> pts, Rgba8 color, float thickness, bool closed);
 
+    // An append whose copy waits: from where, moved how far, and where its vertices and its
+    // commands' indices go.
+    struct Waiting {
+        const DrawList* from;
+        glm::vec2 offset;
+        float alpha;
+        std::uint32_t firstVertex;
+        std::size_t firstRun, endRun;  // in runs_
+    };
+    struct IndexRun {
+        std::uint32_t from, to, count;
+    };
+    void CopyVertices(const DrawList& other, glm::vec2 offset, float alpha, std::uint32_t at);
+
     glm::vec2 targetSize_;
     std::vector<glm::mat3> transforms_;
     std::vector<Rect> clips_;
@@ -129,6 +155,9 @@ private:
     std::vector<DrawCommand> commands_;
     Rect reach_;
     std::size_t leftOut_ = 0;
+    bool deferring_ = false;
+    std::vector<Waiting> waiting_;
+    std::vector<IndexRun> runs_;
 };
 
 }  // namespace rt

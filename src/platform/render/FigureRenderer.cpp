@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
+#include <utility>
 
 namespace rt {
 
@@ -62,25 +63,34 @@ void FigureRenderer::Prepare(const RenderContext& ctx) { Through(ctx, nullptr); 
 
 void FigureRenderer::Draw(RenderContext& ctx) { Through(ctx, &ctx.list); }
 
-void FigureRenderer::Through(const RenderContext& ctx, DrawList* list) {
+bool FigureRenderer::Place(const RenderContext& ctx) {
     const FigureArt::Figure* art = ctx.figures.Find(figure);
-    if (!art) return;
+    if (!art) return false;
     const FigureLook& look = art->looks->ForVariant(variant);
     Pose pose = CurrentPose(*art->poses, ctx.time);
     if (!props) pose.prop = Prop::None;
     const float size = height * look.scale / Skeleton::kStandingHeight;
-    const glm::mat4 toWorld = glm::scale(transform()->localToWorldMatrix(), glm::vec3(size));
-    const Painted now{pose, &look, glm::mat3(toWorld)};
+    toWorld_ = glm::scale(transform()->localToWorldMatrix(), glm::vec3(size));
+    Painted now{std::move(pose), &look, glm::mat3(toWorld_)};
     if (!(now == painted_)) {
         geometry_.Invalidate();
-        painted_ = now;
+        painted_ = std::move(now);
     }
+    return true;
+}
+
+void FigureRenderer::Through(const RenderContext& ctx, DrawList* list) {
+    // Drawing follows the frame's preparing, whose pose still holds: it is not found again.
+    const bool placed = list && prepared_;
+    prepared_ = false;
+    if (!placed && !Place(ctx)) return;
+    prepared_ = !list;
     const auto paint = [&](DrawList& cache, glm::vec2 shift) {
         cache.PushTransform(glm::mat3(1, 0, 0, 0, 1, 0, -shift.x, -shift.y, 1));
-        FigurePainter(cache, ctx.view, toWorld, look, pose).Paint(Skeleton::From(pose));
+        FigurePainter(cache, ctx.view, toWorld_, *painted_.look, painted_.pose).Paint(Skeleton::From(painted_.pose));
         cache.PopTransform();
     };
-    const glm::vec3 feet(toWorld[3]);
+    const glm::vec3 feet(toWorld_[3]);
     if (list) geometry_.Draw(*list, ctx.view, paint, feet, CachedGeometry::Reach::NearTheView);
     else geometry_.Prepare(ctx.list.clipRect(), ctx.view, paint, feet, CachedGeometry::Reach::NearTheView);
 }

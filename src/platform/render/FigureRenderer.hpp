@@ -12,6 +12,7 @@
 #include "platform/render/Renderer.hpp"
 
 #include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
 
 #include <cstdint>
 #include <string>
@@ -51,11 +52,16 @@ private:
         glm::mat3 turn{0.0f};  // model to world, without the position
         friend bool operator==(const Painted&, const Painted&) = default;
     };
+    // Finds this frame's look, pose and placing, and forgets the geometry when they changed;
+    // false for a kind without figures.
+    bool Place(const RenderContext& ctx);
     // The figure's drawing for this frame through the cache: painted when it must be, then
     // appended to `list` unless it is null.
     void Through(const RenderContext& ctx, DrawList* list);
 
     Painted painted_;
+    glm::mat4 toWorld_{1.0f};
+    bool prepared_ = false;  // placed by this frame's Prepare, for its Draw
     CachedGeometry geometry_;
 };
 

@@ -71,6 +71,7 @@ void RenderSystem::RenderFrame() {
 
 void RenderSystem::BuildFrame(glm::vec2 size) {
     list_.Reset(size);
+    list_.DeferAppends(true);
     Gather();
     if (!CoveredByAClear(size)) list_.FillRect({{0, 0}, size}, {0, 0, 0, 1});  // the bars around letterboxed cameras
     stage_.Collect(colliders_, *boxes_);
@@ -125,6 +126,7 @@ void RenderSystem::DrawCamera(const Camera& camera, glm::vec2 size) {
     RenderContext ctx{list_, view, clock.frameTime(), clock.unscaledTime(), *boxes_, figures_};
     Prepare(ctx);
     for (const RenderQueue::Item& item : queue_.items()) item.drawable->Draw(ctx);
+    CopyAppended();
     if (camera.vignette > 0.0f) Vignette(view.targetRect(), camera.vignette);
     list_.PopClipRect();
 }
@@ -140,6 +142,17 @@ void RenderSystem::Prepare(const RenderContext& ctx) {
     WorkerPool& pool = WorkerPool::Shared();
     pool.Run(static_cast<int>(preparing_.size()), [&](int i) { preparing_[static_cast<std::size_t>(i)]->Prepare(ctx); },
              pool.threads());
+}
+
+void RenderSystem::CopyAppended() {
+    const std::size_t waiting = list_.appendsWaiting();
+    if (waiting < kPreparedAlone) {
+        for (std::size_t i = 0; i < waiting; ++i) list_.CopyAppended(i);
+    } else {
+        WorkerPool& pool = WorkerPool::Shared();
+        pool.Run(static_cast<int>(waiting), [&](int i) { list_.CopyAppended(static_cast<std::size_t>(i)); }, pool.threads());
+    }
+    list_.AppendsCopied();
 }
 
 void RenderSystem::Vignette(const Rect& r, float strength) {

@@ -75,6 +75,9 @@ private:
     // Lets the queued drawables make ready what they will draw, side by side on the worker pool
     // (figures paint their poses); the drawing after it keeps painter's order.
     void Prepare(const RenderContext& ctx);
+    // Makes the copies of the camera's cached drawings side by side on the worker pool, before
+    // another camera can paint those drawings again.
+    void CopyAppended();
     void Clear(const Camera& camera, const CameraView& view);
     void Vignette(const Rect& targetRect, float strength);
 

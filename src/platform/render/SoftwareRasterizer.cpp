@@ -22,8 +22,10 @@ constexpr float kLimit = 1 << 20;
 // thread alone.
 constexpr std::size_t kTrianglesForThreads = 2000;
 constexpr std::int64_t kPixelsForThreads = 512 * 512;
-// Bands per thread: enough that a thread with light bands takes more of them.
-constexpr int kBandsPerThread = 4;
+// Bands per thread: enough that a thread with light bands takes another, few enough that the
+// shapes crossing from one band into the next, set up again in each, stay few (at four bands a
+// thread they were an eighth of the stage frame's work, at two a sixteenth).
+constexpr int kBandsPerThread = 2;
 constexpr int kMinBandHeight = 8;
 // Opaque runs at least this long are filled by block copies.
 constexpr std::size_t kLongRun = 64;

@@ -165,6 +165,46 @@ TEST(DrawListAppend, CachedGeometryMovesAndKeepsTheCurrentClip) {
     EXPECT_EQ(image.At(24, 20), kBack);  // outside the moved box
 }
 
+// Appends whose copies wait (the frame copies them on worker threads, in any order) make the
+// same list as appends copied at once: vertices moved and faded, indices moved past what came
+// before, commands clipped.
+TEST(DrawListAppend, CopiesMadeLaterInAnyOrderGiveTheSameList) {
+    DrawList first = DrawList::Unclipped(), second = DrawList::Unclipped();
+    first.FillCircle({0, 0}, 6, kRed);
+    second.FillRect({{-4, -4}, {4, 4}}, kWhite);
+    second.Line({-6, 0}, {6, 0}, kRed, 2);
+    auto build = [&](DrawList& d) {
+        d.FillRect({{0, 0}, {8, 8}}, kWhite);
+        d.PushAlpha(0.5f);
+        d.Append(first, {20, 20});
+        d.PopAlpha();
+        d.PushClipRect({{0, 0}, {40, 64}});
+        d.Append(second, {36, 30});
+        d.PopClipRect();
+        d.Append(first, {50, 50});
+    };
+    DrawList now({64, 64}), later({64, 64});
+    build(now);
+    later.DeferAppends(true);
+    build(later);
+    ASSERT_EQ(later.appendsWaiting(), 3u);
+    for (std::size_t i = later.appendsWaiting(); i-- > 0;) later.CopyAppended(i);
+    later.AppendsCopied();
+    ASSERT_EQ(later.vertices().size(), now.vertices().size());
+    for (std::size_t i = 0; i < now.vertices().size(); ++i) {
+        EXPECT_EQ(later.vertices()[i].position, now.vertices()[i].position) << i;
+        EXPECT_EQ(later.vertices()[i].color, now.vertices()[i].color) << i;
+    }
+    EXPECT_EQ(later.indices(), now.indices());
+    ASSERT_EQ(later.commands().size(), now.commands().size());
+    for (std::size_t c = 0; c < now.commands().size(); ++c) {
+        EXPECT_EQ(later.commands()[c].firstIndex, now.commands()[c].firstIndex);
+        EXPECT_EQ(later.commands()[c].indexCount, now.commands()[c].indexCount);
+        EXPECT_EQ(later.commands()[c].clip, now.commands()[c].clip);
+    }
+    EXPECT_EQ(later.vertices()[8].color.a, 128) << "the first append's first corner, at half alpha";
+}
+
 TEST(DrawListState, UnbalancedPopsThrowAndCommandsSplitByClip) {
     DrawList d({64, 64});
     EXPECT_THROW(d.PopTransform(), std::logic_error);
