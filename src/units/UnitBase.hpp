@@ -100,7 +100,7 @@ public:
     virtual void MainStateChange(UNITACTION type, ANIMATIONLIST playAni);
     void SubStateChange(EnumList::UNITYSTATESUB type);
     virtual void Damage(int damage, float stopDelay);
-    void Death();
+    virtual void Death();
 
     // ---- queries
     bool isLife() const { return CurrentHp > 0; }

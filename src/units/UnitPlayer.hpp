@@ -50,7 +50,7 @@ public:
     bool isSpeech() const { return bSpeech; }
     // A hit from a zombie, a blast or an NPC; ignore lets it through his short invulnerability.
     virtual void Damage(int damage, DIR targetDir, bool ignore);
-    void Death();
+    void Death() override;
 
 protected:
     void Start() override;

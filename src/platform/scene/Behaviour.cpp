@@ -9,6 +9,8 @@
 namespace rt {
 
 Behaviour::~Behaviour() {
+    // One never put on an object (a stand-in that does nothing) was never registered.
+    if (!gameObject()) return;
     Engine& engine = gameObject()->engine();
     if (runningSequences_ > 0) engine.sequences().StopAll(*this);
     engine.behaviours().Unregister(*this);
