@@ -82,6 +82,7 @@ void GameFlow::GamePlay_Init(const glm::vec3& position) {
     manager_.StageStar_Init();
     ZombieList_Init();
     NpcList_Init();
+    manager_.PlayerInfo_Init();
     manager_.ItemKey_Init();
     manager_.ObtainMoney = {0, 0};
     manager_.ObtainCash = 0;

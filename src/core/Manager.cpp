@@ -54,13 +54,14 @@ UnitRoster& Manager::Units() {
 const UnitRoster& Manager::Units() const { return const_cast<Manager*>(this)->Units(); }
 
 StageHud& Manager::Hud() {
-    static StageHud none;
-    return sc_Ui_InGameInfo ? *sc_Ui_InGameInfo : none;
+    // Never destroyed: a behaviour outliving its engine must not be torn down at exit.
+    static StageHud* const none = new StageHud;
+    return sc_Ui_InGameInfo ? *sc_Ui_InGameInfo : *none;
 }
 
 FloatingIcons& Manager::Icons() {
-    static FloatingIcons none;
-    return sc_IconList ? *sc_IconList : none;
+    static FloatingIcons* const none = new FloatingIcons;
+    return sc_IconList ? *sc_IconList : *none;
 }
 
 PlayControls& Manager::PlayInput() {
@@ -352,6 +353,18 @@ EnumList::DIR Manager::MoveJoystickDir() const { return PlayInput().MoveJoystick
 void Manager::ReleaseControlButtons() { PlayInput().ReleaseControlButtons(); }
 
 void Manager::AttackStop() { PlayInput().AttackStop(); }
+
+void Manager::btn_GunAttack(EnumList::DIR dir, int weaponBtnNum) { PlayInput().btn_GunAttack(dir, weaponBtnNum); }
+
+void Manager::btn_Hammer() { PlayInput().btn_Hammer(); }
+
+void Manager::btn_Item() { PlayInput().btn_Item(); }
+
+void Manager::btn_Key() { PlayInput().btn_Key(); }
+
+void Manager::PlayerInfo_Init() { Units().PlayerInfo_Init(); }
+
+rt::GameObject* Manager::Show_Fx(const std::string& name, rt::Transform* tm) { return Events().Show_Fx(name, tm); }
 
 void Manager::MoveJostickDir_Init() { PlayInput().MoveJostickDir_Init(); }
 

@@ -18,6 +18,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -127,6 +128,8 @@ public:
     // Shows hero i at positions[i] on the map; each position's rotation is reset.
     void Menu_ChrPos(const std::vector<rt::Ref<rt::Transform>>& positions);
     void GamePlay_Init(const glm::vec3& position);
+    // The hero takes the played character's equipment statistics.
+    void PlayerInfo_Init();
     void GameStart(float delay);
     void GameStop() { bGamePlay = false; }
     bool isGamePlay() const { return bGamePlay; }
@@ -234,6 +237,11 @@ public:
     // Whether the pause window may open now: a stage is being played.
     bool CanPause() const;
     void AttackStop();
+    void btn_GunAttack(EnumList::DIR dir, int weaponBtnNum);
+    void btn_Hammer();
+    void btn_Item();
+    // Uses a collected key on the locked object in front of the hero.
+    void btn_Key();
     // The remembered direction goes back to where the hero faces.
     void MoveJostickDir_Init();
     // The tutorial's hold on the attack buttons as a stage begins: 0 with the prologue, 1 without.
@@ -284,6 +292,9 @@ public:
 
     // ---- stage events
     void OnIngameEvent(rt::GameObject* runGo, std::shared_ptr<IngameEventList> info, int showPlayNum);
+    // A copy of the show effect "Prefab/ShowFx/" + name riding on tm; null (said once) when there
+    // is no such effect.
+    rt::GameObject* Show_Fx(const std::string& name, rt::Transform* tm);
     void AddObtainMoney(BASEINFOTYPE type, int value);
     int GetObtatinMoney(BASEINFOTYPE type) const;
     void AddObtainCash(int value) { ObtainCash += value; }

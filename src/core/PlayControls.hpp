@@ -24,6 +24,12 @@ public:
     virtual void btn_Jump() = 0;
     virtual void btn_Down() = 0;
     virtual void btn_PlayerIdle() = 0;
+    // The combat buttons: holding on a wall or ledge they let go instead; a dead hero does nothing.
+    // dir None aims by itself.
+    virtual void btn_GunAttack(EnumList::DIR dir, int weaponBtnNum) = 0;
+    virtual void btn_Hammer() = 0;
+    virtual void btn_Item() = 0;
+    virtual void btn_Key() = 0;
     virtual void ReleaseControlButtons() = 0;
     virtual void AttackStop() = 0;
     virtual void MoveJostickDir_Init() = 0;

@@ -2,7 +2,10 @@
 
 #include "core/Manager.hpp"
 #include "core/Sound.hpp"
+#include "platform/content/Instantiate.hpp"
+#include "platform/content/Resources.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -69,4 +72,17 @@ void StageEventRunner::RunEventStep(EnumList::EVENTLIST step) {
     default:
         break;
     }
+}
+
+rt::GameObject* StageEventRunner::Show_Fx(const std::string& name, rt::Transform* tm) {
+    const std::shared_ptr<rt::Prefab> prefab = rt::Resources::Load<rt::Prefab>("Prefab/ShowFx/" + name);
+    if (!prefab || !tm) {
+        if (missingFx_.insert(name).second) spdlog::warn("Show_Fx: no show effect {}", name);
+        return nullptr;
+    }
+    rt::GameObject* fx = rt::Instantiate(*prefab, tm);
+    fx->SetActive(true);
+    fx->transform()->SetLocalPosition(glm::vec3(0.0f));
+    fx->transform()->SetLocalScale(glm::vec3(1.0f));
+    return fx;
 }

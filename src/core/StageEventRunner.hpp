@@ -7,11 +7,14 @@
 #include "platform/time/Co.hpp"
 
 #include <memory>
+#include <set>
+#include <string>
 
 class Manager;
 
 namespace rt {
 class GameObject;
+class Transform;
 }
 
 class StageEventRunner {
@@ -21,9 +24,14 @@ public:
     // Starts step showPlayNum of info for runGo; nothing without a list, an active object or such a step.
     void OnIngameEvent(rt::GameObject* runGo, std::shared_ptr<IngameEventList> info, int showPlayNum);
 
+    // A copy of the show effect "Prefab/ShowFx/" + name, active, riding on tm at its origin with
+    // scale 1; null, said once per name, when there is no such effect.
+    rt::GameObject* Show_Fx(const std::string& name, rt::Transform* tm);
+
 private:
     rt::Co IE_OnEvent(rt::Ref<rt::GameObject> runGo, std::shared_ptr<IngameEventList> info, int showPlayNum);
     void RunEventStep(EnumList::EVENTLIST step);
 
     Manager& manager_;
+    std::set<std::string> missingFx_;  // show effects already said to be missing
 };

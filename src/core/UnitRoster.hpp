@@ -42,6 +42,7 @@ public:
     virtual int GetZombieCount() const = 0;
     virtual glm::vec3 GetZombiePos_Vector2(int i) const = 0;
     virtual std::array<float, 4> GetZombieCollBoxSize(int i) const = 0;
+    virtual UnitZombie* GetZombie(int i) const = 0;
     // Every zombie's move speed is multiplied by factor.
     virtual void SlowZombies(float factor) = 0;
 
@@ -63,6 +64,8 @@ public:
     virtual std::array<float, 4> GetPlayerCollBoxSize() const = 0;
     virtual int GetPlayerHpMax() const = 0;
     virtual bool GetPlayerEnter(float x, float y) const = 0;
+    // The played character's computed equipment statistics go to the hero as a stage begins.
+    virtual void PlayerInfo_Init() = 0;
 
     // ---- damage (indexes are below the matching count)
     // A hit of n on the played hero from the side dir; ignore bypasses his short invulnerability.

@@ -74,8 +74,6 @@ void HeroControls::PauseKey() {
 
 bool HeroControls::PauseOpen() const { return manager_.sc_InGamePause && manager_.sc_InGamePause->IsOpen(); }
 
-// The combat controls (Gun0, Gun1, Hammer, Item, Key) wait for the hero's combat; they stay in
-// the table and drive nothing yet.
 void HeroControls::PlayKeys() {
     const rt::ui::Controls* controls = rt::ui::Controls::Current();
     if (controls && controls->Held("MoveLeft")) btn_Move(EnumList::DIR::Left);
@@ -85,6 +83,16 @@ void HeroControls::PlayKeys() {
     if (controls->Down("Jump")) btn_Jump();
     // On the ground or in the air Down has nothing to let go of.
     if (controls->Down("Down") && Hero() && Hero()->isHolding()) btn_Down();
+    CombatKeys(*controls);
+}
+
+void HeroControls::CombatKeys(const rt::ui::Controls& controls) {
+    if (controls.Held("Gun0")) btn_GunAttack(EnumList::DIR::None, 0);
+    if (controls.Held("Gun1")) btn_GunAttack(EnumList::DIR::None, 1);
+    if (controls.Up("Gun0") || controls.Up("Gun1")) AttackStop();
+    if (controls.Down("Hammer")) btn_Hammer();
+    if (controls.Down("Item")) btn_Item();
+    if (controls.Down("Key")) btn_Key();
 }
 
 // ---------------------------------------------------------------- moving
@@ -143,6 +151,40 @@ void HeroControls::btn_Jump() {
 
 void HeroControls::btn_Down() {
     if (Hero() && !PlayerBlocked()) Hero()->OnDown();  // death is final for the stage
+}
+
+// ---------------------------------------------------------------- combat
+
+bool HeroControls::LetGoInstead() {
+    UnitPlayer* hero = Hero();
+    if (!hero || PlayerBlocked()) return true;
+    if (!hero->isHolding()) return false;
+    hero->OnDown();
+    return true;
+}
+
+void HeroControls::btn_GunAttack(EnumList::DIR dir, int weaponBtnNum) {
+    if (LetGoInstead()) return;
+    manager_.SetWeaponEquip(weaponBtnNum != 0 ? EnumList::EQUIPWEAPON::Gun_1 : EnumList::EQUIPWEAPON::Gun_0);
+    Hero()->bBtnAttack = true;
+    Hero()->Attack(weaponBtnNum, dir);
+}
+
+void HeroControls::btn_Hammer() {
+    if (LetGoInstead()) return;
+    manager_.SetWeaponEquip(EnumList::EQUIPWEAPON::Hammer);
+    Hero()->bBtnAttack = true;
+    Hero()->OnHammer();
+}
+
+void HeroControls::btn_Item() {
+    if (!Hero() || PlayerBlocked()) return;
+    Hero()->bBtnAttack = true;
+    Hero()->OnItem();
+}
+
+void HeroControls::btn_Key() {
+    if (Hero()) Hero()->TriggerItemAction();
 }
 
 void HeroControls::ReleaseControlButtons() {

@@ -9,6 +9,9 @@
 #include <cstdint>
 
 class Manager;
+namespace rt::ui {
+class Controls;
+}
 class UnitPlayer;
 
 class HeroControls final : public PlayControls {
@@ -24,6 +27,10 @@ public:
     void btn_Jump() override;
     void btn_Down() override;
     void btn_PlayerIdle() override;
+    void btn_GunAttack(EnumList::DIR dir, int weaponBtnNum) override;
+    void btn_Hammer() override;
+    void btn_Item() override;
+    void btn_Key() override;
     void ReleaseControlButtons() override;
     void AttackStop() override;
     void MoveJostickDir_Init() override;
@@ -39,6 +46,10 @@ private:
     void PauseKey();
     bool PauseOpen() const;
     void PlayKeys();
+    // Guns fire while held and stop when let go; hammer, item and key act once a press.
+    void CombatKeys(const rt::ui::Controls& controls);
+    // Holding on a wall or ledge an attack button lets go instead; true when it did (or he is dead).
+    bool LetGoInstead();
     // Takes the frame's one move order, or notices that the last move input was let go.
     void ApplyMove();
     void Step(EnumList::DIR dir);

@@ -2,9 +2,11 @@
 
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
+#include "core/StageHud.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "units/ChrList.hpp"
+#include "units/HeroLoadout.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
@@ -163,6 +165,10 @@ std::array<float, 4> StageUnitRoster::GetPlayerCollBoxSize() const { return Hero
 int StageUnitRoster::GetPlayerHpMax() const { return Hero().Hp; }
 
 bool StageUnitRoster::GetPlayerEnter(float x, float y) const { return Hero().GetPlayerEnter(x, y); }
+
+void StageUnitRoster::PlayerInfo_Init() {
+    if (UnitPlayer* hero = manager_.sc_Player.get()) HeroLoadout::PlayerInfo_Init(*hero, manager_.GetInGameInfo(), manager_.Hud());
+}
 
 // ---------------------------------------------------------------- damage
 

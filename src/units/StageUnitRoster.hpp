@@ -24,6 +24,7 @@ public:
     int GetZombieCount() const override { return static_cast<int>(ZombieList.size()); }
     glm::vec3 GetZombiePos_Vector2(int i) const override;
     std::array<float, 4> GetZombieCollBoxSize(int i) const override;
+    UnitZombie* GetZombie(int i) const override { return ZombieList.at(static_cast<std::size_t>(i)).get(); }
     void SlowZombies(float factor) override;
 
     void NpcList_Init() override;
@@ -42,6 +43,7 @@ public:
     std::array<float, 4> GetPlayerCollBoxSize() const override;
     int GetPlayerHpMax() const override;
     bool GetPlayerEnter(float x, float y) const override;
+    void PlayerInfo_Init() override;
 
     void Damage(int n, EnumList::DIR dir, bool ignore) override;
     void NpcDamage(NPCTYPE type, int i, int damage, EnumList::DIR dir, bool ignore) override;

@@ -5,7 +5,9 @@
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
+#include "platform/time/Waits.hpp"
 #include "world/ItemAttach.hpp"
+#include "world/PoolManager.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -41,6 +43,23 @@ void UnitNpc::Damage(int damage, DIR /*targetDir*/, bool /*ignore*/) {
     if (!isLife()) return;
     CurrentHp -= std::max(damage - Def, 0);
     if (!isLife()) Death();
+}
+
+void UnitNpc::OnFireDamage(int power, float delay) { co_FIreDamage = KX_StartCoroutine(IE_FireDamage(power, delay)); }
+
+rt::Co UnitNpc::IE_FireDamage(int power, float delay) {
+    while (true) {
+        co_await rt::WaitForSeconds{delay};
+        if (!gameObject()->activeInHierarchy() || !isLife()) co_return;
+        Damage(power, Dir, false);
+        rt::Transform* fx = nullptr;
+        PoolManager::Instance()->Show_ObjectPool("fx_FireDamage_01", ShownPos(), fx);
+        if (fx) {
+            fx->SetParent(transform(), false);
+            fx->SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            fx->SetLocalScale(glm::vec3(1.0f));
+        }
+    }
 }
 
 void UnitNpc::Describe(rt::TypeDescription<UnitNpc>& t) {

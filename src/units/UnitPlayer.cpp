@@ -6,6 +6,9 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "core/Sound.hpp"
+#include "core/StageHud.hpp"
+#include "platform/time/Random.hpp"
+#include "world/PoolManager.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitStates.hpp"
 #include "world/PushObj.hpp"
@@ -38,6 +41,8 @@ void UnitPlayer::AimPoint_Init() {
 
 void UnitPlayer::Init() {
     UnitBase::Init();
+    hammer_.Init();
+    item_.Init();
     bSpeech = false;
 }
 
@@ -53,6 +58,7 @@ void UnitPlayer::Update() {
     if (MainState == UNITACTION::death) return DeadSettle();
     DamageIgnoreTime -= Dt();
     if (DamageIgnoreTime <= 0.0f) DamageIgnore = false;
+    near_.Update(*this, IsHero());
 
     run_Jump();
     run_Fall();
@@ -62,6 +68,7 @@ void UnitPlayer::Update() {
     PositionUpdate();
 
     if (ShownPos().y < kDeathHeight) Death();
+    armor_.Upkeep(Dt());
     if (bSpeech) {
         SpeechTime += Dt();
         if (SpeechTime > kSpeechTime) {
@@ -316,26 +323,65 @@ void UnitPlayer::OnSpeech() {
     bSpeech = true;
 }
 
-void UnitPlayer::Damage(int damage, DIR /*targetDir*/, bool ignore) {
+void UnitPlayer::Damage(int damage, DIR targetDir, bool ignore) {
     if (!ignore) {
         if (DamageIgnore) return;
         DamageIgnore = true;
         DamageIgnoreTime = kDamageIgnoreTime;
     }
     Manager* manager = Manager::Instance();
-    if (!isLife() || manager->GetMode() == EnumList::MENU::StageComplete) return;
+    // Dead, or walking out of a won stage: nothing more can hurt him.
+    if (!isLife() || MainState == UNITACTION::death || manager->GetMode() == EnumList::MENU::StageComplete) return;
     Sound::Instance()->Play(Sound::SOUNDMENU::Damage_Pc);
     CurrentHp -= std::max(damage - Def, Info::GetDamageMin(manager->GetStageLv()));
-    if (!isLife()) Death();
+    if (!isLife()) return Death();
+    PoolFx(targetDir == DIR::Right ? "fx_ChrDamage_01" : "fx_ChrDamage_02", ShownPos());
+    if (!IsHero()) return;
+    StageHud& hud = manager->Hud();
+    hud.ShowDamageBg();
+    hud.OnHpShake();
+    manager->OnCameraShake(EnumList::CAMERASHAKE::middle, true);
+    hud.Hp_Update(CurrentHp);
 }
+
+void UnitPlayer::DamageKill() { Damage(CurrentHp + 1, DIR::None, false); }
 
 void UnitPlayer::Death() {
     Sound::Instance()->Play(Sound::SOUNDMENU::Death_Pc);
     CurrentHp = 0;
     Manager* manager = Manager::Instance();
+    // An NPC's death is the hero's too: the stage is lost.
     manager->YouDie();
+    manager->Hud().Hp_Update(0);
+    manager->Hud().OnHpShake();
     manager->OnCameraShake(EnumList::CAMERASHAKE::middle, true);
     MainStateChange(UNITACTION::death, ANIMATIONLIST::baseAni);
+}
+
+void UnitPlayer::Heal(int value, bool fx) {
+    CurrentHp = std::min(Hp, CurrentHp + value);
+    if (IsHero()) Manager::Instance()->Hud().Hp_Update(CurrentHp);
+    if (!fx && rt::Random::Range(0, 4) != 0) return;
+    Sound::Instance()->Play(Sound::SOUNDMENU::Heal);
+    PoolManager::Instance()->Show_ObjectPool_Link("fx_Heal01", transform());
+}
+
+void UnitPlayer::TriggerItemAction() {
+    // Locked objects take keys once the stage objects answer the into-the-screen probe; until
+    // then there is nothing in front of him to open.
+}
+
+void UnitPlayer::ShowFx(const std::string& name, DIR dir) {
+    rt::GameObject* fx = Manager::Instance()->Show_Fx(name, transform());
+    if (fx) fx->transform()->SetLocalRotation(Info::GetRotationDir(dir));
+}
+
+void UnitPlayer::PoolFx(const std::string& name, const glm::vec3& pos) {
+    rt::Transform* fx = nullptr;
+    PoolManager::Instance()->Show_ObjectPool(name, pos, fx);
+    if (!fx) return;
+    fx->SetRotation(Info::GetRotationDir(Dir));
+    fx->SetLocalScale(glm::vec3(1.0f));
 }
 
 void UnitPlayer::Describe(rt::TypeDescription<UnitPlayer>& t) {

@@ -40,6 +40,7 @@ protected:
         // A body whose edges fall on exact binary fractions, so touching boxes touch exactly.
         hero->Size = {0.5f, 1.0f};
         hero->Hp = hero->CurrentHp = kHeroHp;
+        hero->Def = 0;  // bare of the armor he puts on as the stage begins
     }
 
     // A box of the given size standing at (x, y), whose collider gives it (by default) its
@@ -76,6 +77,7 @@ protected:
         go->SetActive(true);
         npc->Size = {0.5f, 1.0f};
         npc->Hp = npc->CurrentHp = 100;
+        npc->Def = 0;
         return npc;
     }
     static bool Alive(const UnitZombie* zombie) { return zombie->gameObject()->activeSelf() && zombie->isLife(); }
