@@ -54,14 +54,13 @@ UnitRoster& Manager::Units() {
 const UnitRoster& Manager::Units() const { return const_cast<Manager*>(this)->Units(); }
 
 StageHud& Manager::Hud() {
-    // Never destroyed: a behaviour outliving its engine must not be torn down at exit.
-    static StageHud* const none = new StageHud;
-    return sc_Ui_InGameInfo ? *sc_Ui_InGameInfo : *none;
+    static StageHud none;
+    return sc_Ui_InGameInfo ? *sc_Ui_InGameInfo : none;
 }
 
 FloatingIcons& Manager::Icons() {
-    static FloatingIcons* const none = new FloatingIcons;
-    return sc_IconList ? *sc_IconList : *none;
+    static FloatingIcons none;
+    return sc_IconList ? *sc_IconList : none;
 }
 
 PlayControls& Manager::PlayInput() {

@@ -40,9 +40,10 @@ public:
     virtual void AddZombie(UnitZombie* zombie) = 0;
     virtual void DelZombie(UnitZombie* zombie) = 0;
     virtual int GetZombieCount() const = 0;
+    // Zombie i of the list; null for an entry whose zombie is gone.
+    virtual UnitZombie* GetZombie(int i) const = 0;
     virtual glm::vec3 GetZombiePos_Vector2(int i) const = 0;
     virtual std::array<float, 4> GetZombieCollBoxSize(int i) const = 0;
-    virtual UnitZombie* GetZombie(int i) const = 0;
     // Every zombie's move speed is multiplied by factor.
     virtual void SlowZombies(float factor) = 0;
 

@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Random.hpp"
+#include "units/Item_Boom.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
@@ -197,9 +198,13 @@ void HeroGuns::HitSpark(int gun, DIR s) {
     unit_.PoolFx(ShowFx_attack_w[static_cast<std::size_t>(std::clamp(gun, 0, 6))], unit_.RayHit.point);
 }
 
-void HeroGuns::ShowLauncher(DIR /*dir*/, int /*button*/) {
-    // The flash where his last probe met something; the shell itself flies with the stage items.
+void HeroGuns::ShowLauncher(DIR dir, int button) {
+    // The flash where his last probe met something, then the shell from his hand.
     unit_.PoolFx("fx_weapon5_cast", unit_.RayHit.point);
+    const glm::vec3 aim = unit_.tm_AimPoint ? unit_.tm_AimPoint->position() : unit_.ShownPos();
+    Item_Boom* shell = PoolManager::Instance()->Show_ObjectPool_Obj<Item_Boom>("Item_Boom_1", aim);
+    const std::size_t k = Slot(button);
+    if (shell) shell->ShowBoom(dir, Power_Min_[k], Power_Max_[k], unit_.GetFrontRayPos(unit_.Dir, 4), true);
 }
 
 // ---------------------------------------------------------------- reloads
@@ -220,6 +225,10 @@ void HeroGuns::FlyReload(const glm::vec3& from, float value) {
     icons.ShowIconBullet(from, 1, [unit] { if (unit) unit->Event_GunReload_1(); });
 }
 
-void HeroGuns::HitZombie(UnitZombie& /*zombie*/, int /*power*/, int /*button*/, int /*gun*/) {
-    // Zombies take gun hits once they take damage from a side.
+void HeroGuns::HitZombie(UnitZombie& zombie, int power, int button, int gun) {
+    const float x = unit_.UnitPos.x;
+    zombie.Damage(x, power, GunStun[Slot(button)]);
+    if (!zombie.isLife()) return;
+    if (gun == 1 || gun == 2) zombie.OnDamageMove(x, 1.0f);
+    if (gun == 4) zombie.OnFireDamage(static_cast<int>(static_cast<float>(power) * 0.3f), 0.5f);
 }

@@ -32,7 +32,7 @@ constexpr float kPushReach = 1.5f;     // a door giving way throws back zombies 
 constexpr float kAreaHitLater = 0.5f;  // after a finishing blow the swing also hits around him
 constexpr float kNpcStun = 0.1f;
 
-[[maybe_unused]] float Distance(const UnitBase& a, const UnitBase& b) { return std::abs(a.UnitPos.x - b.UnitPos.x); }
+float Distance(const UnitBase& a, const UnitBase& b) { return std::abs(a.UnitPos.x - b.UnitPos.x); }
 
 }  // namespace
 
@@ -108,8 +108,17 @@ void HeroHammer::HammerAttack() {
 // ---------------------------------------------------------------- the finishing blow
 
 bool HeroHammer::GetFinishAction() {
-    // Zombies open finishing windows once they take damage from a side.
-    return false;
+    UnitZombie* target = nullptr;
+    for (UnitZombie* zombie : unit_.Near().Zombies())
+        if (zombie->isFinishMode() && (!target || Distance(*zombie, unit_) < Distance(*target, unit_))) target = zombie;
+    if (!target || Distance(*target, unit_) >= kFinishReach) return false;
+    target->DamageKill(0.5f);
+    unit_.MainStateChange(UNITACTION::stop, EnumList::ANIMATIONLIST::baseAni);
+    unit_.KX_StopCoroutine(unit_.co_MainChange);
+    unit_.co_MainChange = unit_.KX_StartCoroutine(unit_.IE_MainStateChange(UNITACTION::idle, 1.5f));
+    if (unit_.sc_UnitAnimation) unit_.sc_UnitAnimation->Play("hammer02", 0, 0.0f);
+    unit_.SetDIr(target->UnitPos.x < unit_.UnitPos.x ? DIR::Left : DIR::Right);
+    return true;
 }
 
 // ---------------------------------------------------------------- the area hit
@@ -157,7 +166,23 @@ bool HeroHammer::GetHammerAttack() {
     return hit;
 }
 
-void HeroHammer::HammerAttack(UnitZombie& /*zombie*/, int /*power*/) {}
+void HeroHammer::HammerAttack(UnitZombie& zombie, int power) {
+    const float x = unit_.UnitPos.x;
+    zombie.Damage(x, power, HammerStun);
+    zombie.SetDIr(x < zombie.UnitPos.x ? DIR::Left : DIR::Right);
+    if (!zombie.isLife()) return;
+    if (!zombie.isFinishMode()) {  // an open window holds the zombie where it stands
+        if (zombie.bFinishMode && zombie.CurrentHp <= zombie.FinishModeStartHp) {
+            rt::Ref<UnitZombie> ref(&zombie);
+            // The window opens when the slide ends.
+            zombie.UnitBase::OnDamageMove(x, 3.0f, [ref] { if (ref) ref->OnFinishModeStart(); });
+        } else {
+            zombie.OnDamageMove(x, 3.0f);
+        }
+    }
+    // Its damage shows the hit turned toward him; the hammer adds the stars of the stun.
+    if (zombie.Tm_StunPos) PoolManager::Instance()->Show_ObjectPool_Link("fx_stun01", zombie.Tm_StunPos.get());
+}
 
 void HeroHammer::HammerAttack(UnitNpc& npc, int power) {
     HammerAttack();
@@ -168,9 +193,14 @@ void HeroHammer::HammerAttack(UnitNpc& npc, int power) {
 
 // ---------------------------------------------------------------- elements
 
-void HeroHammer::HammerEtc(UnitZombie& zombie, HAMMERTYPE type, int /*power*/) {
-    if (type == HAMMERTYPE::Heal) unit_.Heal(HammerEtcPower, false);
-    if (type == HAMMERTYPE::Bullet) BulletHit(zombie);
+void HeroHammer::HammerEtc(UnitZombie& zombie, HAMMERTYPE type, int power) {
+    switch (type) {
+    case HAMMERTYPE::Fire: zombie.OnFireDamage(power, 0.5f); break;
+    case HAMMERTYPE::Light: zombie.OnLightingDamage(power, 0.4f, 1.0f); break;
+    case HAMMERTYPE::Heal: unit_.Heal(HammerEtcPower, false); break;
+    case HAMMERTYPE::Bullet: BulletHit(zombie); break;
+    default: break;
+    }
 }
 
 void HeroHammer::HammerEtc(UnitNpc& npc, HAMMERTYPE type, int power) {
@@ -188,7 +218,7 @@ void HeroHammer::BulletHit(const UnitZombie& zombie) {
     }
     if (HammerBulletAmount <= Info::HammerGunLoadAmount) return;
     HammerBulletAmount = 0;
-    const float value = HammerEtcPower == 0 ? 0.1f : static_cast<float>(HammerEtcPower) * 0.01f;
+    const float value = HammerEtcPower == 0 ? 0.1f : static_cast<float>(HammerEtcPower) / 100.0f;
     unit_.Guns().FlyReload(zombie.Tm_StunPos ? zombie.Tm_StunPos->position() : zombie.ShownPos(), value);
 }
 
@@ -200,4 +230,12 @@ bool HeroHammer::HammerAction() {
     return false;
 }
 
-void HeroHammer::NearZomibePush() {}
+void HeroHammer::NearZomibePush() {
+    const int power = Power();
+    const float x = unit_.UnitPos.x;
+    for (UnitZombie* zombie : unit_.Near().Zombies()) {
+        if (Distance(*zombie, unit_) >= kPushReach) continue;
+        zombie->Damage(x, power, 0.5f);
+        zombie->OnDamageMove(x, 3.0f);
+    }
+}

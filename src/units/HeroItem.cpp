@@ -6,7 +6,9 @@
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Random.hpp"
 #include "platform/time/Waits.hpp"
+#include "units/Item_Mine.hpp"
 #include "units/UnitPlayer.hpp"
+#include "world/PoolManager.hpp"
 
 void HeroItem::Init() {
     unit_.KX_StopCoroutine(co_Item);
@@ -16,8 +18,9 @@ void HeroItem::Init() {
 void HeroItem::SetItemStat(int itemNum, const StatArray& stat) {
     ItemType = static_cast<EnumList::ITEMTYPE>(itemNum);
     const bool share = ItemType == EnumList::ITEMTYPE::Heal || ItemType == EnumList::ITEMTYPE::Bullet;
-    ItemPower_Min = share ? stat[0] * 0.01f : stat[0];
-    ItemPower_Max = share ? stat[1] * 0.01f : stat[1];
+    // Divided, not multiplied by 0.01: 10 percent of 1000 hit points must heal 100, not 99.
+    ItemPower_Min = share ? stat[0] / 100.0f : stat[0];
+    ItemPower_Max = share ? stat[1] / 100.0f : stat[1];
     ItemTime = stat[2];
     ItemEtc = static_cast<int>(stat[3]);
 }
@@ -38,7 +41,13 @@ void HeroItem::OnItem() {
     case EnumList::ITEMTYPE::Heal:
         unit_.Heal(static_cast<int>(r * static_cast<float>(unit_.Hp)), true);
         break;
-    default:  // the Boom item's mines are laid with the stage items
+    case EnumList::ITEMTYPE::Boom: {
+        const glm::vec3 at = unit_.ShownPos();
+        if (auto* mine = PoolManager::Instance()->Show_ObjectPool_Obj<Item_Mine>("Item_Mine_0", at))
+            mine->ShowMine(static_cast<int>(ItemPower_Min), static_cast<int>(ItemPower_Max), ItemEtc, at);
+        break;
+    }
+    default:
         break;
     }
     manager->Hud().OnItemTimer();

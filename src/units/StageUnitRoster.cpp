@@ -107,6 +107,8 @@ void StageUnitRoster::AddZombie(UnitZombie* zombie) {
 
 void StageUnitRoster::DelZombie(UnitZombie* zombie) { RemoveFirst(ZombieList, zombie); }
 
+UnitZombie* StageUnitRoster::GetZombie(int i) const { return ZombieList.at(i).get(); }
+
 glm::vec3 StageUnitRoster::GetZombiePos_Vector2(int i) const { return Info::OnPlane(ZombieList.at(i)->transform()->position()); }
 
 std::array<float, 4> StageUnitRoster::GetZombieCollBoxSize(int i) const { return ZombieList.at(i)->GetCollBoxSize(); }

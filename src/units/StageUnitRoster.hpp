@@ -22,9 +22,9 @@ public:
     void AddZombie(UnitZombie* zombie) override;
     void DelZombie(UnitZombie* zombie) override;
     int GetZombieCount() const override { return static_cast<int>(ZombieList.size()); }
+    UnitZombie* GetZombie(int i) const override;
     glm::vec3 GetZombiePos_Vector2(int i) const override;
     std::array<float, 4> GetZombieCollBoxSize(int i) const override;
-    UnitZombie* GetZombie(int i) const override { return ZombieList.at(static_cast<std::size_t>(i)).get(); }
     void SlowZombies(float factor) override;
 
     void NpcList_Init() override;

@@ -4,6 +4,8 @@
 #include "units/ChrList.hpp"
 #include "units/DamageCollBox.hpp"
 #include "units/DeathCollBox.hpp"
+#include "units/Item_Boom.hpp"
+#include "units/Item_Mine.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
@@ -17,4 +19,6 @@ void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<ChrList>("ChrList");
     registry.Component<DamageCollBox>("DamageCollBox");
     registry.Component<DeathCollBox>("DeathCollBox");
+    registry.Component<Item_Boom>("Item_Boom");
+    registry.Component<Item_Mine>("Item_Mine");
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using testing_rt::Journal;
 using testing_rt::Recorder;
 using Lines = std::vector<std::string>;
@@ -329,3 +331,17 @@ TEST_F(LifecycleTest, OnlyEnabledBehavioursAreWalkedAndOneSwitchedBackOnKeepsIts
 }
 
 }  // namespace
+
+namespace {
+class Loose : public rt::Behaviour {};
+}  // namespace
+
+TEST(LooseBehaviourTest, ABehaviourOnNoObjectGoesAwayWithoutAnEngine) {
+    // As the do-nothing stand-ins kept for the whole program do, after every engine is gone.
+    EXPECT_EXIT(
+        {
+            { Loose loose; }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
