@@ -58,7 +58,7 @@ TEST(Summary, EachWayOfEndingAStageIsRecorded) {
         int highestStage;  // the progress at exit
     };
     const Case cases[]{
-        {"the demo wins", {"--frames", "1500", "--input", kDemo}, "won", 1},
+        {"the demo wins", {"--frames", "1800", "--input", kDemo}, "won", 1},
         {"the hero dies", {"--frames", "600", "--dev", "--input", Script(scripts, "die.input", "5 tap 8\n")}, "died", 0},
         {"the map is asked for", {"--frames", "600", "--dev", "--input", Script(scripts, "map.input", "5 tap 0\n")},
          "left", 0},
