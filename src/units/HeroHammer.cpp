@@ -31,6 +31,7 @@ constexpr float kProbeReach = 2.0f;    // the area hit's probes look this far to
 constexpr float kPushReach = 1.5f;     // a door giving way throws back zombies this close
 constexpr float kAreaHitLater = 0.5f;  // after a finishing blow the swing also hits around him
 constexpr float kNpcStun = 0.1f;
+constexpr float kAnyRange = 1e9f;  // a near-list entry however far; the hammer's reach is tested itself
 
 float Distance(const UnitBase& a, const UnitBase& b) { return std::abs(a.UnitPos.x - b.UnitPos.x); }
 
@@ -147,16 +148,16 @@ bool HeroHammer::GetHammerAttack() {
     for (DIR side : {DIR::Left, DIR::Right}) {
         if (!marked[side == DIR::Left ? 0 : 1]) continue;
         for (int n = 0; n < unit_.GetNearZombieCount(side); ++n) {
-            UnitZombie* zombie = unit_.GetNearZombie(side, HammerExtent + 1e-4f, n);
-            if (!zombie) continue;
+            UnitZombie* zombie = unit_.GetNearZombie(side, kAnyRange, n);
+            if (!zombie || Distance(*zombie, unit_) > HammerExtent) continue;
             const int power = Power();
             HammerAttack(*zombie, power);
             HammerEtc(*zombie, HammerType, power);
             hit = true;
         }
         for (int n = 0; n < unit_.GetNearNpcEnergyCount(side); ++n) {
-            UnitNpc* npc = unit_.GetNearNpcEnergy(side, HammerExtent + 1e-4f, n);
-            if (!npc) continue;
+            UnitNpc* npc = unit_.GetNearNpcEnergy(side, kAnyRange, n);
+            if (!npc || Distance(*npc, unit_) > HammerExtent) continue;
             const int power = Power();
             HammerAttack(*npc, power);
             HammerEtc(*npc, HammerType, power);

@@ -331,7 +331,7 @@ void UnitPlayer::Damage(int damage, DIR targetDir, bool ignore) {
     }
     Manager* manager = Manager::Instance();
     // Dead, or walking out of a won stage: nothing more can hurt him.
-    if (!isLife() || MainState == UNITACTION::death || manager->GetMode() == EnumList::MENU::StageComplete) return;
+    if (!isLife() || manager->GetMode() == EnumList::MENU::StageComplete) return;
     Sound::Instance()->Play(Sound::SOUNDMENU::Damage_Pc);
     CurrentHp -= std::max(damage - Def, Info::GetDamageMin(manager->GetStageLv()));
     if (!isLife()) return Death();
