@@ -1,6 +1,7 @@
 // Zombies on the hunt: whom they notice, where they attack, how much each kind hurts the hero at
 // each difficulty, the self-destruction's blast, and the ways out of play that are no death.
 #include "core/UnitInfo.hpp"
+#include "units/UnitNpc.hpp"
 
 #include "support/EnumPrint.hpp"
 #include "units/ZombieRig.hpp"
@@ -160,6 +161,19 @@ TEST_F(ZombieChaseTest, AFastScriptedMoveStopsAtItsGoal) {
     EXPECT_NEAR(zombie->UnitPos.x, goal.x, 0.05f);
     Seconds(0.5);
     EXPECT_NEAR(zombie->UnitPos.x, goal.x, 0.05f);
+}
+
+TEST_F(ZombieChaseTest, AZombieGoesForASurvivorNearerThanTheHeroAndHurtsHim) {
+    const auto prefab = library.LoadTemplate("Prefab/Chr/Npc_001");
+    ASSERT_TRUE(prefab);
+    auto* npc = rt::Instantiate(*prefab, {kHeroX + 8.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0))->GetComponent<UnitNpc>();
+    npc->Hp = npc->CurrentHp = 1000;
+    UnitZombie* zombie = Zombie(0, kHeroX + 6.5f);
+    ASSERT_TRUE(Until([&] { return npc->CurrentHp < 1000; }, 3.0));
+    EXPECT_GE(1000 - npc->CurrentHp, zombie->Power_Min);
+    EXPECT_LE(1000 - npc->CurrentHp, zombie->Power_Max);
+    EXPECT_EQ(HeroLoss(), 0);
+    EXPECT_EQ(zombie->Dir, EnumList::DIR::Right) << "it turned to the survivor, away from the hero";
 }
 
 }  // namespace

@@ -147,4 +147,20 @@ TEST_F(ZombieDamageTest, AKnockBackReturnsAZombieThatNeverStunsToIdleWhenTheSlid
     }
 }
 
+TEST_F(ZombieDamageTest, AHitNearTheHeroBorrowsOneHealthBarThatGoesBackWithTheZombie) {
+    UnitZombie* far = Target(100);
+    far->Damage(0.0f, 10, 0.0f);
+    EXPECT_EQ(icons->hpInits, 0) << "the hero is 10 away";
+    UnitZombie* near = Zombie(0, kHeroX + 1.5f);
+    near->Hp = near->CurrentHp = 100;
+    near->HpAmount = 0.01f;
+    near->Damage(0.0f, 25, 0.0f);
+    near->Damage(0.0f, 25, 0.0f);
+    EXPECT_EQ(icons->hpInits, 1);
+    EXPECT_FLOAT_EQ(icons->hpAmount, 0.5f);
+    near->gameObject()->SetActive(false);
+    far->gameObject()->SetActive(false);
+    EXPECT_EQ(icons->hpHides, 1);
+}
+
 }  // namespace

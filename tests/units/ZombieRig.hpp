@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-// Money, cash and damage numbers as the zombies hand them over; one health bar always free.
+// Money, cash, damage numbers and health bars as the zombies hand them over; a bar is always free.
 class RecordingIcons : public FloatingIcons {
 public:
     std::vector<int> money, cash, damage;
@@ -26,7 +26,11 @@ public:
     void ShowIconCash(const glm::vec3& /*pos*/, int count) override { cash.push_back(count); }
     void ShowIconDamage(const glm::vec3& /*pos*/, int n) override { damage.push_back(n); }
     void ShowFinishHintIcon(rt::Transform* /*tm*/, float /*y*/, float /*lifeTime*/) override { ++finishHints; }
-    int HpInit(rt::Transform* /*tm*/, float /*sizeY*/) override { return 0; }
+    int hpInits = 0, hpHides = 0;
+    float hpAmount = -1.0f;
+    int HpInit(rt::Transform* /*tm*/, float /*sizeY*/) override { return hpInits++; }
+    void HpUpdate(int /*index*/, rt::Transform* /*tm*/, float /*sizeY*/, float amount) override { hpAmount = amount; }
+    void HpHide(int /*index*/) override { ++hpHides; }
 };
 
 // Every storey cut in two blocks at one x.
