@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kDemoFrames = 1560;  // the win and a few seconds back on the map
+constexpr int kDemoFrames = 1960;  // the win and a few seconds back on the map
 constexpr std::size_t kNamedSlowest = 4;
 
 // Passes every call on to the backend it wraps and adds up, per frame, how long they took.

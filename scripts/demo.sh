@@ -9,7 +9,7 @@ game="${1:-$root/build/release/kestrune}"
 run="$(mktemp -d -t kestrune-demo.XXXXXX)"
 shots="$run/screenshots"
 mkdir "$shots"
-"$game" --headless --stage 0 --input "$root/content/Demo/Stage_0.input" --frames 1560 --data-dir "$run/data" \
-    --screenshot "$shots/1-loading.png@30" --screenshot "$shots/2-stage.png@600" \
-    --screenshot "$shots/3-win.png@1260" --screenshot "$shots/4-map.png@1555"
+"$game" --headless --stage 0 --input "$root/content/Demo/Stage_0.input" --frames 1960 --data-dir "$run/data" \
+    --screenshot "$shots/1-loading.png@30" --screenshot "$shots/2-stage.png@700" \
+    --screenshot "$shots/3-win.png@1680" --screenshot "$shots/4-map.png@1955"
 echo "The demo's screenshots (loading screen, stage, win, map) are in $shots"

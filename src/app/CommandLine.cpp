@@ -53,6 +53,9 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
         ->type_name("FILE[@FRAME]")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--summary", o.summaryFile,
+                   "When the run ends, write FILE: the stages played, their results, and the progress (JSON)")
+        ->type_name("FILE");
     app.add_flag("--dev", o.developer,
                  "Developer keys: Z slow time, X normal time, 0 to the map, 9 hero to the origin, 8 hero dies, "
                  "Q on the loading screen empties the preferences");

@@ -7,6 +7,8 @@
 #include "app/GameTypes.hpp"
 #include "app/ManagerWiring.hpp"
 #include "app/RewardVideos.hpp"
+#include "app/RunSummary.hpp"
+#include "app/SummaryAtQuit.hpp"
 #include "platform/audio/ClipLibrary.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
@@ -122,6 +124,8 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, Fr
     DeveloperMode::SetEnabled(options.developer);
     if (options.developer) spdlog::info("developer keys on");
     try {
+        std::optional<RunSummary> summary;  // made first: a file it cannot write stops the run before it starts
+        if (!options.summaryFile.empty()) summary.emplace(options.summaryFile);
         rt::Engine engine;
         rt::TypeRegistry registry;
         RegisterGameTypes(registry);
@@ -174,10 +178,16 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, Fr
             if (options.loop) enterAgain = [&script](float shift) { if (script) script->Restart(shift); };
             run->AddComponent<StageRun>(*options.stage, std::move(enterAgain));
         }
+        if (summary) {
+            auto* closer = rt::GameObject::Create("RunSummary");
+            rt::DontDestroyOnLoad(closer);
+            closer->AddComponent<SummaryAtQuit>(*summary);
+        }
         engine.LoadSceneNow("0_Loading");
         StepFrames(engine, options, window != nullptr, times);
         engine.Quit();
         spdlog::info("run ended after {} frames", rt::Time::frameCount());
+        if (summary) summary->Write();
     } catch (const rt::ContentError& e) {
         std::fprintf(stderr, "kestrune: broken content: %s\n", e.what());
         return kExitBrokenContent;

@@ -22,4 +22,5 @@ struct Options {
     std::string inputScript;          // empty: no scripted input
     std::vector<rt::ScreenshotRequest> screenshots;
     bool developer = false;           // the developer keys act
+    std::string summaryFile;          // empty: no run summary
 };

@@ -9,6 +9,7 @@
 #include "core/ResultScreen.hpp"
 #include "core/Sound.hpp"
 #include "core/StageHud.hpp"
+#include "core/StageListener.hpp"
 #include "core/UnitRoster.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/services/Analytics.hpp"
@@ -20,6 +21,10 @@ namespace {
 
 void Hide(const rt::Ref<ResultScreen>& screen) {
     if (screen) screen->gameObject()->SetActive(false);
+}
+
+void Tell(Manager& manager, StageListener::Outcome outcome) {
+    if (StageListener* listener = StageListener::Current()) listener->StageEnded(manager, outcome);
 }
 
 void ShowEntry(const std::vector<rt::Ref<rt::GameObject>>& list, std::size_t i) {
@@ -44,6 +49,8 @@ void GameFlow::ModeChange(EnumList::MENU menu) {
 }
 
 void GameFlow::Menu_Init() {
+    // The pause window's exit or a developer key: the stage is left unfinished.
+    if (manager_.Mode == EnumList::MENU::GamePlay) Tell(manager_, StageListener::Outcome::Left);
     manager_.LoadInfo();
     manager_.bGamePlay = false;
     manager_.PlayerNum = 0;
@@ -92,6 +99,7 @@ void GameFlow::GamePlay_Init(const glm::vec3& position) {
     manager_.ObtainCash = 0;
     manager_.StageKillCount = 0;
     hud.ui_Img_NpcUpdate();
+    if (StageListener* listener = StageListener::Current()) listener->StageEntered(manager_);
 }
 
 rt::Co GameFlow::IE_GamePlay_Init(glm::vec3 position) {
@@ -156,6 +164,7 @@ void GameFlow::StageComplete() {
         manager_.SetBaseInfo(EnumList::BASEINFOTYPE::Max_0_Stage, stage + 1);
     }
     manager_.Save_BaseInfo();
+    Tell(manager_, StageListener::Outcome::Won);
 }
 
 void GameFlow::YouDie() {
@@ -166,4 +175,5 @@ void GameFlow::YouDie() {
     manager_.Save_BaseInfo();
     if (manager_.sc_YouDie) manager_.sc_YouDie->Show();
     manager_.Hud().Hide_Fade_OutandIn();
+    Tell(manager_, StageListener::Outcome::Died);
 }

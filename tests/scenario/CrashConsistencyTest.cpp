@@ -40,7 +40,7 @@ std::vector<std::string> StartArgs(const fs::path& data) {
 }
 
 std::vector<std::string> DemoArgs(const fs::path& data) {
-    return {"--headless", "--frames", "1400", "--seed", "4", "--stage", "0", "--input",
+    return {"--headless", "--frames", "1700", "--seed", "4", "--stage", "0", "--input",
             std::string(KESTRUNE_CONTENT_DIR) + "/Demo/Stage_0.input", "--data-dir", data.string()};
 }
 

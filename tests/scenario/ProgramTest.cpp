@@ -52,7 +52,7 @@ TEST(Program, StageOptionEntersTheStageFromTheMap) {
 
 TEST(Program, LoopOptionPlaysTheStageAgainWithItsInputEachTimeTheMapOpens) {
     TempDir dir;
-    const auto run = RunKestrune({"--headless", "--frames", "3200", "--stage", "0", "--loop", "--input",
+    const auto run = RunKestrune({"--headless", "--frames", "3600", "--stage", "0", "--loop", "--input",
                                   KESTRUNE_TEST_DIR "/../content/Demo/Stage_0.input", "--data-dir", dir.path().string()},
                                  dir.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;

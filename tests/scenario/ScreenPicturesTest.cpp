@@ -63,8 +63,8 @@ const Screen kScreens[] = {
     {"map_quit_zh", "map_quit_zh.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames},
     {"map_quit_en", "map_quit_en.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames, kEnglish},
     // The first stage won by the demo's hands, its whole reveal done, in both languages.
-    {"stage_complete_zh", "stage_complete_zh.png", {"--stage", "0", "--input", kDemo}, 1280 + kPoolFrames},
-    {"stage_complete_en", "stage_complete_en.png", {"--stage", "0", "--input", kDemo}, 1280 + kPoolFrames, kEnglish},
+    {"stage_complete_zh", "stage_complete_zh.png", {"--stage", "0", "--input", kDemo}, 1688 + kPoolFrames},
+    {"stage_complete_en", "stage_complete_en.png", {"--stage", "0", "--input", kDemo}, 1688 + kPoolFrames, kEnglish},
     // The death screen with its map button; the developer key lets the hero die.
     {"you_die", "you_die.png", {"--dev", "--input", Fixture("you_die.input")}, 450 + kPoolFrames},
     // The simulated rewarded video once it may be closed, and the dialog when none is ready.

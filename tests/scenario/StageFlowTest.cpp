@@ -55,7 +55,7 @@ TEST_F(StageFlow, EnteringTheStagePlacesTheHeroAndListsItsUnits) {
     EXPECT_EQ(rt::GameObject::Find("PlayerStartPoint"), nullptr) << "the start point hid itself";
     // The stage's units come from its points, each when the hero nears it: the lists hold
     // whichever have come.
-    EXPECT_EQ(rt::FindObjectsOfType<ZombiePoint>().size(), 2u);
+    EXPECT_EQ(rt::FindObjectsOfType<ZombiePoint>().size(), 3u);
     EXPECT_EQ(manager->GetZombieCount(), static_cast<int>(rt::FindObjectsOfType<UnitZombie>().size()));
     std::vector<UnitNpc*> npcs = rt::FindObjectsOfType<UnitNpc>();
     EXPECT_EQ(manager->GetNpcCount(NPCTYPE::Human), static_cast<int>(npcs.size()));

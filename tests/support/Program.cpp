@@ -64,7 +64,7 @@ ProgramRun RunKestrune(const std::vector<std::string>& args, const std::filesyst
 ProgramRun RunKestruneKilledAfter(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                                   std::chrono::microseconds after,
                                   const std::vector<std::pair<std::string, std::string>>& env,
-                                  const std::string& mark) {
+                                  const std::string& mark, int signalNumber) {
     const auto outFile = workDir / "stdout.txt";
     const auto errFile = workDir / "stderr.txt";
     std::vector<std::string> words = {KESTRUNE_BINARY};
@@ -98,7 +98,7 @@ ProgramRun RunKestruneKilledAfter(const std::vector<std::string>& args, const st
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     if (ended == 0) {
-        kill(child, SIGKILL);
+        kill(child, signalNumber);
         waitpid(child, &status, 0);
     }
     run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;

@@ -3,6 +3,7 @@
 #include "support/LoadingFrames.hpp"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -23,9 +24,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 // RunProgram on the kestrune binary.
 ProgramRun RunKestrune(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                        const std::vector<std::pair<std::string, std::string>>& env = {});
-// RunKestrune ended by SIGKILL once `after` has passed (unless it ended by itself before),
-// counted from the start or, with a `mark`, from the moment the log first shows that text.
+// RunKestrune ended by SIGKILL (or `signalNumber`) once `after` has passed (unless it ended by itself
+// before), counted from the start or, with a `mark`, from the moment the log first shows that text.
 ProgramRun RunKestruneKilledAfter(const std::vector<std::string>& args, const std::filesystem::path& workDir,
                                   std::chrono::microseconds after,
                                   const std::vector<std::pair<std::string, std::string>>& env = {},
-                                  const std::string& mark = {});
+                                  const std::string& mark = {}, int signalNumber = SIGKILL);

@@ -110,7 +110,7 @@ TEST_F(UnitAnimationContent, StageUnitsListEveryClipTheyPlayOnceWithItsLoopAndPo
     for (const NpcPoint* point : stage.GetComponentsInChildren<NpcPoint>(true))
         rt::Instantiate(*library.LoadTemplate(fmt::format("Prefab/Chr/Npc_{:03}", point->NpcNum)));
     const std::vector<UnitAnimation*> units = rt::FindObjectsOfType<UnitAnimation>();
-    ASSERT_EQ(units.size(), 4u);  // hero, two zombies, survivor
+    ASSERT_EQ(units.size(), 5u);  // hero, three zombies, survivor
     for (UnitAnimation* unit : units) ExpectListsEveryClipItPlays(*unit);
 }
 

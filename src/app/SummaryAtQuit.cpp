@@ -1,0 +1,5 @@
+#include "app/SummaryAtQuit.hpp"
+
+#include "app/RunSummary.hpp"
+
+void SummaryAtQuit::OnApplicationQuit() { summary_.Close(); }
