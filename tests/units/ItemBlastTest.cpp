@@ -114,7 +114,7 @@ TEST_F(ItemBlastTest, ABlastThatHitsNobodyStillShowsAndShakesTheCamera) {
         SCOPED_TRACE(Name(kind));
         // Only a zombie the wall keeps out: it sets the mine off but is not in its block.
         UnitZombie* beyond = Zombie(0.45f);
-        Frames(60);  // the previous blast has gone and the camera is still
+        Frames(90);  // the previous blast (1.2 s) has gone and the camera is still
         ASSERT_EQ(BlastsShowing(), 0);
         ASSERT_FALSE(camera->bCameraShake);
         Blast(kind, 0.0f, 10, 20);
