@@ -62,6 +62,8 @@ const Screen kScreens[] = {
     {"map_focus_en", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200 + kPoolFrames, kEnglish},
     {"map_quit_zh", "map_quit_zh.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames},
     {"map_quit_en", "map_quit_en.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames, kEnglish},
+    // The demo's first fight: the hero shooting the zombie that carries a star, the hit and the numbers.
+    {"stage0_fight", "stage0_fight.png", {"--stage", "0", "--input", kDemo}, 621 + kPoolFrames},
     // The first stage won by the demo's hands, its whole reveal done, in both languages.
     {"stage_complete_zh", "stage_complete_zh.png", {"--stage", "0", "--input", kDemo}, 1688 + kPoolFrames},
     {"stage_complete_en", "stage_complete_en.png", {"--stage", "0", "--input", kDemo}, 1688 + kPoolFrames, kEnglish},
