@@ -14,4 +14,9 @@ struct BenchGame {
     std::unique_ptr<rt::ContentLibrary> library;
 
     BenchGame();
+
+    // Loads the loading scene, lets the map open and enters a stage as the player would, a
+    // frame of `frame` seconds at a time; the reason when it did not get there, else null.
+    // The caller keeps the controls and the interface alive around it, as the program does.
+    const char* EnterStage(int stage, double frame);
 };

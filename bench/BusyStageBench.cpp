@@ -8,7 +8,6 @@
 #include "BenchGame.hpp"
 #include "app/FrameTimes.hpp"
 #include "core/Manager.hpp"
-#include "meta/Menu.hpp"
 #include "platform/content/Resources.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -26,7 +25,6 @@
 
 #include <array>
 #include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,17 +94,8 @@ void BM_BusyStageFrame(benchmark::State& state) {
     const auto controlMap = rt::Resources::Load<rt::ui::ControlMap>("Input/Controls");
     rt::ui::Controls controls(engine, controlMap ? *controlMap : rt::ui::ControlMap{});
     rt::ui::UiSystem ui(engine);
-    engine.LoadSceneNow("0_Loading");
-    const auto until = [&engine](const std::function<bool()>& done) {
-        for (int i = 0; i < 1200 && !done(); ++i) engine.Step(kFrame);
-        return done();
-    };
+    if (const char* failed = content.EnterStage(0, kFrame)) return state.SkipWithError(failed);
     Manager* manager = Manager::Find();
-    if (!until([&] { return manager->GetMode() == EnumList::MENU::Map; })) return state.SkipWithError("no map");
-    Menu* menu = rt::FindObjectOfType<Menu>();
-    menu->SetStage(0);
-    menu->btn_Start();
-    if (!until([&] { return manager->isGamePlay(); })) return state.SkipWithError("no stage");
     AddBoxes();
     // No survivor: a zombie that got to him would end the stage.
     for (NpcPoint* point : rt::FindObjectsOfType<NpcPoint>()) point->gameObject()->SetActive(false);
