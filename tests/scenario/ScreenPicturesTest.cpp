@@ -64,6 +64,10 @@ const Screen kScreens[] = {
     {"map_quit_en", "map_quit_en.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames, kEnglish},
     // The demo's first fight: the hero shooting the zombie that carries a star, the hit and the numbers.
     {"stage0_fight", "stage0_fight.png", {"--stage", "0", "--input", kDemo}, 621 + kPoolFrames},
+    // A moment later a zombie gets to him: the damage flash over the stage; in English, and in a squarer window.
+    {"stage0_fight_hit_en", "stage0_fight_hit_en.png", {"--stage", "0", "--input", kDemo}, 721 + kPoolFrames, kEnglish},
+    {"stage0_fight_hit_1024x768", "stage0_fight_hit_1024x768.png", {"--stage", "0", "--input", kDemo}, 721 + kPoolFrames,
+     R"({"window": {"width": 1024, "height": 768}})"},
     // The first stage won by the demo's hands, its whole reveal done, in both languages.
     {"stage_complete_zh", "stage_complete_zh.png", {"--stage", "0", "--input", kDemo}, 1688 + kPoolFrames},
     {"stage_complete_en", "stage_complete_en.png", {"--stage", "0", "--input", kDemo}, 1688 + kPoolFrames, kEnglish},
