@@ -62,13 +62,13 @@ void GameFlow::Menu_Init() {
     ModeChange(EnumList::MENU::Map);
     rt::SetActive(manager_.go_UiRoot_Play, false);
     manager_.Pools().HideAll();
-    if (manager_.sc_IconList) manager_.sc_IconList->IconHideAll();
+    manager_.Icons().IconHideAll();
     BaseInfo_Init();
     ZombieList_Init();
     manager_.WeaponEquip_Init();
     EquipButtons_Init();
     rt::Time::SetTimeScale(1.0f);
-    if (manager_.sc_IconList) manager_.sc_IconList->HideIconDamage_All();
+    manager_.Icons().HideIconDamage_All();
     manager_.SaveAddVideTime();
     manager_.SetEffectCameraActive(true);
 }

@@ -115,7 +115,7 @@ void Manager::Start() {
     // The loading screen has loaded the progress by now (it runs first).
     Save_BaseInfo();
     Pools().Init_Pool();
-    if (sc_IconList) sc_IconList->Init();
+    Icons().Init();
     GachaInfo_Init();
     Health().Start(GetInGameInfo());
     spdlog::info("manager: first frame");

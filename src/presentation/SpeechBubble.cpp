@@ -1,12 +1,11 @@
 #include "presentation/SpeechBubble.hpp"
 
+#include "core/Info.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
 #include "presentation/FollowText.hpp"
-
-#include <glm/gtc/quaternion.hpp>
 
 void SpeechBubble::Show(EnumList::TALK talk, EnumList::DIR dir) {
     const std::size_t shown = static_cast<std::size_t>(talk);
@@ -17,8 +16,7 @@ void SpeechBubble::Show(EnumList::TALK talk, EnumList::DIR dir) {
     if (shown < go_Img.size() && go_Img[shown] && frame < tm_Dir.size() && tm_Dir[frame]) {
         rt::Transform* picture = go_Img[shown]->transform();
         picture->SetParent(tm_Dir[frame].get(), false);
-        picture->SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        picture->SetLocalScale(glm::vec3(1.0f));
+        Info::TransformLocalReset(picture);
     }
     ShowTime = 0.0f;
     gameObject()->SetActive(true);

@@ -195,12 +195,12 @@ void HeroGuns::HitSpark(int gun, DIR s) {
     const float aimY = unit_.tm_AimPoint ? unit_.tm_AimPoint->position().y : shown.y;
     const glm::vec3 toward{static_cast<float>(Info::GetRaydirInt(s)), 0.0f, 0.0f};
     if (!rt::Physics::Raycast({shown.x, aimY, shown.z}, toward, kSparkReach, RayMask(), unit_.RayHit)) return;
-    unit_.PoolFx(ShowFx_attack_w[static_cast<std::size_t>(std::clamp(gun, 0, 6))], unit_.RayHit.point);
+    unit_.PoolFx(ShowFx_attack_w[static_cast<std::size_t>(std::clamp(gun, 0, 6))], unit_.RayHit.point, unit_.Dir);
 }
 
 void HeroGuns::ShowLauncher(DIR dir, int button) {
     // The flash where his last probe met something, then the shell from his hand.
-    unit_.PoolFx("fx_weapon5_cast", unit_.RayHit.point);
+    unit_.PoolFx("fx_weapon5_cast", unit_.RayHit.point, unit_.Dir);
     const glm::vec3 aim = unit_.tm_AimPoint ? unit_.tm_AimPoint->position() : unit_.ShownPos();
     Item_Boom* shell = PoolManager::Instance()->Show_ObjectPool_Obj<Item_Boom>("Item_Boom_1", aim);
     const std::size_t k = Slot(button);

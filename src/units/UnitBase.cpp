@@ -11,6 +11,7 @@
 #include "platform/scene/Transform.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitStates.hpp"
+#include "world/PoolManager.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -466,6 +467,21 @@ void UnitBase::run_DamageMove() {
 }
 
 // ---------------------------------------------------------------- content
+
+void UnitBase::PoolFx(const std::string& name, const glm::vec3& pos, DIR facing) const {
+    rt::GameObject* fx = PoolManager::Instance()->Show_ObjectPool_Go(name, pos);
+    if (!fx) return;
+    fx->transform()->SetRotation(Info::GetRotationDir(facing));
+    fx->transform()->SetLocalScale(glm::vec3(1.0f));
+}
+
+rt::GameObject* UnitBase::AttachPoolFx(const std::string& name) {
+    rt::GameObject* fx = PoolManager::Instance()->Show_ObjectPool_Go(name, ShownPos());
+    if (!fx) return nullptr;
+    fx->transform()->SetParent(transform(), false);
+    Info::TransformLocalReset(fx->transform());
+    return fx;
+}
 
 void UnitBase::Describe(rt::TypeDescription<UnitBase>& t) {
     t.Field("Type", &UnitBase::Type)

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace rt {
@@ -116,6 +117,11 @@ public:
     void PosX_Attach(float x) { UnitPos.x = x; }
     float GetFrontX();
     void SetFloorState(EnumList::FLOORSTATE state) { FloorState = state; }
+    // ---- pooled effects
+    // One at pos, turned toward facing.
+    void PoolFx(const std::string& name, const glm::vec3& pos, DIR facing) const;
+    // One riding on the unit at its origin; null when the pool has none to give.
+    rt::GameObject* AttachPoolFx(const std::string& name);
     void ShowFx_FloorState(UNITACTION /*type*/) {}
 
     // ---- attack and layer timing

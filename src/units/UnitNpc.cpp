@@ -7,7 +7,6 @@
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Waits.hpp"
 #include "world/ItemAttach.hpp"
-#include "world/PoolManager.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -52,13 +51,7 @@ rt::Co UnitNpc::IE_FireDamage(int power, float delay) {
         co_await rt::WaitForSeconds{delay};
         if (!gameObject()->activeInHierarchy() || !isLife()) co_return;
         Damage(power, Dir, false);
-        rt::Transform* fx = nullptr;
-        PoolManager::Instance()->Show_ObjectPool("fx_FireDamage_01", ShownPos(), fx);
-        if (fx) {
-            fx->SetParent(transform(), false);
-            fx->SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-            fx->SetLocalScale(glm::vec3(1.0f));
-        }
+        AttachPoolFx("fx_FireDamage_01");
     }
 }
 

@@ -335,7 +335,7 @@ void UnitPlayer::Damage(int damage, DIR targetDir, bool ignore) {
     Sound::Instance()->Play(Sound::SOUNDMENU::Damage_Pc);
     CurrentHp -= std::max(damage - Def, Info::GetDamageMin(manager->GetStageLv()));
     if (!isLife()) return Death();
-    PoolFx(targetDir == DIR::Right ? "fx_ChrDamage_01" : "fx_ChrDamage_02", ShownPos());
+    PoolFx(targetDir == DIR::Right ? "fx_ChrDamage_01" : "fx_ChrDamage_02", ShownPos(), Dir);
     if (!IsHero()) return;
     StageHud& hud = manager->Hud();
     hud.ShowDamageBg();
@@ -374,14 +374,6 @@ void UnitPlayer::TriggerItemAction() {
 void UnitPlayer::ShowFx(const std::string& name, DIR dir) {
     rt::GameObject* fx = Manager::Instance()->Show_Fx(name, transform());
     if (fx) fx->transform()->SetLocalRotation(Info::GetRotationDir(dir));
-}
-
-void UnitPlayer::PoolFx(const std::string& name, const glm::vec3& pos) {
-    rt::Transform* fx = nullptr;
-    PoolManager::Instance()->Show_ObjectPool(name, pos, fx);
-    if (!fx) return;
-    fx->SetRotation(Info::GetRotationDir(Dir));
-    fx->SetLocalScale(glm::vec3(1.0f));
 }
 
 void UnitPlayer::Describe(rt::TypeDescription<UnitPlayer>& t) {

@@ -99,8 +99,6 @@ public:
     bool IsHero() const { return Type == EnumList::UNITTYPE::Player; }
     // A show effect, from "Prefab/ShowFx/", riding on him at his origin, turned toward dir.
     void ShowFx(const std::string& name, DIR dir);
-    // A pooled effect at pos, turned toward his facing.
-    void PoolFx(const std::string& name, const glm::vec3& pos);
 
 protected:
     void Start() override;

@@ -488,7 +488,7 @@ void UnitZombie::Damage(float targetX, int damage, float stopDelay) {
     }
     manager->Icons().ShowIconDamage({shown.x, shown.y + 0.7f * Size.y, shown.z}, damage);
     bMove = true;
-    ShowFx("fx_damage01", shown, targetX < UnitPos.x ? DIR::Left : DIR::Right);
+    PoolFx("fx_damage01", shown, targetX < UnitPos.x ? DIR::Left : DIR::Right);
 }
 
 void UnitZombie::OnDamageMove(float targetPosX, float speed) {
@@ -537,7 +537,7 @@ rt::Co UnitZombie::IE_LightingDamage(int damage, float delay, float stun) {
 void UnitZombie::OnElectricDamage(int power, float delay) {
     if (!StunActive || MainState == UNITACTION::stop || !Active(*this)) return;
     const glm::vec3 shown = ShownPos();
-    ShowFx("fx_ElectricDamage_01", {shown.x, shown.y + 0.5f * Size.y, shown.z}, Dir);
+    PoolFx("fx_ElectricDamage_01", {shown.x, shown.y + 0.5f * Size.y, shown.z}, Dir);
     UnitBase::Damage(power, delay);
 }
 
@@ -568,7 +568,7 @@ void UnitZombie::Death() {
         if (callback) callback();
     PayOut();
     KX_StopCoroutine(co_Death);
-    ShowFx("fx_death01", ShownPos(), Dir == DIR::Left ? DIR::Right : DIR::Left);
+    PoolFx("fx_death01", ShownPos(), Dir == DIR::Left ? DIR::Right : DIR::Left);
     Manager* manager = Manager::Instance();
     gameObject()->SetActive(false);
     manager->OnCameraShake(0.03f, 0.3f, true);
@@ -633,20 +633,8 @@ rt::Co UnitZombie::IE_ItemActive(EnumList::ITEMLIST type, bool state, float dela
 
 // ---------------------------------------------------------------- effects and the health bar
 
-void UnitZombie::ShowFx(const char* name, const glm::vec3& pos, DIR facing) {
-    rt::GameObject* fx = PoolManager::Instance()->Show_ObjectPool_Go(name, pos);
-    if (!fx) return;
-    fx->transform()->SetRotation(Info::GetRotationDir(facing));
-    fx->transform()->SetLocalScale(glm::vec3(1.0f));
-}
-
 void UnitZombie::LinkFx(const char* name) {
-    rt::GameObject* fx = PoolManager::Instance()->Show_ObjectPool_Go(name, ShownPos());
-    if (!fx) return;
-    fx->transform()->SetParent(Tm, false);
-    fx->transform()->SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    fx->transform()->SetLocalScale(glm::vec3(1.0f));
-    AddLinkFx(fx);
+    if (rt::GameObject* fx = AttachPoolFx(name)) AddLinkFx(fx);
 }
 
 void UnitZombie::AddLinkFx(rt::GameObject* fx) { go_LinkFxList.emplace_back(fx); }

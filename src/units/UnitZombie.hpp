@@ -168,7 +168,6 @@ private:
     void TryAttack();
     void ChaseStep();
     void PayOut();
-    void ShowFx(const char* name, const glm::vec3& pos, DIR facing);
     void LinkFx(const char* name);
     void HpBarHide();
     void Template_Check();

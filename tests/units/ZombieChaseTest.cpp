@@ -45,7 +45,9 @@ TEST_F(ZombieChaseTest, AZombieNoticesUpToItsSightToItsLeftAndSixToItsRightOnIts
         const float moved = std::abs(zombie->UnitPos.x - (kHeroX + c.offset));
         EXPECT_EQ(zombie->bPlayerFind, c.chases);
         EXPECT_EQ(moved > 0.3f, c.chases) << "moved " << moved;
-        if (c.chases) EXPECT_LT(std::abs(zombie->UnitPos.x - kHeroX), std::abs(c.offset)) << "toward the hero";
+        if (c.chases) {
+            EXPECT_LT(std::abs(zombie->UnitPos.x - kHeroX), std::abs(c.offset)) << "toward the hero";
+        }
         zombie->gameObject()->SetActive(false);
     }
 }

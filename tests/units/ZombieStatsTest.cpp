@@ -74,7 +74,9 @@ TEST_F(ZombieStatsTest, ModifiersApplyInTheirListOrder) {
         EXPECT_EQ(zombie->CurrentHp, c.hp);
         EXPECT_EQ(zombie->WeakPoint_Damage, c.weakPoint);
         EXPECT_EQ(zombie->bFinishMode, c.finishHp > 0);
-        if (c.finishHp > 0) EXPECT_EQ(zombie->FinishModeStartHp, c.finishHp);
+        if (c.finishHp > 0) {
+            EXPECT_EQ(zombie->FinishModeStartHp, c.finishHp);
+        }
         EXPECT_EQ(zombie->FinishDeath_CashCount, c.cash);
         EXPECT_EQ(zombie->Power_Min, plain->Power_Min + c.powerAdd);
         EXPECT_EQ(zombie->Sight, c.sight);
@@ -116,8 +118,9 @@ TEST_F(ZombieStatsTest, EveryAttackKindHasATemplateWithAnAttackBoxAndBoomZombies
                                                                              : 0.0f;
         const float reachEnd = zombie->tm_AttackPoint->localPosition().x + zombie->AttackBoxSize.x + lunge;
         EXPECT_GE(reachEnd + hero->Size.x * 0.5f, zombie->AttackDist);
-        if (zombie->AttackType == ZOMBIEATTACK::Boom)
+        if (zombie->AttackType == ZOMBIEATTACK::Boom) {
             EXPECT_EQ(zombie->BoomNum, zombie->EquipWeapon == EnumList::EQUIPWEAPON::Gun_0 ? 1 : 2);
+        }
     }
     EXPECT_EQ(kinds.size(), 5u);
     EXPECT_TRUE(finishing);
