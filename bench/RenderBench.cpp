@@ -130,21 +130,27 @@ struct Stage {
     }
 };
 
+// The stage above with the game's looks, drawn through `Backend`.
 template <class Backend>
-void BM_StageFrameSoftware(benchmark::State& state) {
+struct StageView {
     rt::Engine engine;
     Backend backend;
-    rt::RenderSystem renderer(engine, backend);
-    const GameLooks looks(renderer);
+    rt::RenderSystem renderer{engine, backend};
+    const GameLooks looks{renderer};
     Stage stage;
+};
+
+template <class Backend>
+void BM_StageFrameSoftware(benchmark::State& state) {
+    StageView<Backend> view;
     FrameTimes times;
     float t = 0.0f;
     for (auto _ : state) {
-        stage.Animate(t += 0.02f);
-        times.Time([&] { renderer.RenderFrame(); });
+        view.stage.Animate(t += 0.02f);
+        times.Time([&] { view.renderer.RenderFrame(); });
     }
     times.Report(state);
-    state.counters["triangles"] = static_cast<double>(renderer.frame().indices().size() / 3);
+    state.counters["triangles"] = static_cast<double>(view.renderer.frame().indices().size() / 3);
 }
 BENCHMARK(BM_StageFrameSoftware<rt::OffscreenBackend>)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StageFrameSoftware<OneThreadBackend>)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -165,17 +171,13 @@ private:
 // Only the pixels of the stage frame above: its draw list made once and rasterized every
 // iteration, on one thread (1) or the whole worker pool (0).
 void BM_RasterizeStageFrame(benchmark::State& state) {
-    rt::Engine engine;
-    ListKeepingBackend backend;
-    rt::RenderSystem renderer(engine, backend);
-    const GameLooks looks(renderer);
-    Stage stage;
-    stage.Animate(0.3f);
-    renderer.RenderFrame();
+    StageView<ListKeepingBackend> view;
+    view.stage.Animate(0.3f);
+    view.renderer.RenderFrame();
     rt::Image image(1280, 720);
     rt::SoftwareRasterizer rasterizer(image, static_cast<int>(state.range(0)));
     FrameTimes times;
-    for (auto _ : state) times.Time([&] { rasterizer.Draw(backend.list()); });
+    for (auto _ : state) times.Time([&] { rasterizer.Draw(view.backend.list()); });
     times.Report(state);
 }
 BENCHMARK(BM_RasterizeStageFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -198,17 +200,13 @@ BENCHMARK(BM_EmptyStageFrameSoftware)->Unit(benchmark::kMillisecond)->UseRealTim
 // `Posed`: the characters take new poses every frame; otherwise they hold theirs.
 template <bool Posed>
 void BM_StageFrameDrawListOnly(benchmark::State& state) {
-    rt::Engine engine;
-    ListOnlyBackend backend;
-    rt::RenderSystem renderer(engine, backend);
-    const GameLooks looks(renderer);
-    Stage stage;
+    StageView<ListOnlyBackend> view;
     FrameTimes times;
     float t = 0.0f;
-    stage.Animate(t);
+    view.stage.Animate(t);
     for (auto _ : state) {
-        if constexpr (Posed) stage.Animate(t += 0.02f);
-        times.Time([&] { renderer.RenderFrame(); });
+        if constexpr (Posed) view.stage.Animate(t += 0.02f);
+        times.Time([&] { view.renderer.RenderFrame(); });
     }
     times.Report(state);
 }
