@@ -1,11 +1,14 @@
 #include "platform/physics/PhysicsWorld.hpp"
 
-#include <btBulletCollisionCommon.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <LinearMath/btAabbUtil2.h>
+#include <LinearMath/btTransform.h>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -21,15 +24,6 @@ btTransform ToBt(const OrientedBox& box) {
     return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(box.center));
 }
 
-int GroupOf(int layer) { return static_cast<int>(1u << layer); }
-
-// A box with no rounding: Bullet's default margin would round its edges off.
-std::unique_ptr<btBoxShape> MakeShape(const glm::vec3& halfExtents) {
-    auto shape = std::make_unique<btBoxShape>(ToBt(halfExtents));
-    shape->setMargin(0.0f);
-    return shape;
-}
-
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct RayHit {
@@ -37,14 +31,32 @@ struct RayHit {
     glm::dvec3 normal{0.0};
 };
 
+struct Body {
+    btTransform placement;
+    btVector3 half;
+    BoxCollider* owner = nullptr;
+    std::uint64_t serial = 0;  // ties on distance go to the older body, whatever the tree order
+    PhysicsWorld::BodyId id = 0;
+    int layer = 0;
+    btDbvtNode* leaf = nullptr;
+};
+
+// Leaf bounds stand a little off the box, as Bullet's own broadphase keeps them, so a ray
+// running along a face still opens the leaf and the exact test decides.
+constexpr btScalar kBoundsMargin = 0.02f;
+
+btDbvtVolume BoundsOf(const Body& body) {
+    btVector3 low, high;
+    btTransformAabb(body.half, kBoundsMargin, body.placement, low, high);
+    return btDbvtVolume::FromMM(low, high);
+}
+
 // Slab test in the box's own frame. A ray that starts inside (entry behind the origin) misses;
 // one that starts on a face and heads in hits at distance 0.
-std::optional<RayHit> IntersectBox(const btCollisionObject& object, const glm::dvec3& origin,
-                                   const glm::dvec3& direction, double maxDistance) {
-    const btTransform& placement = object.getWorldTransform();
-    const btVector3 half = static_cast<const btBoxShape*>(object.getCollisionShape())->getHalfExtentsWithMargin();
-    const btMatrix3x3& basis = placement.getBasis();
-    const btVector3& center = placement.getOrigin();
+std::optional<RayHit> IntersectBox(const Body& body, const glm::dvec3& origin, const glm::dvec3& direction,
+                                   double maxDistance) {
+    const btMatrix3x3& basis = body.placement.getBasis();
+    const btVector3& center = body.placement.getOrigin();
     double enter = -kInfinity;
     double exit = kInfinity;
     int enterAxis = -1;
@@ -53,7 +65,7 @@ std::optional<RayHit> IntersectBox(const btCollisionObject& object, const glm::d
         const glm::dvec3 edge(basis[0][axis], basis[1][axis], basis[2][axis]);  // box axis in world
         const double o = glm::dot(edge, origin - glm::dvec3(center.x(), center.y(), center.z()));
         const double d = glm::dot(edge, direction);
-        const double h = half[axis];
+        const double h = body.half[axis];
         if (d == 0.0) {
             if (std::abs(o) > h) return std::nullopt;
             continue;
@@ -73,23 +85,16 @@ std::optional<RayHit> IntersectBox(const btCollisionObject& object, const glm::d
     return RayHit{enter, normal * enterSign};
 }
 
-struct Body {
-    std::unique_ptr<btBoxShape> shape;
-    btCollisionObject object;
-    BoxCollider* owner = nullptr;
-    std::uint64_t serial = 0;  // ties on distance go to the older body, whatever the tree order
-};
-
-// Walks a tree nearest bounds first and opens no bounds the ray enters beyond the best hit so
-// far, so a probe that hits something close visits only the boxes around it. Bounds are met as
-// Bullet's own ray walk meets them (a ray running along a face of them passes by), so the boxes
-// considered are those Bullet would offer, less the ones that cannot be nearest.
+// Walks layer trees nearest bounds first and opens no bounds the ray enters beyond the best hit
+// so far, so a probe that hits something close visits only the boxes around it. Each layer has
+// a tree of its own, so a floor probe never opens the bounds of a crowd of units standing on the
+// floor it looks for.
 class NearestBox {
 public:
     using Stack = std::vector<std::pair<const btDbvtNode*, btScalar>>;
 
-    NearestBox(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, std::uint32_t layerMask)
-        : origin_(origin), direction_(direction), maxDistance_(maxDistance), layerMask_(layerMask), from_(ToBt(origin)) {
+    NearestBox(const glm::vec3& origin, const glm::vec3& direction, float maxDistance)
+        : origin_(origin), direction_(direction), maxDistance_(maxDistance), from_(ToBt(origin)) {
         for (int axis = 0; axis < 3; ++axis) {
             inverse_[axis] = direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
             signs_[axis] = inverse_[axis] < 0.0f;
@@ -105,7 +110,7 @@ public:
             stack.pop_back();
             if (!(enter < Reach())) continue;
             if (node->isleaf()) {
-                Consider(*static_cast<const btBroadphaseProxy*>(node->data));
+                Consider(*static_cast<const Body*>(node->data));
                 continue;
             }
             // The nearer child goes on top, so it is opened first.
@@ -128,7 +133,7 @@ public:
         hit.distance = static_cast<float>(best_.distance);
         hit.point = glm::vec3(origin_ + direction_ * best_.distance);
         hit.normal = glm::vec3(best_.normal);
-        hit.body = bestId_;
+        hit.body = bestBody_->id;
         hit.owner = bestBody_->owner;
         return hit;
     }
@@ -146,62 +151,57 @@ private:
         return btRayAabb2(from_, inverse_, signs_, bounds, enter, 0.0f, Reach());
     }
 
-    void Consider(const btBroadphaseProxy& proxy) {
-        if ((static_cast<std::uint32_t>(proxy.m_collisionFilterGroup) & layerMask_) == 0) return;
-        const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
-        const auto hit = IntersectBox(object, origin_, direction_, static_cast<double>(maxDistance_));
+    void Consider(const Body& body) {
+        const auto hit = IntersectBox(body, origin_, direction_, static_cast<double>(maxDistance_));
         if (!hit) return;
-        const auto* body = static_cast<const Body*>(object.getUserPointer());
         const bool nearer = hit->distance < best_.distance;
-        if (nearer || (bestBody_ && hit->distance == best_.distance && body->serial < bestBody_->serial)) {
+        if (nearer || (bestBody_ && hit->distance == best_.distance && body.serial < bestBody_->serial)) {
             best_ = *hit;
-            bestBody_ = body;
-            bestId_ = static_cast<PhysicsWorld::BodyId>(object.getUserIndex());
+            bestBody_ = &body;
         }
     }
 
     glm::dvec3 origin_;
     glm::dvec3 direction_;
     float maxDistance_;
-    std::uint32_t layerMask_;
     btVector3 from_;
     btVector3 inverse_;
     unsigned signs_[3];
     RayHit best_;
     const Body* bestBody_ = nullptr;
-    PhysicsWorld::BodyId bestId_ = 0;
 };
+
+constexpr int kLayers = 32;
 
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    // Never stepped, so no pairs are ever wanted: the null cache and deferred collide keep the
-    // tree from looking for them on every move.
-    btNullPairCache pairs;
-    btDbvtBroadphase broadphase{&pairs};
-    btDefaultCollisionConfiguration configuration{SmallPools()};
-    btCollisionDispatcher dispatcher{&configuration};
+    // One tree per layer; each tracks how it has grown and moved since it was last tidied.
+    struct Layer {
+        btDbvt tree;
+        int builtWith = 0;  // leaves when the tree was last built from the top
+        int added = 0;      // since then
+        int moved = 0;      // since the last settle
+    };
+    std::array<Layer, kLayers> layers;
     std::vector<std::unique_ptr<Body>> bodies;  // indexed by BodyId; null slots are free
-    btCollisionWorld world{&dispatcher, &broadphase, &configuration};  // after bodies: it goes first
     std::vector<BodyId> freeIds;
     NearestBox::Stack stack;  // kept between casts, so a cast allocates nothing
     std::uint64_t nextSerial = 0;
     int count = 0;
-    int builtWith = 0;  // bodies when the tree was last built from the top
-    int added = 0;      // since then
-    int moved = 0;      // since the last settle
-
-    Impl() { broadphase.m_deferedcollide = true; }
-
-    // Contact pools are for stepping worlds; ours never makes a contact.
-    static btDefaultCollisionConstructionInfo SmallPools() {
-        btDefaultCollisionConstructionInfo info;
-        info.m_defaultMaxPersistentManifoldPoolSize = 1;
-        info.m_defaultMaxCollisionAlgorithmPoolSize = 1;
-        return info;
-    }
 
     Body& At(BodyId id) { return *bodies.at(id); }
+
+    void Insert(Body& body) {
+        Layer& layer = layers.at(static_cast<std::size_t>(body.layer));
+        body.leaf = layer.tree.insert(BoundsOf(body), &body);
+        ++layer.added;
+    }
+
+    void Take(Body& body) {
+        layers.at(static_cast<std::size_t>(body.layer)).tree.remove(body.leaf);
+        body.leaf = nullptr;
+    }
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
@@ -218,37 +218,40 @@ PhysicsWorld::BodyId PhysicsWorld::Add(const OrientedBox& box, int layer, BoxCol
         impl_->freeIds.pop_back();
     }
     auto body = std::make_unique<Body>();
-    body->shape = MakeShape(box.halfExtents);
+    body->placement = ToBt(box);
+    body->half = ToBt(box.halfExtents);
     body->owner = owner;
     body->serial = impl_->nextSerial++;
-    body->object.setCollisionShape(body->shape.get());
-    body->object.setWorldTransform(ToBt(box));
-    body->object.setUserPointer(body.get());
-    body->object.setUserIndex(static_cast<int>(id));
-    impl_->world.addCollisionObject(&body->object, GroupOf(layer), btBroadphaseProxy::AllFilter);
+    body->id = id;
+    body->layer = layer;
+    impl_->Insert(*body);
     impl_->bodies[id] = std::move(body);
     ++impl_->count;
-    ++impl_->added;
     return id;
 }
 
 void PhysicsWorld::Place(BodyId id, const OrientedBox& box) {
     Body& body = impl_->At(id);
-    if (body.shape->getHalfExtentsWithMargin() != ToBt(box.halfExtents)) {
-        body.shape = MakeShape(box.halfExtents);
-        body.object.setCollisionShape(body.shape.get());
-    }
-    body.object.setWorldTransform(ToBt(box));
-    impl_->world.updateSingleAabb(&body.object);
-    ++impl_->moved;
+    body.placement = ToBt(box);
+    body.half = ToBt(box.halfExtents);
+    Impl::Layer& layer = impl_->layers.at(static_cast<std::size_t>(body.layer));
+    // A leaf's bounds are left loose by a few centimetres, as Bullet's broadphase leaves them, so
+    // a unit shuffling on the spot does not re-place its leaf every frame.
+    constexpr btScalar kMoveSlack = 0.05f;
+    btDbvtVolume bounds = BoundsOf(body);
+    if (layer.tree.update(body.leaf, bounds, kMoveSlack)) ++layer.moved;
 }
 
 void PhysicsWorld::SetLayer(BodyId id, int layer) {
-    impl_->At(id).object.getBroadphaseHandle()->m_collisionFilterGroup = GroupOf(layer);
+    Body& body = impl_->At(id);
+    if (body.layer == layer) return;
+    impl_->Take(body);
+    body.layer = layer;
+    impl_->Insert(body);
 }
 
 void PhysicsWorld::Remove(BodyId id) {
-    impl_->world.removeCollisionObject(&impl_->At(id).object);
+    impl_->Take(impl_->At(id));
     impl_->bodies[id].reset();
     impl_->freeIds.push_back(id);
     --impl_->count;
@@ -258,23 +261,26 @@ int PhysicsWorld::bodyCount() const { return impl_->count; }
 
 void PhysicsWorld::Settle() {
     constexpr int kSmallestRebuild = 32;
-    if (impl_->added >= std::max(kSmallestRebuild, impl_->builtWith)) {
-        impl_->broadphase.optimize();
-        impl_->builtWith = impl_->count;
-        impl_->added = 0;
-    } else if (impl_->moved > 0) {
-        // Bodies are never stepped, so all stay in the broadphase's set of moving ones.
-        constexpr int kMovesPerPass = 8;
-        impl_->broadphase.m_sets[0].optimizeIncremental(1 + impl_->moved / kMovesPerPass);
+    constexpr int kMovesPerPass = 8;
+    for (Impl::Layer& layer : impl_->layers) {
+        if (layer.added >= std::max(kSmallestRebuild, layer.builtWith)) {
+            layer.tree.optimizeTopDown();
+            layer.builtWith = layer.tree.m_leaves;
+            layer.added = 0;
+        } else if (layer.moved > 0) {
+            layer.tree.optimizeIncremental(1 + layer.moved / kMovesPerPass);
+        }
+        layer.moved = 0;
     }
-    impl_->moved = 0;
 }
 
 std::optional<PhysicsWorld::Hit> PhysicsWorld::Cast(const glm::vec3& origin, const glm::vec3& direction,
                                                     float maxDistance, std::uint32_t layerMask) {
     if (impl_->count == 0 || !(maxDistance >= 0.0f)) return std::nullopt;
-    NearestBox callback(origin, direction, maxDistance, layerMask);
-    for (const btDbvt& tree : impl_->broadphase.m_sets) callback.Walk(tree.m_root, impl_->stack);
+    NearestBox callback(origin, direction, maxDistance);
+    for (int layer = 0; layer < kLayers; ++layer) {
+        if ((layerMask >> layer) & 1u) callback.Walk(impl_->layers[static_cast<std::size_t>(layer)].tree.m_root, impl_->stack);
+    }
     return callback.Result();
 }
 

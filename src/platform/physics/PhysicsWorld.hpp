@@ -1,9 +1,8 @@
 #pragma once
-// Boxes in a Bullet collision world, queried by rays. The world is never stepped: it holds only
-// box shapes in a dynamic bounding-volume tree, and layers are its filter groups. A cast walks
-// Bullet's tree nearest bounds first and stops opening bounds beyond the best hit; the hit itself
-// is computed exactly against the oriented box, because Bullet's convex ray cast is off by up to a
-// centimetre near rotated edges.
+// Boxes in Bullet's dynamic bounding-volume trees, one tree per layer, queried by rays. Nothing is
+// ever stepped. A cast walks the trees of its layers nearest bounds first and stops opening bounds
+// beyond the best hit; the hit itself is computed exactly against the oriented box, because
+// Bullet's convex ray cast is off by up to a centimetre near rotated edges.
 #include "platform/physics/OrientedBox.hpp"
 
 #include <glm/vec3.hpp>
