@@ -6,6 +6,7 @@
 #include "units/DeathCollBox.hpp"
 #include "units/Item_Boom.hpp"
 #include "units/Item_Mine.hpp"
+#include "units/Trigger_NpcEvent.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
@@ -21,4 +22,5 @@ void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<DeathCollBox>("DeathCollBox");
     registry.Component<Item_Boom>("Item_Boom");
     registry.Component<Item_Mine>("Item_Mine");
+    registry.Component<Trigger_NpcEvent>("Trigger_NpcEvent");
 }

@@ -14,6 +14,14 @@
 #include "world/Star.hpp"
 #include "world/TransformChildSort.hpp"
 #include "world/Trigger_CashBox.hpp"
+#include "world/Trigger_Damage.hpp"
+#include "world/Trigger_EventKey.hpp"
+#include "world/Trigger_Fx.hpp"
+#include "world/Trigger_IngameEventKey.hpp"
+#include "world/Trigger_NpcEventKey.hpp"
+#include "world/Trigger_SpeechBubble.hpp"
+#include "world/Trigger_SpeechBubble_ED.hpp"
+#include "world/Trigger_Wall.hpp"
 #include "world/ZS_Camera.hpp"
 #include "world/ZombiePoint.hpp"
 
@@ -34,4 +42,13 @@ void RegisterWorldTypes(rt::TypeRegistry& registry) {
     registry.Component<NpcPoint>("NpcPoint");
     registry.Component<PoolManager>("PoolManager");
     registry.Component<ItemAttach>("ItemAttach");
+
+    registry.Component<Trigger_Damage>("Trigger_Damage");
+    registry.Component<Trigger_EventKey>("Trigger_EventKey");
+    registry.Component<Trigger_Fx>("Trigger_Fx");
+    registry.Component<Trigger_IngameEventKey>("Trigger_IngameEventKey");
+    registry.Component<Trigger_NpcEventKey>("Trigger_NpcEventKey");
+    registry.Component<Trigger_SpeechBubble>("Trigger_SpeechBubble");
+    registry.Component<Trigger_SpeechBubble_ED>("Trigger_SpeechBubble_ED");
+    registry.Component<Trigger_Wall>("Trigger_Wall");
 }
