@@ -8,6 +8,7 @@
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
 #include "presentation/Hide.hpp"
+#include "units/UnitNpc.hpp"
 #include "world/Trigger_Damage.hpp"
 #include "world/Trigger_EventKey.hpp"
 #include "world/Trigger_Fx.hpp"
@@ -72,6 +73,7 @@ TEST_F(ElectricFloorTest, ShocksTheZombiesStandingOnItAndGoesDeadForGoodWithTheE
     EXPECT_EQ(inside->MainState, EnumList::UNITACTION::stop);
     EXPECT_NE(outside->MainState, EnumList::UNITACTION::stop);
     EXPECT_EQ(inside->CurrentHp, inside->Hp) << "the shock stuns, it does not hurt";
+    for (UnitZombie* zombie : {inside, outside}) zombie->gameObject()->SetActive(false);  // only the floor hurts now
 
     manager->AddItemKey(KEY::Electric, 1);
     Frames(1);
@@ -358,6 +360,24 @@ TEST_F(IngameEventTest, TheHerosArrivalRunsTheEventListOnceAndOtherWatchersNever
     HeroAt(6.0f);
     Frames(60);
     EXPECT_EQ(Keys(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpeechBubbleTest, ASurvivorInsideSaysItOverHisOwnHeadOnHisFloor) {
+    const auto survivor = library.LoadTemplate("Prefab/Chr/Npc_001");
+    ASSERT_TRUE(survivor);
+    auto* npc = rt::Instantiate(*survivor, {11.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0))->GetComponent<UnitNpc>();
+    Frames(3);
+    ASSERT_EQ(markers->bubbles.size(), 1u);
+    const auto& bubble = markers->bubbles[0];
+    EXPECT_EQ(bubble.over, npc->transform());
+    EXPECT_EQ(bubble.type, EnumList::SPEECHBUBBLETYPE::Think);
+    EXPECT_EQ(bubble.talk, EnumList::TALK::Daddy);
+    EXPECT_EQ(bubble.floor, npc->FloorNum);
+    EXPECT_EQ(bubble.sizeY, npc->Size.y);
 }
 
 }  // namespace
