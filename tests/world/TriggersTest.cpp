@@ -13,6 +13,7 @@
 #include "world/Trigger_EventKey.hpp"
 #include "world/Trigger_Fx.hpp"
 #include "world/Trigger_IngameEventKey.hpp"
+#include "world/Trigger_NpcEventKey.hpp"
 #include "world/Trigger_SpeechBubble.hpp"
 #include "world/Trigger_SpeechBubble_ED.hpp"
 #include "world/Trigger_Wall.hpp"
@@ -378,6 +379,52 @@ TEST_F(SpeechBubbleTest, ASurvivorInsideSaysItOverHisOwnHeadOnHisFloor) {
     EXPECT_EQ(bubble.talk, EnumList::TALK::Daddy);
     EXPECT_EQ(bubble.floor, npc->FloorNum);
     EXPECT_EQ(bubble.sizeY, npc->Size.y);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- a survivor's arrival
+
+class NpcEventKeyTest : public TriggerRig {
+protected:
+    UnitNpc* Survivor(float x) {
+        const auto survivor = library.LoadTemplate("Prefab/Chr/Npc_001");
+        if (!survivor) throw std::runtime_error("no survivor template");
+        return rt::Instantiate(*survivor, {x, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0))->GetComponent<UnitNpc>();
+    }
+};
+
+TEST_F(NpcEventKeyTest, TheFirstSurvivorsArrivalRunsItsEventOnceWithACountdownOverHimOnStages25And32) {
+    struct Case {
+        int stage;
+        bool countdown;
+    };
+    for (const Case& c : {Case{25, true}, Case{32, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.stage);
+        Level(c.stage, 0);
+        manager->ItemKey_Init();
+        markers->timers.clear();
+        Build("NpcEventKey");
+        HeroAt(12.0f);  // the hero inside is not who it waits for
+        Frames(40);
+        EXPECT_EQ(manager->GetItemKey(KEY::Key), 0);
+        UnitNpc* npc = Survivor(11.0f);
+        Frames(40);
+        EXPECT_EQ(manager->GetItemKey(KEY::Key), 1);
+        ASSERT_EQ(markers->timers.size(), c.countdown ? 1u : 0u);
+        if (c.countdown) {
+            EXPECT_EQ(markers->timers[0].over, npc->transform());
+            EXPECT_EQ(markers->timers[0].seconds, 10.0f);
+            EXPECT_EQ(markers->timers[0].offsetY, -0.5f);
+        }
+        Frames(60);
+        EXPECT_EQ(manager->GetItemKey(KEY::Key), 1) << "once";
+        npc->gameObject()->SetActive(false);
+        Only<Trigger_NpcEventKey>()->gameObject()->SetActive(false);
+        HeroAt(2.0f);
+    }
 }
 
 }  // namespace
