@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Waits.hpp"
+#include "units/ShowPlay.hpp"
 #include "units/UnitAnimation.hpp"
 #include "world/PoolManager.hpp"
 
@@ -70,6 +71,7 @@ void Trigger_NpcEvent::StartTalking() {
     SpeechSound();
     GetChrFx(Tm->position());
     rt::SetActive(go_Npc, true);
+    if (info_Show && sc_ShowPlay) sc_ShowPlay->OnShowPlay(info_Show);
     StopCoroutine(co_KeyEvent);
     co_KeyEvent = StartCoroutine(
         IE_DelayEvent([] { Manager::Instance()->AddItemKey(EnumList::TRIGGERITEMKEY::Key, 1); }, kKeyAfter));
@@ -110,6 +112,7 @@ void Trigger_NpcEvent::Describe(rt::TypeDescription<Trigger_NpcEvent>& t) {
     t.Field("go_Npc", &Trigger_NpcEvent::go_Npc)
         .Field("tm_NpcHead", &Trigger_NpcEvent::tm_NpcHead)
         .Field("sc_NpcAnimation", &Trigger_NpcEvent::sc_NpcAnimation)
+        .Field("sc_ShowPlay", &Trigger_NpcEvent::sc_ShowPlay)
         .Field("info_Show", &Trigger_NpcEvent::info_Show)
         .Field("bTriggerNpcHide", &Trigger_NpcEvent::bTriggerNpcHide)
         .Field("bCheck", &Trigger_NpcEvent::bCheck)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class ShowPlay;
 class UnitAnimation;
 struct Info_ShowInfo;
 
@@ -33,6 +34,7 @@ public:
     rt::Ref<rt::GameObject> go_Npc;       // the survivor as shown
     rt::Ref<rt::Transform> tm_NpcHead;    // above his head
     rt::Ref<UnitAnimation> sc_NpcAnimation;
+    rt::Ref<ShowPlay> sc_ShowPlay;
     std::shared_ptr<Info_ShowInfo> info_Show;
     bool bTriggerNpcHide = false;  // he leaves once the hero is past him
     bool bCheck = true;

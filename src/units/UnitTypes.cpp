@@ -7,6 +7,7 @@
 #include "units/Item_Boom.hpp"
 #include "units/Item_Mine.hpp"
 #include "units/Trigger_NpcEvent.hpp"
+#include "units/Trigger_NpcEventKey.hpp"
 #include "units/ShowPlay.hpp"
 #include "units/ZS_EventBoom.hpp"
 #include "units/ZS_EventSpawn.hpp"
@@ -26,6 +27,7 @@ void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<Item_Boom>("Item_Boom");
     registry.Component<Item_Mine>("Item_Mine");
     registry.Component<Trigger_NpcEvent>("Trigger_NpcEvent");
+    registry.Component<Trigger_NpcEventKey>("Trigger_NpcEventKey");
     registry.Component<ShowPlay>("ShowPlay");
     registry.Component<ZS_EventSpawn>("ZS_EventSpawn");
     registry.Component<ZS_EventBoom>("ZS_EventBoom");

@@ -21,7 +21,6 @@
 #include "world/Trigger_EventKey.hpp"
 #include "world/Trigger_Fx.hpp"
 #include "world/Trigger_IngameEventKey.hpp"
-#include "world/Trigger_NpcEventKey.hpp"
 #include "world/Trigger_SpeechBubble.hpp"
 #include "world/Trigger_SpeechBubble_ED.hpp"
 #include "world/Trigger_Wall.hpp"
@@ -52,7 +51,6 @@ void RegisterWorldTypes(rt::TypeRegistry& registry) {
     registry.Component<Trigger_EventKey>("Trigger_EventKey");
     registry.Component<Trigger_Fx>("Trigger_Fx");
     registry.Component<Trigger_IngameEventKey>("Trigger_IngameEventKey");
-    registry.Component<Trigger_NpcEventKey>("Trigger_NpcEventKey");
     registry.Component<Trigger_SpeechBubble>("Trigger_SpeechBubble");
     registry.Component<Trigger_SpeechBubble_ED>("Trigger_SpeechBubble_ED");
     registry.Component<Trigger_Wall>("Trigger_Wall");

@@ -3,8 +3,10 @@
 #include "units/Trigger_NpcEvent.hpp"
 
 #include "core/Info.hpp"
+#include "core/Info_ShowInfo.hpp"
 #include "core/StageHud.hpp"
 #include "platform/scene/Transform.hpp"
+#include "units/ShowPlay.hpp"
 #include "world/TriggerRig.hpp"
 
 #include <gtest/gtest.h>
@@ -52,11 +54,14 @@ protected:
 
 TEST_F(NpcEventTest, OnStage18HeAppearsTalksHandsAKeyAfter13SecondsAndLeavesOnceThePastHeroIsBy) {
     Meet(18);
+    meeting->sc_ShowPlay = npc->AddComponent<ShowPlay>();
+    meeting->info_Show = std::make_shared<Info_ShowInfo>();
     EXPECT_FALSE(npc->activeSelf()) << "hidden until the hero comes";
     EXPECT_EQ(npc->transform()->localPosition(), glm::vec3(0.0f)) << "he stands on the trigger";
     HeroAt(5.0f);
     Frames(2);
     EXPECT_TRUE(npc->activeSelf());
+    EXPECT_EQ(meeting->sc_ShowPlay->ShowData, meeting->info_Show) << "his show plays";
     ASSERT_EQ(markers->bubbles.size(), 1u);
     EXPECT_EQ(markers->bubbles[0].over, head);
     EXPECT_EQ(markers->bubbles[0].talk, EnumList::TALK::Arrow_Left);

@@ -13,7 +13,8 @@
 #include "world/Trigger_EventKey.hpp"
 #include "world/Trigger_Fx.hpp"
 #include "world/Trigger_IngameEventKey.hpp"
-#include "world/Trigger_NpcEventKey.hpp"
+#include "units/ShowPlay.hpp"
+#include "units/Trigger_NpcEventKey.hpp"
 #include "world/Trigger_SpeechBubble.hpp"
 #include "world/Trigger_SpeechBubble_ED.hpp"
 #include "world/Trigger_Wall.hpp"
@@ -410,9 +411,13 @@ TEST_F(NpcEventKeyTest, TheFirstSurvivorsArrivalRunsItsEventOnceWithACountdownOv
         HeroAt(12.0f);  // the hero inside is not who it waits for
         Frames(40);
         EXPECT_EQ(manager->GetItemKey(KEY::Key), 0);
+        auto show = std::make_shared<Info_ShowInfo>();
+        Only<Trigger_NpcEventKey>()->info_Show = show;
         UnitNpc* npc = Survivor(11.0f);
+        auto* player = npc->gameObject()->AddComponent<ShowPlay>();
         Frames(40);
         EXPECT_EQ(manager->GetItemKey(KEY::Key), 1);
+        EXPECT_EQ(player->ShowData, show) << "his show plays on him";
         ASSERT_EQ(markers->timers.size(), c.countdown ? 1u : 0u);
         if (c.countdown) {
             EXPECT_EQ(markers->timers[0].over, npc->transform());

@@ -1,11 +1,13 @@
-#include "world/Trigger_NpcEventKey.hpp"
+#include "units/Trigger_NpcEventKey.hpp"
 
 #include "core/FloatingIcons.hpp"
 #include "core/IngameEventList.hpp"
 #include "core/Info_ShowInfo.hpp"
 #include "core/Manager.hpp"
-#include "core/UnitRoster.hpp"
 #include "platform/content/TypeDescription.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "units/ShowPlay.hpp"
+#include "units/UnitNpc.hpp"
 
 void Trigger_NpcEventKey::Start() {
     bActive = true;
@@ -18,7 +20,10 @@ void Trigger_NpcEventKey::Update() {
     if (!GetAreaEnter(manager->GetNpcPos_Vector2(EnumList::NPCTYPE::All, 0))) return;
     bActive = false;
     if (info_Evenet) manager->OnIngameEvent(gameObject(), info_Evenet, 0);
-    OnStageEvent(manager->Units().GetNpcTm(EnumList::NPCTYPE::All, 0));
+    UnitNpc* npc = manager->GetNpc(EnumList::NPCTYPE::All, 0);
+    if (info_Show)
+        if (auto* show = npc->GetComponent<ShowPlay>()) show->OnShowPlay(info_Show);
+    OnStageEvent(npc->transform());
 }
 
 void Trigger_NpcEventKey::OnStageEvent(rt::Transform* npc) {
