@@ -11,8 +11,11 @@ struct BoxArea {
     glm::vec2 end{0.0f};
 
     // The box as the designer placed it: its centre and size around the object's position.
-    static BoxArea Of(const rt::BoxCollider& box) {
-        const glm::vec2 middle = glm::vec2(box.center()) + glm::vec2(box.gameObject()->transform()->position());
+    static BoxArea Of(const rt::BoxCollider& box) { return Around(box, box.gameObject()->transform()->position()); }
+
+    // Its centre and size around `origin` (an area whose box sits on another of its objects).
+    static BoxArea Around(const rt::BoxCollider& box, const glm::vec3& origin) {
+        const glm::vec2 middle = glm::vec2(box.center()) + glm::vec2(origin);
         const glm::vec2 half = glm::vec2(box.size()) * 0.5f;
         return {middle - half, middle + half};
     }

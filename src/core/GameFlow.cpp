@@ -68,6 +68,7 @@ void GameFlow::Menu_Init() {
     manager_.WeaponEquip_Init();
     EquipButtons_Init();
     rt::Time::SetTimeScale(1.0f);
+    manager_.ShowTuto(-1);
     manager_.Icons().HideIconDamage_All();
     manager_.SaveAddVideTime();
     manager_.SetEffectCameraActive(true);

@@ -13,6 +13,7 @@
 #include "core/StageEventRunner.hpp"
 #include "core/StageHud.hpp"
 #include "core/TimeScaleControl.hpp"
+#include "core/TutoRelay.hpp"
 #include "core/UnitRoster.hpp"
 #include "core/csKey.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -31,7 +32,8 @@ rt::Ref<Manager> instance;
 Manager::Manager()
     : flow_(std::make_unique<GameFlow>(*this)),
       timeScale_(std::make_unique<TimeScaleControl>(*this)),
-      events_(std::make_unique<StageEventRunner>(*this)) {}
+      events_(std::make_unique<StageEventRunner>(*this)),
+      tuto_(std::make_unique<TutoRelay>()) {}
 
 Manager::~Manager() = default;
 
@@ -369,6 +371,12 @@ rt::GameObject* Manager::Show_Fx(const std::string& name, rt::Transform* tm) { r
 void Manager::MoveJostickDir_Init() { PlayInput().MoveJostickDir_Init(); }
 
 void Manager::TutoCtl(int n) { PlayInput().TutoCtl(n); }
+
+void Manager::ShowTuto(int n) { tuto_->ShowTuto(n); }
+
+void Manager::ShowPrologue() { tuto_->ShowPrologue(); }
+
+void Manager::NextPrologue() { tuto_->NextPrologue(); }
 
 void Manager::SetWeaponEquip(EnumList::EQUIPWEAPON slot) { Units().SetWeaponEquip(slot); }
 

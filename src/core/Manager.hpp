@@ -37,6 +37,7 @@ class StageBlocks;
 class PoolManager;
 class StageEventRunner;
 class TimeScaleControl;
+class TutoRelay;
 class UnitRoster;
 struct Entity_Language;
 class UnitNpc;
@@ -246,6 +247,10 @@ public:
     void MoveJostickDir_Init();
     // The tutorial's hold on the attack buttons as a stage begins: 0 with the prologue, 1 without.
     void TutoCtl(int n);
+    // The stage's tutorial pages (found once): page n with its sound, n < 0 only looks them up.
+    void ShowTuto(int n);
+    void ShowPrologue();
+    void NextPrologue();
     // The played hero's weapon models: that slot's weapon in the hand.
     void SetWeaponEquip(EnumList::EQUIPWEAPON slot);
     // The played hero's weapon models built anew from his equipped guns, the second in hand.
@@ -329,6 +334,7 @@ private:
     std::unique_ptr<GameFlow> flow_;
     std::unique_ptr<TimeScaleControl> timeScale_;
     std::unique_ptr<StageEventRunner> events_;
+    std::unique_ptr<TutoRelay> tuto_;
     GachaTable gacha_;
     std::unique_ptr<UnitRoster> units_;
     std::unique_ptr<PlayControls> controls_;

@@ -1,6 +1,9 @@
 #include "core/StageEventRunner.hpp"
 
+#include "core/FloatingIcons.hpp"
+#include "core/Info.hpp"
 #include "core/Manager.hpp"
+#include "core/StageHud.hpp"
 #include "core/Sound.hpp"
 #include "platform/content/Instantiate.hpp"
 #include "platform/content/Resources.hpp"
@@ -9,17 +12,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <set>
-
-namespace {
-
-// The floating icons and the HUD's key button come later; until then a step says so once per kind.
-void IconNotShownYet(EnumList::EVENTLIST step) {
-    static std::set<EnumList::EVENTLIST> told;
-    if (told.insert(step).second) spdlog::debug("event step {}: its icon is not shown yet", EnumName(step));
-}
-
-}  // namespace
 
 void StageEventRunner::OnIngameEvent(rt::GameObject* runGo, std::shared_ptr<IngameEventList> info, int showPlayNum) {
     if (!info || !runGo || !runGo->activeInHierarchy()) return;
@@ -37,12 +29,12 @@ rt::Co StageEventRunner::IE_OnEvent(rt::Ref<rt::GameObject> runGo, std::shared_p
                       info->EventList.size(), info->HitTime.size());
         co_return;
     }
-    RunEventStep(info->EventList[showPlayNum]);
+    RunEventStep(info->EventList[showPlayNum], *runGo->transform());
     if (showPlayNum < static_cast<int>(info->SoundList.size())) Sound::Instance()->Play(info->SoundList[showPlayNum]);
     OnIngameEvent(runGo.get(), std::move(info), showPlayNum + 1);
 }
 
-void StageEventRunner::RunEventStep(EnumList::EVENTLIST step) {
+void StageEventRunner::RunEventStep(EnumList::EVENTLIST step, rt::Transform& at) {
     using EVENTLIST = EnumList::EVENTLIST;
     using KEY = EnumList::TRIGGERITEMKEY;
     switch (step) {
@@ -51,17 +43,18 @@ void StageEventRunner::RunEventStep(EnumList::EVENTLIST step) {
         break;
     case EVENTLIST::ItemKey_Heal:
         manager_.AddItemKey(KEY::Heal, 1);
-        IconNotShownYet(step);
+        manager_.Icons().ShowIconItemKey(KEY::Heal, &at);
         break;
     case EVENTLIST::ItemKey_Electric:
         manager_.AddItemKey(KEY::Electric, 1);
         break;
     case EVENTLIST::ItemKey_Key:
+        manager_.Hud().ShowBtnKey();
         manager_.AddItemKey(KEY::Key, 1);
-        IconNotShownYet(step);
+        manager_.Icons().ShowIconItemKey(KEY::Key, &at);
         break;
     case EVENTLIST::CashBox:
-        IconNotShownYet(step);
+        manager_.Icons().ShowIconCash(at.position(), Info::CashBoxValue);
         break;
     case EVENTLIST::NpcOn:
         manager_.bNpcActive = true;

@@ -30,7 +30,8 @@ public:
 
 private:
     rt::Co IE_OnEvent(rt::Ref<rt::GameObject> runGo, std::shared_ptr<IngameEventList> info, int showPlayNum);
-    void RunEventStep(EnumList::EVENTLIST step);
+    // One step, its markers shown at the object that runs the list.
+    void RunEventStep(EnumList::EVENTLIST step, rt::Transform& at);
 
     Manager& manager_;
     std::set<std::string> missingFx_;  // show effects already said to be missing

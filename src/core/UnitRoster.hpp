@@ -68,6 +68,19 @@ public:
     // The played character's computed equipment statistics go to the hero as a stage begins.
     virtual void PlayerInfo_Init() = 0;
 
+    // ---- what stage areas ask of the units they watch (indexes are below the matching count)
+    virtual rt::Transform* GetPlayerTm() const = 0;
+    virtual int GetPlayerDef() const = 0;
+    virtual float GetPlayerSize_y() const = 0;  // body height: where a bubble sits over him
+    virtual EnumList::UNITACTION GetPlayerMainState() const = 0;
+    // The hero says something: his speech animation, if he is free for it.
+    virtual void PlayerOnSpeech() = 0;
+    virtual int GetZombieFloorNum(int i) const = 0;
+    // A shock that stuns zombie i for `delay` seconds, with `power` damage.
+    virtual void ZombieElectricDamage(int i, int power, float delay) = 0;
+    virtual rt::Transform* GetNpcTm(NPCTYPE type, int i) const = 0;
+    virtual float GetNpcSize_y(NPCTYPE type, int i) const = 0;
+
     // ---- damage (indexes are below the matching count)
     // A hit of n on the played hero from the side dir; ignore bypasses his short invulnerability.
     virtual void Damage(int n, EnumList::DIR dir, bool ignore) = 0;

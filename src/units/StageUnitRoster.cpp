@@ -172,6 +172,30 @@ void StageUnitRoster::PlayerInfo_Init() {
     if (UnitPlayer* hero = manager_.sc_Player.get()) HeroLoadout::PlayerInfo_Init(*hero, manager_.GetInGameInfo(), manager_.Hud());
 }
 
+// ---------------------------------------------------------------- what stage areas ask
+
+rt::Transform* StageUnitRoster::GetPlayerTm() const { return manager_.sc_Player ? Hero().transform() : nullptr; }
+
+int StageUnitRoster::GetPlayerDef() const { return Hero().Def; }
+
+float StageUnitRoster::GetPlayerSize_y() const { return Hero().Size.y; }
+
+EnumList::UNITACTION StageUnitRoster::GetPlayerMainState() const { return Hero().MainState; }
+
+void StageUnitRoster::PlayerOnSpeech() {
+    if (UnitPlayer* hero = manager_.sc_Player.get()) hero->OnSpeech();
+}
+
+int StageUnitRoster::GetZombieFloorNum(int i) const { return ZombieList.at(i)->FloorNum; }
+
+void StageUnitRoster::ZombieElectricDamage(int i, int power, float delay) {
+    if (UnitZombie* zombie = GetZombie(i)) zombie->OnElectricDamage(power, delay);
+}
+
+rt::Transform* StageUnitRoster::GetNpcTm(NPCTYPE type, int i) const { return NpcList(type).at(i)->transform(); }
+
+float StageUnitRoster::GetNpcSize_y(NPCTYPE type, int i) const { return NpcList(type).at(i)->Size.y; }
+
 // ---------------------------------------------------------------- damage
 
 void StageUnitRoster::Damage(int n, EnumList::DIR dir, bool ignore) {

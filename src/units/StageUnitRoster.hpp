@@ -45,6 +45,16 @@ public:
     bool GetPlayerEnter(float x, float y) const override;
     void PlayerInfo_Init() override;
 
+    rt::Transform* GetPlayerTm() const override;
+    int GetPlayerDef() const override;
+    float GetPlayerSize_y() const override;
+    EnumList::UNITACTION GetPlayerMainState() const override;
+    void PlayerOnSpeech() override;
+    int GetZombieFloorNum(int i) const override;
+    void ZombieElectricDamage(int i, int power, float delay) override;
+    rt::Transform* GetNpcTm(NPCTYPE type, int i) const override;
+    float GetNpcSize_y(NPCTYPE type, int i) const override;
+
     void Damage(int n, EnumList::DIR dir, bool ignore) override;
     void NpcDamage(NPCTYPE type, int i, int damage, EnumList::DIR dir, bool ignore) override;
     void ZombieDamageKill(int i) override;

@@ -6,6 +6,11 @@
 #include "units/DeathCollBox.hpp"
 #include "units/Item_Boom.hpp"
 #include "units/Item_Mine.hpp"
+#include "units/Trigger_NpcEvent.hpp"
+#include "units/Trigger_NpcEventKey.hpp"
+#include "units/ShowPlay.hpp"
+#include "units/ZS_EventBoom.hpp"
+#include "units/ZS_EventSpawn.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
@@ -21,4 +26,9 @@ void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<DeathCollBox>("DeathCollBox");
     registry.Component<Item_Boom>("Item_Boom");
     registry.Component<Item_Mine>("Item_Mine");
+    registry.Component<Trigger_NpcEvent>("Trigger_NpcEvent");
+    registry.Component<Trigger_NpcEventKey>("Trigger_NpcEventKey");
+    registry.Component<ShowPlay>("ShowPlay");
+    registry.Component<ZS_EventSpawn>("ZS_EventSpawn");
+    registry.Component<ZS_EventBoom>("ZS_EventBoom");
 }

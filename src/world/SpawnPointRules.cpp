@@ -7,6 +7,7 @@
 #include "platform/scene/Transform.hpp"
 #include "world/PoolManager.hpp"
 #include "world/Star.hpp"
+#include "world/StarCarrier.hpp"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -28,4 +29,9 @@ rt::GameObject* SpawnPointRules::SpawnStar(const rt::GameObject& at, int starNum
     rt::GameObject* copy = rt::Instantiate(*spawnStar, at.transform()->position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (Star* star = copy->GetComponentInChildren<Star>(true)) star->OnFollow(starNum, &unit);
     return copy;
+}
+
+void SpawnPointRules::CarryStar(const rt::GameObject& at, int starNum, rt::GameObject& unit) {
+    rt::GameObject* star = SpawnStar(at, starNum, unit);
+    if (auto* carrier = unit.GetComponent<StarCarrier>(); carrier && star) carrier->SetStar(star);
 }

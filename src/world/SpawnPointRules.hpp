@@ -20,4 +20,6 @@ public:
     // A copy of the riding star made at `at`, riding on `unit` as star `starNum`; null when the
     // game has no riding star to copy.
     static rt::GameObject* SpawnStar(const rt::GameObject& at, int starNum, rt::GameObject& unit);
+    // As SpawnStar, and the unit holds the star so that it goes with the unit.
+    static void CarryStar(const rt::GameObject& at, int starNum, rt::GameObject& unit);
 };

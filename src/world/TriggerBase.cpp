@@ -9,15 +9,17 @@
 
 void TriggerBase::Awake() { Tm = transform(); }
 
-void TriggerBase::Area_Init() {
-    if (!Coll_TriggerArea) {
-        spdlog::error("Trigger '{}' has no area box: nothing is ever inside it", name());
-        StartPos = EndPos = glm::vec2(0.0f);
+void TriggerBase::Area_Init() { Area_Make(Coll_TriggerArea.get(), *this, StartPos, EndPos); }
+
+void TriggerBase::Area_Make(const rt::BoxCollider* box, const rt::Component& area, glm::vec2& start, glm::vec2& end) {
+    if (!box) {
+        spdlog::error("Trigger '{}' has no area box: nothing is ever inside it", area.name());
+        start = end = glm::vec2(0.0f);
         return;
     }
-    const BoxArea area = BoxArea::Of(*Coll_TriggerArea);
-    StartPos = area.start;
-    EndPos = area.end;
+    const BoxArea rect = BoxArea::Around(*box, area.transform()->position());
+    start = rect.start;
+    end = rect.end;
 }
 
 bool TriggerBase::GetAreaEnter(const glm::vec2& pos) const { return BoxArea::Contains(StartPos, EndPos, pos.x, pos.y); }

@@ -29,6 +29,11 @@ public:
     // Strictly inside: a position on an edge is out.
     bool GetAreaEnter(const glm::vec2& pos) const;
 
+    // How every stage area, built on this base or not, turns its authored box into its rectangle:
+    // the box's centre and size around where `area` stands, rotation and scale left out. Without
+    // a box, a rectangle that holds nothing (said in the log).
+    static void Area_Make(const rt::BoxCollider* box, const rt::Component& area, glm::vec2& start, glm::vec2& end);
+
 protected:
     TriggerBase() = default;
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "world/WorldTypes.hpp"
 
 #include "platform/content/TypeRegistry.hpp"
+#include "platform/ui/UiMethods.hpp"
 #include "world/CameraCtl.hpp"
 #include "world/CameraSize.hpp"
 #include "world/ItemAttach.hpp"
@@ -10,10 +11,21 @@
 #include "world/PlayerStartPoint.hpp"
 #include "world/PoolManager.hpp"
 #include "world/PushObj.hpp"
+#include "world/RunEvent.hpp"
+#include "world/ShowFx.hpp"
 #include "world/Snap.hpp"
 #include "world/Star.hpp"
 #include "world/TransformChildSort.hpp"
 #include "world/Trigger_CashBox.hpp"
+#include "world/Trigger_Damage.hpp"
+#include "world/Trigger_EventKey.hpp"
+#include "world/Trigger_Fx.hpp"
+#include "world/Trigger_IngameEventKey.hpp"
+#include "world/Trigger_SpeechBubble.hpp"
+#include "world/Trigger_SpeechBubble_ED.hpp"
+#include "world/Trigger_Wall.hpp"
+#include "world/Trigger_Tuto.hpp"
+#include "world/Tuto.hpp"
 #include "world/ZS_Camera.hpp"
 #include "world/ZombiePoint.hpp"
 
@@ -34,4 +46,21 @@ void RegisterWorldTypes(rt::TypeRegistry& registry) {
     registry.Component<NpcPoint>("NpcPoint");
     registry.Component<PoolManager>("PoolManager");
     registry.Component<ItemAttach>("ItemAttach");
+
+    registry.Component<Trigger_Damage>("Trigger_Damage");
+    registry.Component<Trigger_EventKey>("Trigger_EventKey");
+    registry.Component<Trigger_Fx>("Trigger_Fx");
+    registry.Component<Trigger_IngameEventKey>("Trigger_IngameEventKey");
+    registry.Component<Trigger_SpeechBubble>("Trigger_SpeechBubble");
+    registry.Component<Trigger_SpeechBubble_ED>("Trigger_SpeechBubble_ED");
+    registry.Component<Trigger_Wall>("Trigger_Wall");
+    registry.Component<Trigger_Tuto>("Trigger_Tuto");
+    registry.Component<Tuto>("Tuto");
+    registry.Component<ShowFx>("ShowFx");
+    registry.Component<RunEvent>("RunEvent");
+    using rt::ui::UiMethods;
+    UiMethods::Add<Tuto>("Tuto", "btn_CloseTuto_0", &Tuto::btn_CloseTuto_0);
+    UiMethods::Add<Tuto>("Tuto", "btn_CloseTuto_1", &Tuto::btn_CloseTuto_1);
+    UiMethods::Add<Tuto>("Tuto", "btn_CloseTuto_2", &Tuto::btn_CloseTuto_2);
+    UiMethods::Add<Tuto>("Tuto", "btn_NextPrologue", &Tuto::btn_NextPrologue);
 }

@@ -7,7 +7,6 @@
 #include "world/PoolManager.hpp"
 #include "world/SpawnPointRules.hpp"
 #include "world/Star.hpp"
-#include "world/StarCarrier.hpp"
 
 void ZombiePoint::Act() {
     // Its zombie is still out: no second one.
@@ -29,8 +28,7 @@ void ZombiePoint::SpawnZombie() {
     go_ChildZombie = zombie;
     StarCheck();
     if (bShowStar && zombie) {
-        rt::GameObject* star = SpawnPointRules::SpawnStar(*gameObject(), StarNum, *zombie);
-        if (auto* carrier = zombie->GetComponent<StarCarrier>(); carrier && star) carrier->SetStar(star);
+        SpawnPointRules::CarryStar(*gameObject(), StarNum, *zombie);
         bShowStar = false;
     }
     Spawn = true;

@@ -62,6 +62,8 @@ const Screen kScreens[] = {
     {"map_focus_en", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200 + kPoolFrames, kEnglish},
     {"map_quit_zh", "map_quit_zh.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames},
     {"map_quit_en", "map_quit_en.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames, kEnglish},
+    // The demo's hero, just set off, thinks of his daughter in a bubble over his head.
+    {"stage0_bubble", "stage0_bubble.png", {"--stage", "0", "--input", kDemo}, 156 + kPoolFrames},
     // The demo's first fight: the hero shooting the zombie that carries a star, the hit and the numbers.
     {"stage0_fight", "stage0_fight.png", {"--stage", "0", "--input", kDemo}, 621 + kPoolFrames},
     // A moment later a zombie gets to him: the damage flash over the stage; in English, and in a squarer window.

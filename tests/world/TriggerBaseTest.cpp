@@ -84,3 +84,20 @@ TEST_F(TriggerBaseTest, AnAreaWithoutItsBoxHoldsNothingAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TriggerBaseTest, ABoxOnAnotherObjectIsTakenAroundTheAreasOwnPosition) {
+    Area* area = NewArea();
+    auto* elsewhere = rt::GameObject::Create("Elsewhere");
+    elsewhere->transform()->SetPosition({40.0f, 9.0f, 0.0f});
+    auto* box = elsewhere->AddComponent<rt::BoxCollider>();
+    box->SetCenter({1.0f, 0.5f, 0.0f});
+    box->SetSize({4.0f, 2.0f, 1.0f});
+    area->Coll_TriggerArea = box;
+    area->Area_Init();
+    EXPECT_EQ(area->StartPos, glm::vec2(9.0f, 2.5f));
+    EXPECT_EQ(area->EndPos, glm::vec2(13.0f, 4.5f));
+}
+
+}  // namespace

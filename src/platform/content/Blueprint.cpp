@@ -1,6 +1,7 @@
 #include "platform/content/Blueprint.hpp"
 
 #include "platform/content/ComponentType.hpp"
+#include "platform/content/ContentError.hpp"
 #include "platform/content/FieldInfo.hpp"
 #include "platform/content/ReadContext.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -65,6 +66,26 @@ void Blueprint::Check(const TypeRegistry& registry, ContentLibrary* library) {
             value.field->Check(*value.value, ctx);
             value.checked = true;
         }
+    }
+    for (const Part& part : components) CheckRequirements(part, componentsOf);
+}
+
+void Blueprint::CheckRequirements(const Part& part, const std::vector<std::vector<int>>& componentsOf) const {
+    const FieldSet& fields = part.type->fields();
+    if (fields.required().empty() && fields.companions().empty()) return;
+    const std::string file = part.document ? part.document->file : std::string();
+    const std::string owner = "object '" + objects[static_cast<std::size_t>(part.object)].name + "': " + part.type->name();
+    for (const FieldInfo* field : fields.required()) {
+        const bool set = std::any_of(part.fields.begin(), part.fields.end(),
+                                     [&](const FieldValue& v) { return v.field == field && !v.value->is_null(); });
+        if (!set) throw ContentError(file, part.pointer, owner + " needs its field " + field->name() + " set");
+    }
+    const auto& beside = componentsOf[static_cast<std::size_t>(part.object)];
+    for (const FieldSet::Companion& companion : fields.companions()) {
+        const bool found = std::any_of(beside.begin(), beside.end(), [&](int i) {
+            return companion.is(*components[static_cast<std::size_t>(i)].type);
+        });
+        if (!found) throw ContentError(file, part.pointer, owner + " needs a " + companion.name + " on the same object");
     }
 }
 

@@ -48,6 +48,8 @@ public:
         const ComponentType* type;
         bool enabled = true;
         std::vector<FieldValue> fields;
+        const Document* document = nullptr;  // where it was written, for messages
+        std::string pointer;
     };
 
     std::vector<Object> objects;
@@ -63,12 +65,16 @@ public:
     void Assign(int component, FieldValue value);
 
     // Reads every value not yet checked into scratch space, verifying references and resource
-    // paths; throws ContentError.
+    // paths, and that each component has the fields and companions its type requires; throws
+    // ContentError.
     void Check(const TypeRegistry& registry, ContentLibrary* library);
 
     // Creates the objects inactive in `scene`, parented and filled, children set to their own
     // active flags. Returns them by index; the caller activates the roots.
     std::vector<GameObject*> Spawn(Scene& scene, const TypeRegistry& registry, ContentLibrary* library) const;
+
+private:
+    void CheckRequirements(const Part& part, const std::vector<std::vector<int>>& componentsOf) const;
 };
 
 }  // namespace rt

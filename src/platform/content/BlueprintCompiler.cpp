@@ -231,7 +231,12 @@ void BlueprintCompiler::Components(const Json& list, int object) {
             if (!type) ctx_.Fail("unknown component type '" + name + "'");
         }
         const int index = static_cast<int>(blueprint_.components.size());
-        blueprint_.components.push_back(Blueprint::Part{.object = object, .type = type, .enabled = true, .fields = {}});
+        blueprint_.components.push_back(Blueprint::Part{.object = object,
+                                                        .type = type,
+                                                        .enabled = true,
+                                                        .fields = {},
+                                                        .document = document_.get(),
+                                                        .pointer = ctx_.pointer()});
         RegisterId(entry, {object, index});
         ComponentValues(entry, index, {"component", "id"});
     }

@@ -18,6 +18,12 @@ const FieldInfo* FieldSet::Find(std::string_view name) const {
     return it == byName_.end() ? nullptr : fields_[it->second].get();
 }
 
+void FieldSet::Require(std::string_view name) {
+    const FieldInfo* field = Find(name);
+    if (!field) throw std::logic_error("no field '" + std::string(name) + "' to require");
+    required_.push_back(field);
+}
+
 void FieldSet::ReadObject(void* target, const nlohmann::json& value, ReadContext& ctx, std::string_view owner,
                           std::string_view reserved) const {
     if (!value.is_object()) ctx.Expected("an object", value);

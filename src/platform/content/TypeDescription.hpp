@@ -5,7 +5,11 @@
 //       t.Base<UnitPlayer>();                 // the base's fields first
 //       t.Field("MoveType", &UnitNpc::MoveType);
 //   }
+//
+// Content that must give a field (`t.Required("Coll_DamageArea")`) or must place a component
+// beside the type (`t.Accompanied<BoxCollider>("BoxCollider")`) is broken without it.
 #include "platform/content/Codec.hpp"
+#include "platform/content/ComponentType.hpp"
 #include "platform/content/FieldSet.hpp"
 #include "platform/content/RefCodec.hpp"
 
@@ -76,6 +80,19 @@ public:
             return static_cast<B*>(static_cast<T*>(cast(p)));
         });
         B::Describe(base);
+        return *this;
+    }
+
+    // A field already described (here or by a base) that content may not leave unset or null.
+    TypeDescription& Required(std::string_view name) {
+        fields_.Require(name);
+        return *this;
+    }
+
+    // A component of type C (or derived from it) must stand on the same object.
+    template <class C>
+    TypeDescription& Accompanied(std::string name) {
+        fields_.Accompany({std::move(name), [](const ComponentType& type) { return type.Is<C>(); }});
         return *this;
     }
 

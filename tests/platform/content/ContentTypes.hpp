@@ -88,6 +88,15 @@ public:
 // A component with no fields and no enabled flag.
 class Marker : public rt::Component {};
 
+// Needs what it watches, and a marker beside it.
+class Guard : public rt::Behaviour {
+public:
+    rt::Ref<Probe> Watched;
+    static void Describe(rt::TypeDescription<Guard>& t) {
+        t.Field("Watched", &Guard::Watched).Required("Watched").Accompanied<Marker>("Marker");
+    }
+};
+
 class Everything : public rt::Behaviour {
 public:
     bool b = false;
@@ -131,6 +140,7 @@ inline void RegisterTypes(rt::TypeRegistry& registry) {
     registry.Component<Probe>("Probe");
     registry.Component<Boss>("Boss");
     registry.Component<Marker>("Marker");
+    registry.Component<Guard>("Guard");
     registry.Component<Everything>("Everything");
     registry.Asset<Table>("Table");
     registry.Asset<Other>("Other");
