@@ -41,13 +41,14 @@ struct Body {
     btDbvtNode* leaf = nullptr;
 };
 
-// Leaf bounds stand a little off the box, as Bullet's own broadphase keeps them, so a ray
-// running along a face still opens the leaf and the exact test decides.
-constexpr btScalar kBoundsMargin = 0.02f;
+// Bounds as Bullet's collision world gives them: exact for a box as it is added, and a contact
+// margin off a box that moved. A ray running exactly along a face of a box's bounds passes by
+// it, as Bullet's ray walk does, and the stages are authored against that.
+constexpr btScalar kMovedMargin = 0.02f;
 
-btDbvtVolume BoundsOf(const Body& body) {
+btDbvtVolume BoundsOf(const Body& body, btScalar margin) {
     btVector3 low, high;
-    btTransformAabb(body.half, kBoundsMargin, body.placement, low, high);
+    btTransformAabb(body.half, margin, body.placement, low, high);
     return btDbvtVolume::FromMM(low, high);
 }
 
@@ -194,7 +195,7 @@ struct PhysicsWorld::Impl {
 
     void Insert(Body& body) {
         Layer& layer = layers.at(static_cast<std::size_t>(body.layer));
-        body.leaf = layer.tree.insert(BoundsOf(body), &body);
+        body.leaf = layer.tree.insert(BoundsOf(body, 0.0f), &body);
         ++layer.added;
     }
 
@@ -238,7 +239,7 @@ void PhysicsWorld::Place(BodyId id, const OrientedBox& box) {
     // A leaf's bounds are left loose by a few centimetres, as Bullet's broadphase leaves them, so
     // a unit shuffling on the spot does not re-place its leaf every frame.
     constexpr btScalar kMoveSlack = 0.05f;
-    btDbvtVolume bounds = BoundsOf(body);
+    btDbvtVolume bounds = BoundsOf(body, kMovedMargin);
     if (layer.tree.update(body.leaf, bounds, kMoveSlack)) ++layer.moved;
 }
 
