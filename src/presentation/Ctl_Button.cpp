@@ -11,8 +11,8 @@ namespace {
 using BTNLIST = EnumList::BTNLIST;
 using DIR = EnumList::DIR;
 
-// The types whose relays the hero follows today; the prologue and tutorial buttons wait for the
-// tutorials.
+// The types whose relays the game follows today; the tutorial's second-gun button waits for a
+// tutorial that uses it.
 bool Drives(BTNLIST type) {
     switch (type) {
     case BTNLIST::btn_attackL:
@@ -24,6 +24,7 @@ bool Drives(BTNLIST type) {
     case BTNLIST::btn_Jump:
     case BTNLIST::btn_GunAttack0_AutoDir:
     case BTNLIST::btn_GunAttack1_AutoDir:
+    case BTNLIST::btn_Prologue:
     case BTNLIST::btn_Item: return true;
     default: return false;
     }
@@ -57,6 +58,7 @@ void Ctl_Button::Pressed() {
     if (Type == BTNLIST::btn_Hammer) manager->btn_Hammer();
     else if (Type == BTNLIST::btn_Jump) manager->btn_Jump();
     else if (Type == BTNLIST::btn_Item) manager->btn_Item();
+    else if (Type == BTNLIST::btn_Prologue) manager->NextPrologue();
 }
 
 void Ctl_Button::Released() {

@@ -1,8 +1,11 @@
 // In-game event lists under the global time scale: their delays are game time, so they stretch
 // when time runs slow and wait while it stands still (the pause window sets it to 0). Only the
 // manager's public operations are used: it is the front every stage object talks to.
+#include "core/FloatingIcons.hpp"
 #include "core/IngameEventList.hpp"
 #include "core/Manager.hpp"
+#include "core/StageHud.hpp"
+#include "platform/scene/Transform.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/time/Time.hpp"
@@ -14,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -108,6 +112,52 @@ TEST_F(IngameEventListTest, AListFrozenMidDelayResumesWithWhatWasLeft) {
     EXPECT_FALSE(manager->GetNpcActive()) << "the next step waits its own delay from the key on";
     RunFor(0.1);
     EXPECT_TRUE(manager->GetNpcActive());
+}
+
+// The markers and the HUD as the steps reach them, each call written down.
+class RecordedIcons : public FloatingIcons {
+public:
+    void ShowIconCash(const glm::vec3& pos, int count) override {
+        calls.push_back("cash " + std::to_string(count) + " at " + std::to_string(static_cast<int>(pos.x)));
+    }
+    void ShowIconItemKey(EnumList::TRIGGERITEMKEY key, rt::Transform* tm) override {
+        calls.push_back(std::string("key icon ") + std::string(EnumName(key)) + " on " + tm->gameObject()->name());
+    }
+    std::vector<std::string> calls;
+};
+
+class RecordedHud : public StageHud {
+public:
+    void ShowBtnKey() override { icons->calls.push_back("key button"); }
+    RecordedIcons* icons = nullptr;
+};
+
+// Each step shows its marker at the object that runs the list.
+TEST_F(IngameEventListTest, StepsShowTheirMarkersAtTheObjectRunningTheList) {
+    auto* ui = rt::GameObject::Create("Markers");
+    auto* icons = ui->AddComponent<RecordedIcons>();
+    auto* hud = ui->AddComponent<RecordedHud>();
+    hud->icons = icons;
+    manager->sc_IconList = icons;
+    manager->sc_Ui_InGameInfo = hud;
+    box->transform()->SetPosition({7.0f, 1.0f, 0.0f});
+    struct Case {
+        EVENTLIST step;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {EVENTLIST::CashBox, {"cash 8 at 7"}},
+        {EVENTLIST::ItemKey_Key, {"key button", "key icon Key on EventBox"}},
+        {EVENTLIST::ItemKey_Heal, {"key icon Heal on EventBox"}},
+        {EVENTLIST::ItemKey_Electric, {}},
+        {EVENTLIST::NpcOn, {}},
+    };
+    for (const Case& c : cases) {
+        icons->calls.clear();
+        manager->OnIngameEvent(box, List({0.1f}, {c.step}), 0);
+        RunFor(0.2);
+        EXPECT_EQ(icons->calls, c.calls) << EnumName(c.step);
+    }
 }
 
 }  // namespace

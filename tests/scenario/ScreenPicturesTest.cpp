@@ -73,6 +73,9 @@ const Screen kScreens[] = {
     // The first stage won by the demo's hands, its whole reveal done, in both languages.
     {"stage_complete_zh", "stage_complete_zh.png", {"--stage", "0", "--input", kDemo}, 1688 + kPoolFrames},
     {"stage_complete_en", "stage_complete_en.png", {"--stage", "0", "--input", kDemo}, 1688 + kPoolFrames, kEnglish},
+    // The gun's tutorial page, come up as the hero sets off in the first stage, in both languages.
+    {"tuto_gun_zh", "tuto_gun_zh.png", {"--stage", "0", "--input", Fixture("tuto.input")}, 181 + kPoolFrames},
+    {"tuto_gun_en", "tuto_gun_en.png", {"--stage", "0", "--input", Fixture("tuto.input")}, 181 + kPoolFrames, kEnglish},
     // The death screen with its map button; the developer key lets the hero die.
     {"you_die", "you_die.png", {"--dev", "--input", Fixture("you_die.input")}, 450 + kPoolFrames},
     // The simulated rewarded video once it may be closed, and the dialog when none is ready.

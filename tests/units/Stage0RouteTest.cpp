@@ -14,6 +14,8 @@ protected:
     void SetUp() override {
         hero = AddHero();
         AddStageCamera();
+        // A player who has been past the first stage: its lessons stay away.
+        manager->SetBaseInfo(EnumList::BASEINFOTYPE::Max_0_Stage, 1);
         EnterStage("Stage_0");
     }
 };
