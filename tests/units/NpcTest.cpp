@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -101,6 +103,41 @@ TEST_F(NpcTest, AFollowerWithinOneUnitStandsOnTheGroundButKeepsMovingInTheAir) {
         Frames(10);
         EXPECT_EQ(survivor->UnitPos.x < from - 0.1f, airborne) << "moved " << from - survivor->UnitPos.x;
         survivor->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(NpcTest, AWalkerStopsAtAWallHopsALowBumpAndJumpsAGap) {
+    constexpr float kShelf = 0.3f;  // the gap lies between two shelves this high
+    struct Case {
+        std::string name;
+        std::function<void(float at)> build;  // what stands ahead, from x = at
+        float y;                              // where he walks
+        bool passes;
+    };
+    const std::vector<Case> cases = {
+        {"a wall", [&](float at) { Box("BG_COLL", at, 0.0f, 0.3f, 3.0f); }, 0.0f, false},
+        {"a low bump", [&](float at) { Box("BG_COLL", at, 0.0f, 0.3f, 0.12f); }, 0.0f, true},
+        {"a gap",
+         [&](float at) {
+             Box("BG_COLL", at - 3.0f, 0.0f, 3.0f, kShelf);
+             Box("BG_COLL", at + 0.3f, 0.0f, 4.0f, kShelf);
+         },
+         kShelf, true},
+    };
+    float at = kHeroX + 2.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        at += 10.0f;
+        c.build(at);
+        hero->SetUnitPos({at - 2.0f, 0.0f, 0.0f});
+        Frames(2);
+        UnitNpc* walker = Npc(1, at - 1.0f, DIR::Right, c.y);
+        walker->StopDist = 100.0f;
+        float lowest = walker->UnitPos.y;
+        Seconds(2.0, [&] { lowest = std::min(lowest, walker->ShownPos().y); });
+        EXPECT_EQ(walker->UnitPos.x > at + 0.3f, c.passes) << "at " << walker->UnitPos.x;
+        EXPECT_GT(lowest, c.y - 0.05f) << "never down in anything";
+        walker->gameObject()->SetActive(false);
     }
 }
 
