@@ -186,6 +186,23 @@ TEST_F(NpcTest, AGunmanKilledByTheHeroDiesAsAFoeAndTheStageGoesOn) {
     }
 }
 
+TEST_F(NpcTest, ABurningGunmanLosesThePowerEveryDelayUntilHeDies) {
+    manager->bNpcActive = false;  // he holds still, in his window
+    UnitNpc* gunman = Npc(2, kHeroX + 3.0f, DIR::None);
+    gunman->bUpdate = true;
+    gunman->Hp = gunman->CurrentHp = 70;
+    gunman->Def = 0;
+    gunman->OnFireDamage(30, 0.5f);
+    const std::vector<int> expected{70, 40, 10, 0, 0};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::max(gunman->CurrentHp, 0), expected[i]);
+        Seconds(0.5);
+    }
+    EXPECT_EQ(gunman->MainState, UNITACTION::death);
+    EXPECT_EQ(manager->GetMode(), EnumList::MENU::GamePlay);
+}
+
 TEST_F(NpcTest, AGunmanShootsTheHeroWithinHisReach) {
     UnitNpc* gunman = Npc(2, kHeroX + 1.5f, DIR::None);
     const auto& guns = gunman->Guns();
