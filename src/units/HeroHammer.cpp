@@ -188,8 +188,10 @@ void HeroHammer::HammerAttack(UnitZombie& zombie, int power) {
 void HeroHammer::HammerAttack(UnitNpc& npc, int power) {
     HammerAttack();
     npc.UnitBase::Damage(power, kNpcStun);
+    // The swing's damage knows no death: the gunman it finishes dies here.
+    if (!npc.isLife()) return npc.Death();
     npc.UnitBase::OnDamageMove(unit_.UnitPos.x, 2.0f);
-    if (npc.isLife() && npc.Tm_StunPos) Manager::Instance()->Show_Fx("ShowFx_stun", npc.Tm_StunPos.get());
+    if (npc.Tm_StunPos) Manager::Instance()->Show_Fx("ShowFx_stun", npc.Tm_StunPos.get());
 }
 
 // ---------------------------------------------------------------- elements

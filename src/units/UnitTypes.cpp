@@ -13,6 +13,7 @@
 #include "units/ZS_EventSpawn.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
+#include "units/UnitNpcInfo.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
 
@@ -20,6 +21,7 @@ void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<UnitPlayer>("UnitPlayer");
     registry.Component<UnitZombie>("UnitZombie");
     registry.Component<UnitNpc>("UnitNpc");
+    registry.Component<UnitNpcInfo>("UnitNpcInfo");
     registry.Component<UnitAnimation>("UnitAnimation");
     registry.Component<ChrList>("ChrList");
     registry.Component<DamageCollBox>("DamageCollBox");

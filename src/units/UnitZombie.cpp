@@ -118,17 +118,10 @@ void UnitZombie::SetInfo() {
     const int stage = std::max(manager->GetCurrentStageNum(), 0);
     ChrInfo = rt::Resources::Load<UnitInfo>("Info/Zombie_Easy");
     if (!ChrInfo || ChrInfo->Power.empty() || ChrInfo->Hp.empty()) return;
-    const auto row = [&](std::size_t size) {
-        const std::size_t a = static_cast<std::size_t>(stage / 2);
-        if (a < size) return a;
-        static bool warned = false;
-        if (!std::exchange(warned, true)) spdlog::warn("Info/Zombie_Easy has no row for stage {}, the last row serves", stage);
-        return size - 1;
-    };
-    const glm::vec2 power = ChrInfo->Power[row(ChrInfo->Power.size())];
+    const glm::vec2 power = ChrInfo->Power[UnitInfo::Row(ChrInfo->Power.size(), stage)];
     Power_Min = Info::GetZombieLvPower(lv, static_cast<int>(power.x));
     Power_Max = Info::GetZombieLvPower(lv, static_cast<int>(power.y));
-    Hp = CurrentHp = std::max(Info::GetZombieLvHp(lv, ChrInfo->Hp[row(ChrInfo->Hp.size())]), 1);
+    Hp = CurrentHp = std::max(Info::GetZombieLvHp(lv, ChrInfo->Hp[UnitInfo::Row(ChrInfo->Hp.size(), stage)]), 1);
     HpAmount = 1.0f / static_cast<float>(Hp);
     WeakPoint_Damage = 0;
     MoveSpeed = MoveSpeed_Run + rt::Random::Range(-0.11f, 0.11f);

@@ -1,7 +1,8 @@
 // The fight as a player sees it, drawn from the real content against pictures taken of it
 // earlier: the nine zombies dressed as their templates dress them (standing, running, striking,
-// kneeling for the finishing blow), and the hero's shots with the fight's pool effects. And the
-// show effects the hero's combat makes by path: each is there, and each goes away by itself.
+// kneeling for the finishing blow), the hero's shots with the fight's pool effects, and a survivor
+// following the hero toward a gunman. And the show effects the hero's combat makes by path: each
+// is there, and each goes away by itself.
 #include "platform/content/Document.hpp"
 #include "platform/content/Instantiate.hpp"
 #include "platform/render/FigureRenderer.hpp"
@@ -10,6 +11,7 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
+#include "platform/time/Random.hpp"
 #include "presentation/GameArt.hpp"
 #include "units/UnitPlayer.hpp"
 
@@ -23,6 +25,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,6 +94,25 @@ TEST_F(FightLooks, ShotsAndEffectsOfTheFight) {
     Build("Shots.scene.json").SetActive(true);
     Frames(4);  // a fifteenth of a second into every shot and effect
     ExpectPicture("shots.png");
+}
+
+TEST_F(FightLooks, ASurvivorFollowsTheHeroTowardAGunman) {
+    Build("Follow.scene.json").SetActive(true);
+    rt::Random::Seed(3);
+    UnitPlayer* hero = AddHero();
+    Play({1.2f, 0.0f, 0.0f});
+    manager->bNpcActive = true;
+    // The follower behind him, the gunman ahead, each walking as his template has him walk.
+    for (const auto& [npc, x] : {std::pair{"Npc_001", 0.5f}, std::pair{"Npc_002", 6.6f}}) {
+        const auto prefab = library.LoadTemplate(std::string("Prefab/Chr/") + npc);
+        ASSERT_NE(prefab, nullptr) << npc;
+        rt::Instantiate(*prefab, {x, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+    }
+    hero->SetDIr(EnumList::DIR::Right);
+    // He walks a little way and stops; the survivor catches up and the gunman comes to shoot.
+    Frames(40, [&] { hero->Move(EnumList::DIR::Right); });
+    Frames(75);
+    ExpectPicture("follow.png");
 }
 
 TEST_F(FightLooks, EveryShowEffectOfTheHerosCombatIsThereAndGoesAwayByItself) {

@@ -89,6 +89,7 @@ protected:
         auto* npc = rt::Instantiate(*kind, {x, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0))->GetComponent<UnitNpc>();
         npc->Hp = npc->CurrentHp = 100;
         npc->Def = 0;
+        npc->bUpdate = true;  // in its window, where hits count, while the NPCs are held
         return npc;
     }
     // The gun in button 0 at upgrade level 0, with `bullets` bullets when given.

@@ -78,6 +78,7 @@ protected:
         npc->Size = {0.5f, 1.0f};
         npc->Hp = npc->CurrentHp = 100;
         npc->Def = 0;
+        npc->bUpdate = true;  // in its window, where hits count, while the NPCs are held
         return npc;
     }
     static bool Alive(const UnitZombie* zombie) { return zombie->gameObject()->activeSelf() && zombie->isLife(); }

@@ -170,6 +170,7 @@ TEST_F(ZombieChaseTest, AZombieGoesForASurvivorNearerThanTheHeroAndHurtsHim) {
     ASSERT_TRUE(prefab);
     auto* npc = rt::Instantiate(*prefab, {kHeroX + 8.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0))->GetComponent<UnitNpc>();
     npc->Hp = npc->CurrentHp = 1000;
+    npc->bUpdate = true;  // in its window, where hits count, while the NPCs are held
     UnitZombie* zombie = Zombie(0, kHeroX + 6.5f);
     ASSERT_TRUE(Until([&] { return npc->CurrentHp < 1000; }, 3.0));
     EXPECT_GE(1000 - npc->CurrentHp, zombie->Power_Min);

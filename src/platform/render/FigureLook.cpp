@@ -23,7 +23,8 @@ void FigureLook::Describe(TypeDescription<FigureLook>& t) {
         .Field("eyeRim", &FigureLook::eyeRim)
         .Field("mouthOpen", &FigureLook::mouthOpen)
         .Field("belly", &FigureLook::belly)
-        .Field("blades", &FigureLook::blades);
+        .Field("blades", &FigureLook::blades)
+        .Field("mask", &FigureLook::mask);
 }
 
 }  // namespace rt

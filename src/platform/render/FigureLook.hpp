@@ -27,6 +27,7 @@ struct FigureLook {
     bool mouthOpen = false;   // whatever the face
     float belly = 0.0f;       // 0 flat; 1 swollen round, blistered in the accent colour
     bool blades = false;      // a blade along each forearm, past the hand
+    bool mask = false;        // a balaclava in the hair colour, the eyes through a slit of skin
 
     static void Describe(TypeDescription<FigureLook>& t);
 };

@@ -205,7 +205,8 @@ void FigurePainter::Head() {
         list_.FillCircle(c, rp, Shade(look_.hair));
         return;
     }
-    list_.FillCircle(c, rp, Shade(look_.skin));
+    list_.FillCircle(c, rp, Shade(look_.mask ? look_.hair : look_.skin));
+    if (look_.mask) return Features(r);
     if (look_.skinPatch) list_.FillCircle(c + glm::vec2(-dir * rp * 0.3f, -rp * 0.35f), rp * 0.28f, Shade(Tone(look_.skin, 0.82f)));
     Hair(c, rp, sideness, facesCamera, dir);
     Features(r);
@@ -240,6 +241,7 @@ void FigurePainter::Features(float r) {
     const float headDepth = Depth(k.head);
     const float dot = std::max(1.3f, Px(r * look_.eyeSize));
     const Color eye = Shade(look_.eyes);
+    if (look_.mask) MaskSlit(r, dot * 3.2f);
     for (float side : {-1.0f, 1.0f}) {
         glm::vec3 at = k.head + glm::vec3(r * 0.72f, r * 0.12f, side * r * 0.4f);
         if (Depth(at) > headDepth) continue;
@@ -262,6 +264,20 @@ void FigurePainter::Features(float r) {
         const bool open = pose_.face == Face::Fierce || pose_.face == Face::Hurt || look_.mouthOpen;
         if (open) list_.FillCircle(m, dot * (pose_.face == Face::Fierce ? 1.5f : 1.0f), Shade({0.25f, 0.06f, 0.08f, 1}));
         else list_.Line(m - glm::vec2(dot, 0), m + glm::vec2(dot * 0.6f, 0), Shade(look_.ink), dot * 0.5f);
+    }
+}
+
+void FigurePainter::MaskSlit(float r, float width) {
+    // Round the front of the head at the eyes' height, where it faces the camera.
+    const Skeleton& k = *k_;
+    const float headDepth = Depth(k.head);
+    const auto around = [&](int j) {
+        const float a = (-100.0f + 25.0f * static_cast<float>(j)) * kPi / 180.0f;
+        return k.head + glm::vec3(r * 0.9f * std::cos(a), r * 0.12f, r * 0.9f * std::sin(a));
+    };
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 from = around(i), to = around(i + 1);
+        if (Depth(from) <= headDepth && Depth(to) <= headDepth) list_.Line(At(from), At(to), Shade(look_.skin), width);
     }
 }
 

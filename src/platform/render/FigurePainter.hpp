@@ -41,6 +41,8 @@ private:
     void Head();
     void Hair(glm::vec2 center, float r, float sideness, bool facesCamera, float dir);
     void Features(float r);
+    // The balaclava's eye slit, width pixels across.
+    void MaskSlit(float r, float width);
     // In the left hand (index 0), along the forearm.
     void HeldProp(float tone);
     void MuzzleFlash(glm::vec2 tip, glm::vec2 along, float size);
