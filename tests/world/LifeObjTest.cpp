@@ -4,6 +4,7 @@
 // key opens, the hammer icon near the camera, the open pose after a chunk comes back, and coins
 // credited once each.
 #include "core/FloatingIcons.hpp"
+#include "core/Info.hpp"
 #include "core/InGameInfo.hpp"
 #include "platform/animation/AnimationClip.hpp"
 #include "platform/animation/LegacyAnimation.hpp"
@@ -19,6 +20,7 @@
 
 #include "support/StageRig.hpp"
 
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -148,6 +150,28 @@ TEST_F(StageObjects, TheHammerBreaksTheDoorOpenAndTheZombieBehindItComesThrough)
     EXPECT_LT(zombie->CurrentHp, 1000) << "the door giving way threw back the zombie near it";
     EXPECT_TRUE(Until([&] { return hero->CurrentHp < 1000; }, 6.0)) << "the zombie came through and struck";
     EXPECT_EQ(zombie->BlockNum, hero->BlockNum);
+}
+
+TEST_F(StageObjects, TheSwingTurnsHimByWhatKindOfObjectHeStrikes) {
+    using TYPE = EnumList::LIFEOBJTYPE;
+    struct Case {
+        TYPE type;
+        DIR facing;  // his facing after the swing, begun facing left
+        DIR model;   // the way his model is turned
+    };
+    const Case cases[] = {{TYPE::Door, DIR::Right, DIR::Right},       {TYPE::HammerFront, DIR::Right, DIR::Right},
+                          {TYPE::HammerDown, DIR::Left, DIR::Down},    {TYPE::HammerUp, DIR::Left, DIR::Up},
+                          {TYPE::MoveBox, DIR::Left, DIR::Left},       {TYPE::Key, DIR::Left, DIR::Left}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(c.type));
+        door->Type = c.type;
+        StandAt(3.8f, DIR::Left);
+        Swing();
+        EXPECT_EQ(hero->Dir, c.facing);
+        EXPECT_GT(std::abs(glm::dot(hero->transform()->rotation(), glm::normalize(Info::GetRotationDir(c.model)))), 0.999f);
+        EXPECT_LT(door->CurrentHp, door->Hp) << "struck all the same";
+        door->CurrentHp = door->Hp;
+    }
 }
 
 TEST_F(StageObjects, EveryObjectTakesTheHitPointsOfTheStageAndLevel) {
