@@ -16,6 +16,7 @@
 #include "units/UnitPlayer.hpp"
 #include "units/UnitStates.hpp"
 #include "units/UnitZombie.hpp"
+#include "world/LifeObj.hpp"
 #include "world/PoolManager.hpp"
 
 #include <cmath>
@@ -25,12 +26,15 @@ namespace {
 using DIR = EnumList::DIR;
 using UNITACTION = EnumList::UNITACTION;
 using HAMMERTYPE = EnumList::HAMMERTYPE;
+using LIFEOBJTYPE = EnumList::LIFEOBJTYPE;
 
 constexpr float kFinishReach = 1.0f;   // the finishing blow lands on a zombie closer than this
 constexpr float kProbeReach = 2.0f;    // the area hit's probes look this far to each side
 constexpr float kPushReach = 1.5f;     // a door giving way throws back zombies this close
 constexpr float kAreaHitLater = 0.5f;  // after a finishing blow the swing also hits around him
 constexpr float kNpcStun = 0.1f;
+constexpr float kObjHitLater = 0.5f;  // a struck object takes the blow this long after the swing
+constexpr float kObjHitStop = 1.0f;   // and he stands this long before he moves again
 constexpr float kAnyRange = 1e9f;  // a near-list entry however far; the hammer's reach is tested itself
 
 float Distance(const UnitBase& a, const UnitBase& b) { return std::abs(a.UnitPos.x - b.UnitPos.x); }
@@ -228,9 +232,39 @@ void HeroHammer::BulletHit(const UnitZombie& zombie) {
 // ---------------------------------------------------------------- stage objects
 
 bool HeroHammer::HammerAction() {
-    // Doors and hammer targets answer this probe once the stage objects take hits; until then
-    // nothing in front of him can be struck.
-    return false;
+    LifeObj* obj = unit_.GetFrontLifeObj();
+    if (!obj) return false;
+    UnitAnimation* animation = unit_.sc_UnitAnimation.get();
+    switch (obj->Type) {
+        case LIFEOBJTYPE::Door:
+        case LIFEOBJTYPE::HammerFront:
+            unit_.SetDIr(obj->GetPosX() > unit_.UnitPos.x ? DIR::Right : DIR::Left);
+            if (animation) animation->Play("hammer01", 0, 0.0f);
+            break;
+        case LIFEOBJTYPE::HammerDown:
+            if (animation) animation->Play("hammer02", 0, 0.0f);
+            unit_.transform()->SetRotation(Info::GetRotationDir(DIR::Down));  // the model only; his facing stays
+            break;
+        case LIFEOBJTYPE::HammerUp:
+            if (animation) animation->Play("hammer01", 0, 0.0f);
+            unit_.transform()->SetRotation(Info::GetRotationDir(DIR::Up));
+            break;
+        default: break;
+    }
+    unit_.MainStateChange(UNITACTION::stop, EnumList::ANIMATIONLIST::baseAni);
+    unit_.KX_StopCoroutine(unit_.co_MainChange);
+    unit_.co_MainChange = unit_.KX_StartCoroutine(unit_.IE_MainStateChange(UNITACTION::idle, kObjHitStop));
+    unit_.KX_StopCoroutine(co_HammerObjHit);
+    co_HammerObjHit = unit_.KX_StartCoroutine(IE_HammerObjHit(rt::Ref<LifeObj>(obj), HammerDoorPower, kObjHitLater));
+    return true;
+}
+
+rt::Co HeroHammer::IE_HammerObjHit(rt::Ref<LifeObj> obj, int power, float delay) {
+    co_await rt::WaitForSeconds{delay};
+    if (!unit_.gameObject()->activeInHierarchy() || !obj) co_return;
+    obj->Damage(power);
+    Manager::Instance()->OnCameraShake(EnumList::CAMERASHAKE::middle, true);
+    if (obj->bAction) NearZomibePush();
 }
 
 void HeroHammer::NearZomibePush() {

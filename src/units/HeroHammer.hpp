@@ -5,8 +5,10 @@
 #include "core/EnumList.hpp"
 #include "core/InGameInfo.hpp"
 #include "platform/time/Co.hpp"
+#include "platform/scene/Ref.hpp"
 #include "platform/time/CoHandle.hpp"
 
+class LifeObj;
 class UnitPlayer;
 class UnitZombie;
 class UnitNpc;
@@ -49,6 +51,8 @@ public:
 private:
     rt::Co IE_HammerState(bool state, float delay);
     rt::Co IE_AreaHit(float delay);
+    // The struck object takes the blow a moment after the swing.
+    rt::Co IE_HammerObjHit(rt::Ref<LifeObj> obj, int power, float delay);
     int Power() const;
     // Which sides the hammer's probes see an enemy on: left, right.
     std::array<bool, 2> MarkedSides();

@@ -3,6 +3,7 @@
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "platform/content/TypeDescription.hpp"
+#include "platform/physics/Physics.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "core/Sound.hpp"
@@ -11,6 +12,7 @@
 #include "world/PoolManager.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitStates.hpp"
+#include "world/LifeObj.hpp"
 #include "world/PushObj.hpp"
 
 #include <algorithm>
@@ -27,6 +29,8 @@ using DIR = EnumList::DIR;
 constexpr float kDeathHeight = -2.0f;  // falling out of the world below this kills
 constexpr float kSpeechTime = 3.0f;
 constexpr float kDamageIgnoreTime = 0.1f;  // a second hit within it counts only when it ignores it
+constexpr float kFrontProbeShift = 0.1f;    // the stage-object probe starts this far from his x
+constexpr float kFrontProbeLength = 10.0f;
 
 }  // namespace
 
@@ -367,8 +371,22 @@ void UnitPlayer::Heal(int value, bool fx) {
 }
 
 void UnitPlayer::TriggerItemAction() {
-    // Locked objects take keys once the stage objects answer the into-the-screen probe; until
-    // then there is nothing in front of him to open.
+    LifeObj* lock = GetFrontLifeObj();
+    if (!lock || lock->Type != EnumList::LIFEOBJTYPE::Key) return;
+    bAttack = false;
+    if (lock->ItemKeyCheck()) lock->Open();
+    MoveStop();
+    transform()->SetRotation(Info::GetRotationDir(DIR::Up));  // the model turns to the lock, his facing stays
+    if (IsHero()) Manager::Instance()->Hud().HideBtnKey();
+}
+
+LifeObj* UnitPlayer::GetFrontLifeObj() {
+    const float x = UnitPos.x + (Dir == DIR::Right ? -kFrontProbeShift : kFrontProbeShift);
+    const float y = tm_AimPoint ? tm_AimPoint->position().y : ShownPos().y + Size.y * 0.5f;
+    if (!rt::Physics::Raycast({x, y, UnitPos.z}, {0.0f, 0.0f, 1.0f}, kFrontProbeLength, Info::CollType_Bg(), RayHit))
+        return nullptr;
+    rt::GameObject* hit = RayHit.gameObject();
+    return hit ? hit->GetComponentInParent<LifeObj>() : nullptr;
 }
 
 void UnitPlayer::ShowFx(const std::string& name, DIR dir) {

@@ -16,6 +16,7 @@ namespace rt {
 class GameObject;
 }
 
+class LifeObj;
 class PushObj;
 class UnitNpc;
 class UnitZombie;
@@ -79,6 +80,9 @@ public:
     void OnItem() { item_.OnItem(); }
     // Uses a collected key on the locked object in front.
     void TriggerItemAction();
+    // The stage object in front of him, by a probe into the screen from beside his hand on "BG";
+    // null when there is none.
+    LifeObj* GetFrontLifeObj();
     void Event_GunReload_0() { guns_.Event_GunReload(0); }
     void Event_GunReload_1() { guns_.Event_GunReload(1); }
 

@@ -5,8 +5,10 @@
 #include "world/CameraCtl.hpp"
 #include "world/CameraSize.hpp"
 #include "world/ItemAttach.hpp"
+#include "world/LifeObj.hpp"
 #include "world/MapCombine.hpp"
 #include "world/MapCombineCheck.hpp"
+#include "world/Money.hpp"
 #include "world/NpcPoint.hpp"
 #include "world/PlayerStartPoint.hpp"
 #include "world/PoolManager.hpp"
@@ -36,6 +38,8 @@ void RegisterWorldTypes(rt::TypeRegistry& registry) {
     registry.Component<ZS_Camera>("ZS_Camera");
 
     registry.Component<PushObj>("PushObj");
+    registry.Component<LifeObj>("LifeObj");
+    registry.Component<Money>("Money");
     registry.Component<MapCombineCheck>("MapCombineCheck");
     registry.Component<MapCombine>("MapCombine");
     registry.Component<TransformChildSort>("TransformChildSort");

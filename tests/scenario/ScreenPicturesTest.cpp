@@ -1,9 +1,9 @@
 // The real program's screens, drawn headless, against pictures taken of them earlier: the
-// loading screen, the map, the first stage (with and without its touch buttons, its HUD in both
-// languages and in two more window sizes), its pause window, the map, its quit dialog and the
-// pause window as keys drive them, the two result screens, the simulated rewarded video and the
-// dialog when no video is ready, must look the same after any change to how the renderer finds
-// and orders what it draws.
+// loading screen, the map, the first stage (with and without its touch buttons, its door shut and
+// broken open, its HUD in both languages and in two more window sizes), its pause window, the
+// map, its quit dialog and the pause window as keys drive them, the two result screens, the
+// simulated rewarded video and the dialog when no video is ready, must look the same after any
+// change to how the renderer finds and orders what it draws.
 // When a screen changes on purpose, run this test with KESTRUNE_UPDATE_SCREENS=1 set to take the
 // new pictures in place of the old ones.
 #include "platform/render/PngFile.hpp"
@@ -70,6 +70,10 @@ const Screen kScreens[] = {
     {"stage0_fight_hit_en", "stage0_fight_hit_en.png", {"--stage", "0", "--input", kDemo}, 721 + kPoolFrames, kEnglish},
     {"stage0_fight_hit_1024x768", "stage0_fight_hit_1024x768.png", {"--stage", "0", "--input", kDemo}, 721 + kPoolFrames,
      R"({"window": {"width": 1024, "height": 768}})"},
+    // The door under the first stage's first floor, reached the long way round: shut as the hammer
+    // swings at it, and broken open three swings later.
+    {"stage0_door_closed", "stage0_door_closed.png", {"--stage", "0", "--input", Fixture("door.input")}, 1701 + kPoolFrames},
+    {"stage0_door_open", "stage0_door_open.png", {"--stage", "0", "--input", Fixture("door.input")}, 1941 + kPoolFrames},
     // The first stage won by the demo's hands, its whole reveal done, in both languages.
     {"stage_complete_zh", "stage_complete_zh.png", {"--stage", "0", "--input", kDemo}, 1688 + kPoolFrames},
     {"stage_complete_en", "stage_complete_en.png", {"--stage", "0", "--input", kDemo}, 1688 + kPoolFrames, kEnglish},

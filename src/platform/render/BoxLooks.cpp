@@ -11,7 +11,7 @@ void BoxLooks::Style::Describe(TypeDescription<Style>& t) {
 }
 
 void BoxLooks::ClipMotion::Describe(TypeDescription<ClipMotion>& t) {
-    t.Field("clip", &ClipMotion::clip).Field("motion", &ClipMotion::motion);
+    t.Field("clip", &ClipMotion::clip).Field("motion", &ClipMotion::motion).Field("style", &ClipMotion::style);
 }
 
 void BoxLooks::Describe(TypeDescription<BoxLooks>& t) {
@@ -31,10 +31,14 @@ const BoxStyle& BoxLooks::StyleFor(std::string_view name) const {
     return fallen ? *fallen : kWhite;
 }
 
-const BoxMotion* BoxLooks::MotionFor(std::string_view clipStem) const {
-    for (const ClipMotion& entry : clipMotions)
-        if (entry.clip == clipStem) return &entry.motion;
-    return nullptr;
+const BoxMotion* BoxLooks::MotionFor(std::string_view clipStem, std::string_view style) const {
+    const BoxMotion* anyStyle = nullptr;
+    for (const ClipMotion& entry : clipMotions) {
+        if (entry.clip != clipStem) continue;
+        if (!style.empty() && entry.style == style) return &entry.motion;
+        if (entry.style.empty() && !anyStyle) anyStyle = &entry.motion;
+    }
+    return anyStyle;
 }
 
 void BoxLooks::Validate(ReadContext& ctx) const {

@@ -35,9 +35,9 @@ OrientedBox BoxRenderer::worldBox() const {
 
 namespace {
 // What a prop's clip does to its box.
-OrientedBox Animated(OrientedBox box, const AnimatorPose& pose, const BoxLooks& looks) {
+OrientedBox Animated(OrientedBox box, const AnimatorPose& pose, const BoxLooks& looks, std::string_view style) {
     if (!pose.clip) return box;
-    const BoxMotion* motion = looks.MotionFor(ClipName::Parse(pose.clip->name).stem);
+    const BoxMotion* motion = looks.MotionFor(ClipName::Parse(pose.clip->name).stem, style);
     if (!motion) return box;
     const float t = std::clamp(pose.normalizedTime, 0.0f, 1.0f);
     const glm::vec3 across = box.rotation * glm::vec3(1, 0, 0);
@@ -49,6 +49,14 @@ OrientedBox Animated(OrientedBox box, const AnimatorPose& pose, const BoxLooks& 
             break;
         }
         case BoxMotion::Shake: box.center += across * (0.05f * std::sin(t * 40.0f) * (1.0f - t)); break;
+        case BoxMotion::Break: {
+            const glm::vec3 up = box.rotation * glm::vec3(0, 1, 0);
+            const float keep = 1.0f - 0.75f * t;  // a quarter of its height is left, spread wider
+            box.center -= up * (box.halfExtents.y * (1.0f - keep));
+            box.halfExtents.y *= keep;
+            box.halfExtents.x *= 1.0f + 0.2f * t;
+            break;
+        }
     }
     return box;
 }
@@ -59,7 +67,7 @@ void BoxRenderer::Draw(RenderContext& ctx) {
     if (color.a > 0.0f) look.fill = color;
     OrientedBox box = worldBox();
     if (const auto* clips = GetComponentInParent<LegacyAnimation>())
-        if (auto pose = clips->pose()) box = Animated(box, *pose, ctx.boxes);
+        if (auto pose = clips->pose()) box = Animated(box, *pose, ctx.boxes, style);
     BoxPainter::Paint(ctx.list, ctx.view, glm::vec2(0.0f), box, look, ctx.time);
 }
 

@@ -35,7 +35,7 @@ void RenderTypes::Register(TypeRegistry& registry) {
                                              {"Electric", BoxPattern::Electric},
                                              {"Door", BoxPattern::Door},
                                              {"Glass", BoxPattern::Glass}});
-    registry.Enum<BoxMotion>("BoxMotion", {{"SwingAside", BoxMotion::SwingAside}, {"Shake", BoxMotion::Shake}});
+    registry.Enum<BoxMotion>("BoxMotion", {{"SwingAside", BoxMotion::SwingAside}, {"Shake", BoxMotion::Shake}, {"Break", BoxMotion::Break}});
     registry.Enum<Prop>("Prop", {{"None", Prop::None}, {"Pistol", Prop::Pistol}, {"Rifle", Prop::Rifle}, {"Hammer", Prop::Hammer}});
     registry.Component<Camera>("Camera");
     registry.Component<BoxRenderer>("BoxRenderer");

@@ -149,6 +149,39 @@ TEST_F(StageDrawables, DoorShowsItsOpeningClipAndStaysOpen) {
     EXPECT_NE(open.At(160 - 40, 90), kBack);                  // still there at its hinge
 }
 
+// The same opening clip breaks a box whose style has its own motion and swings any other aside.
+TEST_F(StageDrawables, AnOpeningClipBreaksABoxOfItsOwnStyle) {
+    auto looks = std::make_shared<BoxLooks>(*render_test::BoxLooks());
+    looks->clipMotions.push_back({"open", BoxMotion::Break, "Slab"});
+    renderer.SetBoxLooks(looks);
+    struct Case {
+        const char* style;
+        bool topLeft, rightHalf, bottomMiddle;  // still drawn once open: upper left, right half, bottom
+    };
+    const Case cases[] = {{"Slab", false, false, true}, {"plain", true, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        auto* prop = GameObject::Create("LifeObj_Box01");
+        auto* box = prop->AddComponent<BoxRenderer>();
+        box->style = c.style;
+        box->size = {1.0f, 1.0f, 0.1f};
+        auto* clips = prop->AddComponent<LegacyAnimation>();
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = "open01";
+        clip->length = 0.5f;
+        clips->clips.push_back(clip);
+        EXPECT_NE(Frame().At(160 - 40, 50), kBack);  // before: the whole box
+        clips->Play("open01");
+        Frame(0.3);
+        Frame(0.3);
+        const Image& open = Frame();
+        EXPECT_EQ(open.At(160 - 40, 50) != kBack, c.topLeft);
+        EXPECT_EQ(open.At(160 + 40, 60) != kBack, c.rightHalf);
+        EXPECT_EQ(open.At(160, 130) != kBack, c.bottomMiddle);
+        prop->SetActive(false);
+    }
+}
+
 TEST_F(StageDrawables, BurstPlaysOnEnableAndEnds) {
     auto* fx = GameObject::Create("fx_death01");
     auto* burst = fx->AddComponent<ParticleBurst>();
