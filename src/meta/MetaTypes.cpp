@@ -3,6 +3,7 @@
 #include "meta/Menu.hpp"
 #include "meta/MoveStar.hpp"
 #include "meta/StageComplete.hpp"
+#include "meta/up_DamagePlotter.hpp"
 #include "meta/YouDie.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/ui/UiMethods.hpp"
@@ -12,6 +13,7 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     registry.Component<MoveStar>("MoveStar");
     registry.Component<StageComplete>("StageComplete");
     registry.Component<YouDie>("YouDie");
+    registry.Component<up_DamagePlotter>("up_DamagePlotter");
     // The map's buttons: a stage button hands over the number after the "@" in its name.
     using rt::ui::UiMethods;
     UiMethods::Add<Menu>("Menu", "SetStage", &Menu::SetStage);

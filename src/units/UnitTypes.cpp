@@ -4,12 +4,15 @@
 #include "units/ChrList.hpp"
 #include "units/DamageCollBox.hpp"
 #include "units/DeathCollBox.hpp"
+#include "units/DummyPlayer.hpp"
+#include "units/DummyZombie.hpp"
 #include "units/Item_Boom.hpp"
 #include "units/Item_Mine.hpp"
 #include "units/UnitAnimation.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
+#include "units/up_Dummy.hpp"
 
 void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<UnitPlayer>("UnitPlayer");
@@ -21,4 +24,8 @@ void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<DeathCollBox>("DeathCollBox");
     registry.Component<Item_Boom>("Item_Boom");
     registry.Component<Item_Mine>("Item_Mine");
+    // The upgrade screen's equipment preview and its actors.
+    registry.Component<up_Dummy>("up_Dummy");
+    registry.Component<DummyPlayer>("DummyPlayer");
+    registry.Component<DummyZombie>("DummyZombie");
 }

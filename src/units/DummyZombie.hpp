@@ -1,0 +1,27 @@
+#pragma once
+// The practice zombie of the upgrade screen's preview: a zombie that takes the dummy hero's hits
+// with their damage numbers and never loses health, never chases, and after a hammer's knock-back
+// walks back to the spot the preview gave it.
+#include "units/UnitZombie.hpp"
+
+class DummyZombie : public UnitZombie {
+public:
+    static void Describe(rt::TypeDescription<DummyZombie>& t);
+    static constexpr int kHealth = 999999;
+
+    using UnitZombie::Damage;
+    void Damage(float targetX, int damage, float stopDelay) override;
+    // Stands here (and comes back here) from now on.
+    void SetHome(const glm::vec3& pos);
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    // Back from a knock-back to its spot, where it faces the hero again.
+    void WalkHome();
+
+    glm::vec3 home_{0.0f};
+};
