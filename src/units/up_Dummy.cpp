@@ -113,7 +113,7 @@ void up_Dummy::SetZombie() {
     sc_DummyZombie.resize(kZombies);
     for (int k = 0; k < kZombies; ++k) {
         if (sc_DummyZombie[static_cast<std::size_t>(k)]) continue;
-        rt::GameObject* go = PoolManager::Instance()->Show_ObjectPool_Go("Dummy_Zombie", transform()->position());
+        rt::GameObject* go = PoolManager::Instance()->Show_ObjectPool_Go("Dummy_Zombie", Stand(POSELIST::Idle) ? Stand(POSELIST::Idle)->position() : glm::vec3(0.0f));
         if (!go) continue;
         go_DummyZombie[static_cast<std::size_t>(k)] = go;
         sc_DummyZombie[static_cast<std::size_t>(k)] = go->GetComponent<DummyZombie>();
