@@ -31,10 +31,11 @@ void DummyZombie::Start() {
     Tm_StunPos = Info::GetFindTm("tm_StumPos", transform());
 }
 
-void DummyZombie::SetHome(const glm::vec3& pos) {
+void DummyZombie::SetHome(const glm::vec3& pos, DIR facing) {
     home_ = pos;
+    homeFacing_ = facing;
     SetUnitPos(pos);
-    SetDIr(DIR::Left);
+    SetDIr(facing);
 }
 
 void DummyZombie::Damage(float /*targetX*/, int damage, float stopDelay) {
@@ -66,7 +67,7 @@ void DummyZombie::WalkHome() {
         if (MainState != UNITACTION::run) return;
         UnitPos.x = home_.x;
         MainStateChange(UNITACTION::idle, ANIMATIONLIST::baseAni);
-        SetDIr(DIR::Left);
+        SetDIr(homeFacing_);
         return;
     }
     MainStateChange(UNITACTION::run, ANIMATIONLIST::baseAni);

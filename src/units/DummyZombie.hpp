@@ -11,8 +11,8 @@ public:
 
     using UnitZombie::Damage;
     void Damage(float targetX, int damage, float stopDelay) override;
-    // Stands here (and comes back here) from now on.
-    void SetHome(const glm::vec3& pos);
+    // Stands here facing `facing` (and comes back here) from now on.
+    void SetHome(const glm::vec3& pos, DIR facing);
 
 protected:
     void OnEnable() override;
@@ -24,4 +24,5 @@ private:
     void WalkHome();
 
     glm::vec3 home_{0.0f};
+    DIR homeFacing_ = DIR::Left;
 };

@@ -5,6 +5,7 @@
 #include "core/Manager.hpp"
 #include "core/UnitRoster.hpp"
 #include "meta/up_DamagePlotter.hpp"
+#include "meta/up_Manager.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
@@ -13,6 +14,8 @@
 #include "units/DummyZombie.hpp"
 #include "world/ItemAttach.hpp"
 #include "world/PoolManager.hpp"
+
+#include <utility>
 
 namespace {
 
@@ -36,8 +39,7 @@ void up_Dummy::Describe(rt::TypeDescription<up_Dummy>& t) {
         .Field("tm_ZombiePosList", &up_Dummy::tm_ZombiePosList)
         .Field("sc_IconList", &up_Dummy::sc_IconList)
         .Field("sc_DamagePlotter", &up_Dummy::sc_DamagePlotter)
-        .Field("StartType", &up_Dummy::StartType)
-        .Field("StartItem", &up_Dummy::StartItem);
+        .Field("sc_Up_Manager", &up_Dummy::sc_Up_Manager);
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -82,9 +84,23 @@ void up_Dummy::SetUp() {
         sc_ItemAttach->OnWeaponEquip_Init();
         sc_ItemAttach->SetWeaponEquip(EQUIPWEAPON::Gun_1);
     }
-    if (StartType < 0) return ZombiePos_Update(pose_);
-    SetPlayerItem(StartType, StartItem);
-    SetType(StartType, StartItem);
+    ZombiePos_Update(pose_);
+    ListenToScreen();
+    if (sc_Up_Manager && sc_Up_Manager->SelectType() >= 0) Show(sc_Up_Manager->SelectType(), sc_Up_Manager->SelectItem());
+}
+
+void up_Dummy::ListenToScreen() {
+    if (!sc_Up_Manager) sc_Up_Manager = rt::FindObjectOfType<up_Manager>();
+    if (!sc_Up_Manager || std::exchange(listening_, true)) return;
+    rt::Ref<up_Dummy> self(this);
+    sc_Up_Manager->AddSelectListener([self](int type, int item) {
+        if (self && self->gameObject()->activeInHierarchy()) self->Show(type, item);
+    });
+}
+
+void up_Dummy::Show(int type, int item) {
+    SetPlayerItem(type, item);
+    SetType(type, item);
 }
 
 void up_Dummy::Update() {
@@ -190,8 +206,10 @@ void up_Dummy::ZombiePos_Update(POSELIST pose) {
     for (int k = 0; spots && k < spots->childCount() && k < static_cast<int>(sc_DummyZombie.size()); ++k) {
         DummyZombie* zombie = sc_DummyZombie[static_cast<std::size_t>(k)].get();
         if (!zombie) continue;
+        const glm::vec3 spot = spots->GetChild(k)->position();
+        const float heroX = sc_DummyPlayer ? sc_DummyPlayer->UnitPos.x : spot.x;
         zombie->gameObject()->SetActive(true);
-        zombie->SetHome(spots->GetChild(k)->position());
+        zombie->SetHome(spot, spot.x < heroX ? EnumList::DIR::Right : EnumList::DIR::Left);
     }
     PlayerZombie_Check();
 }
