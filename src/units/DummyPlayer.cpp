@@ -31,6 +31,10 @@ std::string Percent(int value) { return std::to_string(value) + "%"; }
 
 void DummyPlayer::Describe(rt::TypeDescription<DummyPlayer>& t) { t.Base<UnitPlayer>(); }
 
+void DummyPlayer::OnEnable() {
+    if (sc_up_Manager) UnitPlayer::OnEnable();
+}
+
 void DummyPlayer::Start() {
     UnitPlayer::Start();
     PlayAni(ANIMATIONLIST::idle, 0, 0.0f);
@@ -64,7 +68,7 @@ void DummyPlayer::ActionType(EQUIPWEAPON type) {
 // ---------------------------------------------------------------- the frame
 
 void DummyPlayer::Update() {
-    if (MainState == UNITACTION::death) return;
+    if (!sc_up_Manager || MainState == UNITACTION::death) return;
     Near().Update(*this, false);
     switch (ActionNum) {
     case EQUIPWEAPON::Gun_0:

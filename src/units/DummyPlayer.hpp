@@ -3,7 +3,8 @@
 // on the practice zombies with the hero's own combat, without a player. His guns fire without
 // end (an empty gun is refilled at once), his hammer swings over and over, an armor that heals or
 // reloads counts down to its next bonus over his head, and the hammer's heal and reload bonuses
-// show there as they come.
+// show there as they come. Parked in his pool he does nothing: he comes to life only once a preview
+// has taken him.
 #include "core/EnumList.hpp"
 #include "units/UnitPlayer.hpp"
 
@@ -32,6 +33,7 @@ public:
     void HammerAttack(UnitZombie& zombie, int power) override;
 
 protected:
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 

@@ -5,6 +5,7 @@
 #include "core/Manager.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/Transform.hpp"
+#include "units/up_Dummy.hpp"
 #include "units/UnitStates.hpp"
 
 #include <algorithm>
@@ -19,11 +20,16 @@ constexpr float kAtHome = 0.05f;  // this close to its spot it stands still
 void DummyZombie::Describe(rt::TypeDescription<DummyZombie>& t) { t.Base<UnitZombie>(); }
 
 void DummyZombie::OnEnable() {
+    if (!sc_up_Manager) return;
     UnitZombie::OnEnable();
     Hp = CurrentHp = kHealth;
     HpAmount = 1.0f / static_cast<float>(Hp);
     bFinishMode = false;
     home_ = UnitPos;
+}
+
+void DummyZombie::OnDisable() {
+    if (sc_up_Manager) UnitZombie::OnDisable();
 }
 
 void DummyZombie::Start() {
@@ -51,6 +57,7 @@ void DummyZombie::Damage(float /*targetX*/, int damage, float stopDelay) {
 }
 
 void DummyZombie::Update() {
+    if (!sc_up_Manager) return;
     run_Fall();
     run_Floor_Check();
     run_DamageMove();

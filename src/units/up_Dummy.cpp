@@ -62,7 +62,12 @@ void up_Dummy::Start() {
 void up_Dummy::OnDisable() {
     // The actors go back to their pools; the stage's markers are the manager's again.
     ZombieHide();
-    if (sc_DummyPlayer) sc_DummyPlayer->gameObject()->SetActive(false);
+    for (const auto& zombie : sc_DummyZombie)
+        if (zombie) zombie->sc_up_Manager.reset();
+    if (sc_DummyPlayer) {
+        sc_DummyPlayer->gameObject()->SetActive(false);
+        sc_DummyPlayer->sc_up_Manager.reset();
+    }
     sc_DummyPlayer.reset();
     go_DummyZombie.clear();
     sc_DummyZombie.clear();
@@ -120,7 +125,10 @@ void up_Dummy::SetPlayer() {
     sc_DummyPlayer = go->GetComponent<DummyPlayer>();
     sc_ItemAttach = go->GetComponent<ItemAttach>();
     if (!sc_DummyPlayer) return;
+    // Taken for this preview, he comes to life.
     sc_DummyPlayer->sc_up_Manager = this;
+    go->SetActive(false);
+    go->SetActive(true);
     PlayerPos_Update(POSELIST::Idle);
 }
 
@@ -132,7 +140,9 @@ void up_Dummy::SetZombie() {
         rt::GameObject* go = PoolManager::Instance()->Show_ObjectPool_Go("Dummy_Zombie", Stand(POSELIST::Idle) ? Stand(POSELIST::Idle)->position() : glm::vec3(0.0f));
         if (!go) continue;
         go_DummyZombie[static_cast<std::size_t>(k)] = go;
-        sc_DummyZombie[static_cast<std::size_t>(k)] = go->GetComponent<DummyZombie>();
+        DummyZombie* zombie = go->GetComponent<DummyZombie>();
+        sc_DummyZombie[static_cast<std::size_t>(k)] = zombie;
+        if (zombie) zombie->sc_up_Manager = this;
         // Out of sight until a pose places it.
         go->SetActive(false);
     }

@@ -67,11 +67,12 @@ protected:
         auto document = std::make_shared<rt::Document>();
         document->file = kScene.string();
         document->root = nlohmann::json::parse(text.str(), nullptr, true, true);
-        rt::GameObject* holder = rt::GameObject::Create("Fixture", engine.activeScene(), false);
+        holder = rt::GameObject::Create("Fixture", engine.activeScene(), false);
         library.BuildScene(*holder, document);
         preview = holder->GetComponentInChildren<up_Dummy>(true);
         log = rt::GameObject::Create("Markers")->AddComponent<DamageLog>();
         preview->sc_IconList = log;
+        manager->sc_IconList = stageMarkers;
         holder->SetActive(true);
         Frames(2);
         hero = preview->sc_DummyPlayer.get();
@@ -95,9 +96,11 @@ protected:
         return out;
     }
 
+    rt::GameObject* holder = nullptr;
     up_Dummy* preview = nullptr;
     DamageLog* log = nullptr;
     DummyPlayer* hero = nullptr;
+    DamageLog* stageMarkers = rt::GameObject::Create("StageMarkers")->AddComponent<DamageLog>();
 };
 
 TEST_F(EquipmentPreviewTest, AGunRaisedOnePowerLevelShowsBiggerDamageNumbersAtOnce) {
@@ -216,6 +219,31 @@ TEST_F(EquipmentPreviewTest, ArmorsThatHealOrReloadCountDownToTheirBonus) {
     const auto i = static_cast<std::size_t>(shown - plotter->sc_followText_Info.begin());
     EXPECT_EQ(plotter->Label_InfoList[i]->text, "+" + std::to_string(hero->Armor().AutoHeal));
     EXPECT_EQ(plotter->Img_InfoList[i]->spriteName, "79");
+}
+
+TEST_F(EquipmentPreviewTest, LeavingTheScreenSendsTheActorsBackAndGivesTheStageItsMarkersAgain) {
+    Choose(0, 3);
+    Seconds(1.0);
+    EXPECT_EQ(manager->sc_IconList.get(), log) << "while shown, the preview's markers are the manager's";
+    rt::GameObject* heroObject = hero->gameObject();
+    const auto zombies = Standing();
+    ASSERT_EQ(zombies.size(), 5u);
+    holder->SetActive(false);
+    EXPECT_FALSE(heroObject->activeSelf()) << "no hero left fighting behind the map";
+    for (const DummyZombie* z : zombies) EXPECT_FALSE(z->gameObject()->activeSelf());
+    EXPECT_EQ(PooledZombiesOut(), 0);
+    EXPECT_EQ(manager->sc_IconList.get(), stageMarkers);
+    EXPECT_EQ(manager->Units().GetZombieCount(), 0);
+    log->numbers.clear();
+    Seconds(1.0);
+    EXPECT_TRUE(log->numbers.empty());
+
+    holder->SetActive(true);  // the screen opened again
+    Frames(1);
+    Choose(0, 0);
+    Seconds(1.0);
+    EXPECT_FALSE(log->numbers.empty()) << "the preview fights again";
+    EXPECT_EQ(Standing().size(), 5u);
 }
 
 }  // namespace
