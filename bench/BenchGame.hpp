@@ -6,6 +6,7 @@
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/time/Engine.hpp"
 
+#include <functional>
 #include <memory>
 
 struct BenchGame {
@@ -19,4 +20,11 @@ struct BenchGame {
     // frame of `frame` seconds at a time; the reason when it did not get there, else null.
     // The caller keeps the controls and the interface alive around it, as the program does.
     const char* EnterStage(int stage, double frame);
+    // The same way to the map, then its upgrade button; null once the upgrade screen stands.
+    const char* EnterUpgradeScreen(double frame);
+
+private:
+    // Steps frames of `frame` seconds until `done`, for at most 20 s of them.
+    bool StepUntil(const std::function<bool()>& done, double frame);
+    const char* OpenMap(double frame);
 };

@@ -4,6 +4,12 @@
 #include "meta/MoveStar.hpp"
 #include "meta/StageComplete.hpp"
 #include "meta/YouDie.hpp"
+#include "meta/up_DamagePlotter.hpp"
+#include "meta/up_Inventory.hpp"
+#include "meta/up_Item.hpp"
+#include "meta/up_Manager.hpp"
+#include "meta/up_Reset.hpp"
+#include "meta/up_UpgreadBar.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/ui/UiMethods.hpp"
 
@@ -12,6 +18,12 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     registry.Component<MoveStar>("MoveStar");
     registry.Component<StageComplete>("StageComplete");
     registry.Component<YouDie>("YouDie");
+    registry.Component<up_Manager>("up_Manager");
+    registry.Component<up_Inventory>("up_Inventory");
+    registry.Component<up_Item>("up_Item");
+    registry.Component<up_UpgreadBar>("up_UpgreadBar");
+    registry.Component<up_Reset>("up_Reset");
+    registry.Component<up_DamagePlotter>("up_DamagePlotter");
     // The map's buttons: a stage button hands over the number after the "@" in its name.
     using rt::ui::UiMethods;
     UiMethods::Add<Menu>("Menu", "SetStage", &Menu::SetStage);
@@ -23,4 +35,20 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     UiMethods::Add<StageComplete>("StageComplete", "btn_GoMenu", &StageComplete::btn_GoMenu);
     UiMethods::Add<StageComplete>("StageComplete", "btn_img_CashShake", &StageComplete::btn_img_CashShake);
     UiMethods::Add<YouDie>("YouDie", "btn_GoMenu", &YouDie::btn_GoMenu);
+    // The upgrade screen: type, item, group and reset buttons hand over the number after their "@".
+    UiMethods::Add<up_Manager>("up_Manager", "btn_UpgreadType", &up_Manager::btn_UpgreadType);
+    UiMethods::Add<up_Manager>("up_Manager", "btn_UpgreadType_Gun0", &up_Manager::btn_UpgreadType_Gun0);
+    UiMethods::Add<up_Manager>("up_Manager", "btn_UpgreadType_Gun1", &up_Manager::btn_UpgreadType_Gun1);
+    UiMethods::Add<up_Manager>("up_Manager", "btn_StarReset", &up_Manager::btn_StarReset);
+    UiMethods::Add<up_Manager>("up_Manager", "btn_GoMenu", &up_Manager::btn_GoMenu);
+    UiMethods::Add<up_Manager>("up_Manager", "Tuto_Upgread_btn0", &up_Manager::Tuto_Upgread_btn0);
+    UiMethods::Add<up_Manager>("up_Manager", "Tuto_Upgread_GoMap", &up_Manager::Tuto_Upgread_GoMap);
+    UiMethods::Add<up_Inventory>("up_Inventory", "btn_Click", &up_Inventory::btn_Click);
+    UiMethods::Add<up_UpgreadBar>("up_UpgreadBar", "btn_Up", &up_UpgreadBar::btn_Up);
+    UiMethods::Add<up_UpgreadBar>("up_UpgreadBar", "btn_Down", &up_UpgreadBar::btn_Down);
+    UiMethods::Add<up_UpgreadBar>("up_UpgreadBar", "Tuto_btn_Up", &up_UpgreadBar::Tuto_btn_Up);
+    UiMethods::Add<up_Reset>("up_Reset", "btn_Close", &up_Reset::btn_Close);
+    UiMethods::Add<up_Reset>("up_Reset", "btn_Check", &up_Reset::btn_Check);
+    UiMethods::Add<up_Reset>("up_Reset", "btn_Reset", &up_Reset::btn_Reset);
+    UiMethods::Add<up_Reset>("up_Reset", "btn_ShowTuto", &up_Reset::btn_ShowTuto);
 }

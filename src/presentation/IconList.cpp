@@ -4,6 +4,7 @@
 #include "core/Sound.hpp"
 #include "core/StageHud.hpp"
 #include "platform/content/TypeDescription.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/UiProjection.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
@@ -64,7 +65,7 @@ void IconList::Init() {
 
 void IconList::Fill(Markers& list, const std::shared_ptr<rt::Prefab>& prefab, int count) {
     if (!prefab) return;
-    rt::Camera* game = FollowText::GameCamera();
+    rt::Camera* game = GameCamera();
     rt::Camera* ui = FollowText::UiCamera();
     for (int i = 0; i < count; ++i) {
         rt::GameObject* go = MarkerSlots::Make(*prefab, *transform());
@@ -79,6 +80,8 @@ void IconList::FillFlights(const Markers& list, std::vector<rt::Ref<MoveMoney>>&
     for (const auto& marker : list) flights.emplace_back(marker->GetComponentInChildren<MoveMoney>(true));
 }
 
+rt::Camera* IconList::GameCamera() const { return sc_GameCamera ? sc_GameCamera.get() : FollowText::GameCamera(); }
+
 HpList& IconList::Bars() { return sc_HpList ? *sc_HpList : *HpList::Instance(); }
 
 void IconList::ShowAt(FollowText& marker, const glm::vec3& pos) {
@@ -89,7 +92,7 @@ void IconList::ShowAt(FollowText& marker, const glm::vec3& pos) {
 }
 
 void IconList::SetIconPos(rt::GameObject* go, const glm::vec3& pos) {
-    rt::Camera* game = FollowText::GameCamera();
+    rt::Camera* game = GameCamera();
     rt::Camera* ui = FollowText::UiCamera();
     if (go && game && ui) rt::UiProjection::Place(*go->transform(), pos, *game, *ui, false);
 }
@@ -382,5 +385,6 @@ void IconList::Describe(rt::TypeDescription<IconList>& t) {
         .Field("sc_MoveMoney", &IconList::sc_MoveMoney)
         .Field("sc_ui_IngameTimer", &IconList::sc_ui_IngameTimer)
         .Field("sc_BulletCount", &IconList::sc_BulletCount)
-        .Field("sc_HpList", &IconList::sc_HpList);
+        .Field("sc_HpList", &IconList::sc_HpList)
+        .Field("sc_GameCamera", &IconList::sc_GameCamera);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace rt {
+class Camera;
 class GameObject;
 class Prefab;
 template <class T>
@@ -49,6 +50,8 @@ public:
     rt::Ref<ui_IngameTimer> sc_ui_IngameTimer;
     rt::Ref<ui_IngameBulletCount> sc_BulletCount;
     rt::Ref<HpList> sc_HpList;
+    // The camera its markers' world points are seen through; the manager's stage camera when unset.
+    rt::Ref<rt::Camera> sc_GameCamera;
 
     void Init() override;
     void SetIconPos(rt::GameObject* go, const glm::vec3& pos);
@@ -113,6 +116,7 @@ private:
     void Fly(const Markers& icons, const std::vector<rt::Ref<MoveMoney>>& flights, const glm::vec3& pos,
              rt::Transform* counter, Delegate_Void onArrive);
     HpList& Bars();
+    rt::Camera* GameCamera() const;
 
     bool made_ = false;
 };

@@ -155,7 +155,7 @@ bool HeroHammer::GetHammerAttack() {
             UnitZombie* zombie = unit_.GetNearZombie(side, kAnyRange, n);
             if (!zombie || Distance(*zombie, unit_) > HammerExtent) continue;
             const int power = Power();
-            HammerAttack(*zombie, power);
+            unit_.HammerAttack(*zombie, power);
             HammerEtc(*zombie, HammerType, power);
             hit = true;
         }

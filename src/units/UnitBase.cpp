@@ -14,6 +14,7 @@
 #include "world/PoolManager.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -371,7 +372,9 @@ void UnitBase::OnDamageMove(float targetPosX, float speed, Delegate_Void onEnd) 
 
 glm::vec2 UnitBase::GetDamageStopPosX(DIR dir) {
     const glm::vec3 shown = ShownPos();
-    if (!RayX({shown.x, shown.y + 0.1f, shown.z}, dir, kRayLength)) return {-100.0f, 100.0f};
+    // No wall in sight: no limit, wherever along the stage it stands.
+    constexpr float kOpen = std::numeric_limits<float>::max();
+    if (!RayX({shown.x, shown.y + 0.1f, shown.z}, dir, kRayLength)) return {-kOpen, kOpen};
     if (dir == DIR::Right) return {-100.0f, RayHit.point.x - Size.x * 0.5f};
     return {RayHit.point.x + Size.x * 0.5f, 100.0f};
 }

@@ -77,6 +77,8 @@ public:
     // Fires the gun of a button; dir None aims by itself. Called every frame the button is held.
     void Attack(int button, DIR dir) { guns_.Attack(button, dir); }
     void OnHammer() { hammer_.OnHammer(); }
+    // The hammer landing on a zombie; the preview's dummy hero strikes his practice zombies his own way.
+    virtual void HammerAttack(UnitZombie& zombie, int power) { hammer_.HammerAttack(zombie, power); }
     void OnItem() { item_.OnItem(); }
     // Uses a collected key on the locked object in front.
     void TriggerItemAction();

@@ -4,6 +4,8 @@
 #include "units/ChrList.hpp"
 #include "units/DamageCollBox.hpp"
 #include "units/DeathCollBox.hpp"
+#include "units/DummyPlayer.hpp"
+#include "units/DummyZombie.hpp"
 #include "units/Item_Boom.hpp"
 #include "units/Item_Mine.hpp"
 #include "units/Trigger_NpcEvent.hpp"
@@ -16,6 +18,7 @@
 #include "units/UnitNpcInfo.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
+#include "units/up_Dummy.hpp"
 
 void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<UnitPlayer>("UnitPlayer");
@@ -33,4 +36,8 @@ void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<ShowPlay>("ShowPlay");
     registry.Component<ZS_EventSpawn>("ZS_EventSpawn");
     registry.Component<ZS_EventBoom>("ZS_EventBoom");
+    // The upgrade screen's equipment preview and its actors.
+    registry.Component<up_Dummy>("up_Dummy");
+    registry.Component<DummyPlayer>("DummyPlayer");
+    registry.Component<DummyZombie>("DummyZombie");
 }

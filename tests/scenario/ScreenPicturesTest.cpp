@@ -2,8 +2,8 @@
 // loading screen, the map, the first stage (with and without its touch buttons, its door shut and
 // broken open, its HUD in both languages and in two more window sizes), its pause window, the
 // map, its quit dialog and the pause window as keys drive them, the two result screens, the
-// simulated rewarded video and the dialog when no video is ready, must look the same after any
-// change to how the renderer finds and orders what it draws.
+// upgrade screen's equipment preview, the simulated rewarded video and the dialog when no video
+// is ready, must look the same after any change to how the renderer finds and orders what it draws.
 // When a screen changes on purpose, run this test with KESTRUNE_UPDATE_SCREENS=1 set to take the
 // new pictures in place of the old ones.
 #include "platform/render/PngFile.hpp"
@@ -82,6 +82,9 @@ const Screen kScreens[] = {
     {"tuto_gun_en", "tuto_gun_en.png", {"--stage", "0", "--input", Fixture("tuto.input")}, 181 + kPoolFrames, kEnglish},
     // The death screen with its map button; the developer key lets the hero die.
     {"you_die", "you_die.png", {"--dev", "--input", Fixture("you_die.input")}, 450 + kPoolFrames},
+    // The upgrade screen's equipment preview: the hero firing the first gun at the practice
+    // zombies, their damage numbers rising.
+    {"upgrade_preview", "upgrade_preview.png", {"--input", Fixture("upgrade_preview.input")}, 331 + kPoolFrames},
     // The simulated rewarded video once it may be closed, and the dialog when none is ready.
     {"reward_video", "reward_video.png", {"--dev", "--input", Fixture("reward_video.input")}, 420 + kPoolFrames},
     {"no_video_zh", "no_video_zh.png", {"--dev", "--input", Fixture("no_video.input")}, 200 + kPoolFrames},

@@ -76,10 +76,16 @@ TEST_F(UnitBaseTest, KnockBackSlidesForATenthAndAHalfAndStopsAtAWallBehind) {
         std::string name;
         std::optional<float> wallBehind;  // distance from the zombie to the face behind it
         float slide;                      // how far it ends up from where it stood
+        float along = 0.0f;               // further along the stage
+        bool fromLeft = false;            // the attacker on its left, so it slides to the right
     };
     const float speed = 3.0f;
     const std::vector<Case> cases = {
         {"open floor", std::nullopt, speed * 0.15f},
+        // No wall in sight is no limit, however far along the stage (the upgrade screen's
+        // preview stands far out).
+        {"open floor far along", std::nullopt, speed * 0.15f, 500.0f, true},
+        {"wall within the slide, hit from the left", 0.3f, 0.3f - 0.2f, 0.0f, true},
         {"wall further than the slide", 2.0f, speed * 0.15f},
         {"wall within the slide", 0.3f, 0.3f - 0.2f},
         {"wall closer than half the body", 0.1f, 0.1f - 0.2f},
@@ -88,26 +94,27 @@ TEST_F(UnitBaseTest, KnockBackSlidesForATenthAndAHalfAndStopsAtAWallBehind) {
     float shift = 0.0f;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const float at = X + 5.0f + shift;
+        const float at = X + 5.0f + shift + c.along;
         Box("BG_COLL", at - 10.0f, -0.5f, 20.0f, 0.5f);
-        if (c.wallBehind) Box("BG_COLL", at - *c.wallBehind - 1.0f, 0.0f, 1.0f, 2.0f);
-        Place(zombie, {at, 0.0f, 0.0f}, DIR::Right);  // facing its attacker on the right
+        const float s = c.fromLeft ? -1.0f : 1.0f;  // toward the attacker
+        if (c.wallBehind) Box("BG_COLL", c.fromLeft ? at + *c.wallBehind : at - *c.wallBehind - 1.0f, 0.0f, 1.0f, 2.0f);
+        Place(zombie, {at, 0.0f, 0.0f}, c.fromLeft ? DIR::Left : DIR::Right);  // facing its attacker
         zombie->MainStateChange(UNITACTION::idle, ANIMATIONLIST::baseAni);
         Frames(2);
         int ends = 0;
-        zombie->OnDamageMove(at + 1.0f, speed, [&] { ++ends; });
+        zombie->OnDamageMove(at + s, speed, [&] { ++ends; });
         EXPECT_EQ(zombie->MainState, UNITACTION::damageMove);
-        EXPECT_EQ(zombie->DamageMoveDir, DIR::Left);
+        EXPECT_EQ(zombie->DamageMoveDir, c.fromLeft ? DIR::Right : DIR::Left);
         Frames(6);  // 0.1 s
         EXPECT_TRUE(zombie->bDamageMove);
         EXPECT_EQ(ends, 0);
         Frames(6);  // 0.2 s
         EXPECT_FALSE(zombie->bDamageMove);
         EXPECT_EQ(ends, 1);
-        EXPECT_NEAR(at - zombie->UnitPos.x, c.slide, speed * kFrame + 1e-4f);
+        EXPECT_NEAR(s * (at - zombie->UnitPos.x), c.slide, speed * kFrame + 1e-4f);
         Frames(10);
         EXPECT_EQ(ends, 1) << "the end is told once";
-        EXPECT_NEAR(at - zombie->UnitPos.x, c.slide, speed * kFrame + 1e-4f) << "it stays";
+        EXPECT_NEAR(s * (at - zombie->UnitPos.x), c.slide, speed * kFrame + 1e-4f) << "it stays";
         EXPECT_EQ(zombie->MainState, UNITACTION::damageMove) << "until something else changes it";
         shift += 40.0f;
     }

@@ -9,6 +9,7 @@
 #include "platform/scene/LayerMask.hpp"
 #include "platform/time/Time.hpp"
 #include "units/UnitNpc.hpp"
+#include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
 #include "world/Star.hpp"
 
@@ -97,8 +98,8 @@ TEST_F(PoolLoading, EveryEffectGoesBackToItsPoolByItselfAndTheMapFreesEverything
     EXPECT_EQ(Objects(), 788u);
 }
 
-// Zombies are hit on a raycastable layer; survivors are passed over; every unit has its two probe
-// points inside its box and the neck its stuns and stars ride on; NPCs jump as the hero does.
+// Zombies are hit on a raycastable layer; survivors (and the preview's hero) are passed over; every
+// unit has its two probe points inside its box and the neck its stuns and stars ride on; NPCs jump as the hero does.
 TEST_F(PoolLoading, PooledUnitsHaveTheirProbesBoxesSidesAndBones) {
     ToMap();
     int units = 0;
@@ -108,7 +109,8 @@ TEST_F(PoolLoading, PooledUnitsHaveTheirProbesBoxesSidesAndBones) {
         if (!unit) continue;
         ++units;
         auto* npc = go->GetComponent<UnitNpc>();
-        const bool enemy = !npc || npc->bEnemy;
+        // The upgrade screen's dummy hero is the one hero of the pools.
+        const bool enemy = npc ? npc->bEnemy : !go->GetComponent<UnitPlayer>();
         EXPECT_EQ(go->tag(), enemy ? "Enemy" : "Human") << name;
         EXPECT_EQ(rt::LayerMask::LayerToName(go->layer()), enemy ? "Zombie" : "Ignore Raycast") << name;
         const auto* box = go->GetComponent<rt::BoxCollider>();
@@ -127,7 +129,7 @@ TEST_F(PoolLoading, PooledUnitsHaveTheirProbesBoxesSidesAndBones) {
             EXPECT_NE(Info::GetFindTm("Bip001 L Finger0", go->transform()), nullptr) << name;
         }
     }
-    EXPECT_EQ(units, 12);
+    EXPECT_EQ(units, 14);
 }
 
 }  // namespace

@@ -8,7 +8,12 @@
 namespace rt {
 
 glm::vec3 UiProjection::Project(const glm::vec3& world, const Camera& stageCamera, const Camera& uiCamera) {
-    return uiCamera.ViewportToWorldPoint(stageCamera.WorldToViewportPoint(world));
+    const glm::vec3 viewport = stageCamera.WorldToViewportPoint(world);
+    if (stageCamera.rect == uiCamera.rect && stageCamera.fixedAspect == uiCamera.fixedAspect)
+        return uiCamera.ViewportToWorldPoint(viewport);
+    // A camera on another share of the window: the same spot of the window, not of the camera.
+    const glm::vec3 screen = stageCamera.ViewportToScreenPoint(viewport);
+    return uiCamera.ScreenToWorldPoint({screen.x, screen.y, viewport.z});
 }
 
 void UiProjection::Place(Transform& marker, const glm::vec3& world, const Camera& stageCamera, const Camera& uiCamera,

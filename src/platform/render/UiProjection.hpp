@@ -1,7 +1,8 @@
 #pragma once
 // Puts UI over world points: the point's viewport position in the stage camera becomes the
-// world point at that viewport position in the UI camera. Floating markers (health bars,
-// speech bubbles, icons) follow their targets this way.
+// world point at that viewport position in the UI camera; a stage camera on another share of the
+// window than the UI camera's (a small view beside a screen's interface) goes through the window's
+// pixels instead. Floating markers (health bars, speech bubbles, icons) follow their targets this way.
 #include <glm/vec3.hpp>
 
 namespace rt {

@@ -118,6 +118,28 @@ TEST(CameraView, TurnedCameraProjectsAlongItsAxes) {
     EXPECT_NEAR(t.y, 0.0f, 1e-3f);  // top row of the target
 }
 
+TEST(UiProjection, AStageCameraOnPartOfTheWindowPutsMarkersOverItsPartOfTheWindow) {
+    rt::Engine engine;
+    auto* stage = rt::GameObject::Create("Side View")->AddComponent<Camera>();
+    stage->transform()->SetPosition({500, 1, -10});
+    stage->orthographicSize = 1.0f;
+    stage->rect = {0.5f, 0.0f, 0.5f, 1.0f};  // the right half of the window
+    stage->fixedAspect = 0.0f;
+    auto* ui = rt::GameObject::Create("UI")->AddComponent<Camera>();
+    ui->transform()->SetPosition({0, 0, -10});
+    ui->orthographicSize = 360.0f;
+    struct Case {
+        glm::vec3 world;
+        glm::vec2 onUi;  // virtual pixels from the centre
+    };
+    // The view is 640 x 720 pixels showing 2 units high: 360 pixels a unit.
+    for (const Case& c : {Case{{500, 1, 0}, {320, 0}}, Case{{500, 2, 0}, {320, 360}}, Case{{499.5f, 0, 0}, {140, -360}}}) {
+        const glm::vec3 at = rt::UiProjection::Project(c.world, *stage, *ui);
+        EXPECT_NEAR(at.x, c.onUi.x, 0.5f) << c.world.x << ", " << c.world.y;
+        EXPECT_NEAR(at.y, c.onUi.y, 0.5f) << c.world.x << ", " << c.world.y;
+    }
+}
+
 TEST(UiProjection, PlaceFloorsTheLocalPosition) {
     rt::Engine engine;
     auto* stage = rt::GameObject::Create("Stage")->AddComponent<Camera>();
