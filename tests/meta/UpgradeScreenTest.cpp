@@ -5,6 +5,8 @@
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "core/TimeCtrlKey.hpp"
+#include "core/csKey.hpp"
+#include "meta/up_Inventory.hpp"
 #include "meta/up_Manager.hpp"
 #include "meta/up_Reset.hpp"
 #include "meta/up_UpgreadBar.hpp"
@@ -91,6 +93,9 @@ protected:
 
     void Open() {
         ToMap();
+        OpenFromMap();
+    }
+    void OpenFromMap() {
         Tap("go_btn_upgrade");
         ASSERT_TRUE(RunUntil([&] { return SceneName() == "2_Upgread"; }));
         Frames(2);
@@ -115,6 +120,11 @@ protected:
     void Tick(std::initializer_list<int> groups) {
         Tap("btn_StarReset");
         for (int g : groups) Tap(fmt::format("btn_Check@{}", g), PopupRoot());
+    }
+    std::vector<bool> HintsShown() {
+        std::vector<bool> shown;
+        for (const auto& hint : screen->Tuto_Upgread) shown.push_back(hint->activeInHierarchy());
+        return shown;
     }
     int ResetCountdown() { return TimeController::Instance()->GetCountdown(TimeCtrlKey::ResetStar).Value(); }
 
@@ -171,6 +181,44 @@ TEST_F(UpgradeScreen, ARaiseWithTooFewStarsIsRefusedAndADoubleTapRaisesOnce) {
     EXPECT_EQ(SavedItem(4, 0), "0/0/2/0/0");
     EXPECT_EQ(screen->GetAvailableStar(), kAvailable - 20);
     EXPECT_TRUE(screen->sc_ObjectShake.bCameraShake) << "the star counter shakes";
+}
+
+TEST_F(UpgradeScreen, OpeningFromTheShieldOpensTheArmorClearsTheAlarmAndCountsTheExtraStars) {
+    ToMap();
+    csKey::SetInt(csKey::PP_SHIELD, 1);
+    csKey::SetInt(csKey::ALRAM_UPGREAD, 1);
+    manager->GetExtStar().SetValue(5);
+    OpenFromMap();
+    EXPECT_EQ(screen->SelectType(), 2);
+    EXPECT_EQ(screen->sc_up_Inventroy->InvenType, 2);
+    EXPECT_TRUE(screen->sc_up_Inventroy->gameObject()->activeInHierarchy());
+    EXPECT_EQ(csKey::GetInt(csKey::PP_SHIELD), 0) << "once only";
+    EXPECT_EQ(csKey::GetInt(csKey::ALRAM_UPGREAD), 0) << "the map's alarm is seen";
+    EXPECT_EQ(Counter(), fmt::format("{} / {}(5)", kAvailable + 5, kTotalStars + 5));
+}
+
+TEST_F(UpgradeScreen, TheFirstVisitsHintsLeadToAnUpgradeAndDoNotComeAgain) {
+    // A new player two stages in: six stars, nothing spent.
+    Save(FileSaveLoad::kBaseInfoName, "0/0/0/2/3000/0/0/0/0/0");
+    Save(FileSaveLoad::StageStarName(0, 1, 0), "0/0/0/0/0/0/0/0/0/0");
+    for (int type : {0, 2, 4}) Save(FileSaveLoad::InventoryName(0, type, 0), type == 4 ? "-1/0/0/0/0" : "0/0/0/0/0");
+    Open();
+    EXPECT_EQ(HintsShown(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(FileSaveLoad::GetTuto(EnumList::TUTOLIST::Upgread_End)) << "the hints run on the first visit only";
+    EXPECT_TRUE(FileSaveLoad::GetTuto(EnumList::TUTOLIST::Upgread_Start)) << "no further than stage 2";
+    Tap("Tuto_Upgread_0");
+    Frames(15);
+    EXPECT_EQ(screen->SelectType(), 0) << "the guns open";
+    EXPECT_EQ(HintsShown(), (std::vector<bool>{false, true, false}));
+    Tap("Tuto_Upgread_1");
+    EXPECT_EQ(SavedItem(0, 0), "0/0/1/0/0") << "the hint raises the gun's power";
+    EXPECT_EQ(Counter(), "5 / 6");
+    EXPECT_EQ(HintsShown(), (std::vector<bool>{false, false, true}));
+
+    Tap("btn_GoMenu");
+    ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == EnumList::MENU::Map; }));
+    OpenFromMap();
+    EXPECT_EQ(HintsShown(), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(UpgradeScreen, EquippingAGunIsTheGunTheStageUses) {
