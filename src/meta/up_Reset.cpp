@@ -96,14 +96,6 @@ void up_Reset::Toggle(int group) {
     auto& state = InvenBgState[static_cast<std::size_t>(group)];
     state = !state;
     if (rt::GameObject* row = rt::At(go_InvenList, group)) row->Restart();
-    Rows_Update();
-}
-
-void up_Reset::btn_Check(rt::GameObject* go) {
-    const auto group = GroupNumber(go);
-    if (!group) return;
-    Sound::Instance()->Play(Sound::SOUNDMENU::Btn_Samll);
-    Toggle(*group);
     SelectStarCount = 0;
     for (int g = 0; g < kGroupCount; ++g)
         if (InvenBgState[static_cast<std::size_t>(g)]) SelectStarCount += InventStarCount[static_cast<std::size_t>(g)];
@@ -111,6 +103,15 @@ void up_Reset::btn_Check(rt::GameObject* go) {
     Buttons_Update();
 }
 
+void up_Reset::btn_Check(rt::GameObject* go) {
+    const auto group = GroupNumber(go);
+    if (!group) return;
+    Sound::Instance()->Play(Sound::SOUNDMENU::Btn_Samll);
+    Toggle(*group);
+}
+
+// A group ticked through its hint is priced like one ticked on its row: the cash button must
+// never reset more stars than it charges for.
 void up_Reset::btn_ShowTuto(rt::GameObject* go) {
     const auto group = GroupNumber(go);
     if (!group) return;

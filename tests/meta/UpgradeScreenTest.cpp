@@ -295,4 +295,21 @@ TEST_F(UpgradeScreen, TheStarsSpentAndTheEquipmentSurviveARestart) {
     EXPECT_EQ(progress.at("equipment"), (std::vector<int>{5, -1, 0, 0, 0}));
 }
 
+TEST_F(UpgradeScreen, AGroupTickedThroughItsHintIsChargedForLikeOneTickedOnItsRow) {
+    // Gun 0's power at level 30: 1 + 2 + ... + 9, then 21 steps of 9, is 234 stars; a fifth of
+    // them, 46, is the cash price of their reset.
+    Save(FileSaveLoad::InventoryName(0, 0, 0), "0/0/30/0/0");
+    Open();
+    Tap("btn_StarReset");
+    // The popup's first opening points at each group with stars spent, the guns first.
+    Tap("Tuto_Reset@0", PopupRoot());
+    EXPECT_TRUE(Popup().GetInvenBgState(0));
+    EXPECT_EQ(Popup().Label_Price->text, "46");
+    ads.QueueShowCompleted();
+    Tap("btn_Reset@1", PopupRoot());
+    ASSERT_TRUE(RunUntil([&] { return !Popup().gameObject()->activeSelf(); }, 1.0));
+    EXPECT_EQ(SavedItem(0, 0), "0/0/0/0/0");
+    EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::CashCount), kCash - 46);
+}
+
 }  // namespace
