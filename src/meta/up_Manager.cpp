@@ -75,14 +75,17 @@ void up_Manager::Start() {
     ui_EquipItemStat_Update();
     if (sc_up_Reset) sc_up_Reset->btn_Close();
     Tuto_Upgread_Check();
-    Manager* manager = Manager::Instance();
-    if (manager->GetMaxStageNum() <= 2) FileSaveLoad::SetTuto(TUTOLIST::Upgread_Start, true);
+    if (Manager::Instance()->GetMaxStageNum() <= 2) FileSaveLoad::SetTuto(TUTOLIST::Upgread_Start, true);
+    FromMap_Check();
+}
+
+void up_Manager::FromMap_Check() {
     // Whatever the gacha brought is seen now: the map's alarm goes.
     csKey::SetInt(csKey::ALRAM_UPGREAD, 0);
-    if (csKey::GetInt(csKey::PP_SHIELD) == 1) {
-        csKey::SetInt(csKey::PP_SHIELD, 0);
-        SetUpgreadType(kArmorType);
-    }
+    // The map's shield button asks for the armor.
+    if (csKey::GetInt(csKey::PP_SHIELD) != 1) return;
+    csKey::SetInt(csKey::PP_SHIELD, 0);
+    SetUpgreadType(kArmorType);
 }
 
 void up_Manager::Update() { sc_ObjectShake.run_CameraShake(); }

@@ -113,6 +113,7 @@ protected:
 
 private:
     Bars* BarsOf(int type);
+    void FromMap_Check();
     void OnChrPosReset();
     rt::GameObject* TypeButton(int type) const;
     glm::vec3 StarPos() const;
