@@ -18,6 +18,8 @@
 #include "platform/ui/widgets/Label.hpp"
 #include "platform/ui/widgets/Sprite.hpp"
 
+#include <spdlog/spdlog.h>
+
 #include <string>
 
 namespace {
@@ -166,11 +168,35 @@ void up_Manager::SetEquipItem(int type, int item) {
 
 void up_Manager::EquipInit() { EquipNum = &Manager::Instance()->GetItemEquipInfo(SelectChr); }
 
+int up_Manager::NearestOwned(int type, int item) const {
+    Manager* manager = Manager::Instance();
+    const int count = Info::GetInvenItemCount(type);
+    for (int d = 1; d < count; ++d)
+        for (int candidate : {item - d, item + d})
+            if (candidate >= 0 && candidate < count && manager->GetInventory(SelectChr, GunShared(type), candidate)[0] >= 0)
+                return candidate;
+    return -1;
+}
+
+bool up_Manager::WornNotOwned_Fix(InGameInfo::EquipArray& info) const {
+    Manager* manager = Manager::Instance();
+    bool changed = false;
+    for (int t = 0; t < Info::EquipCount; ++t) {
+        int& item = info[static_cast<std::size_t>(t)];
+        if (item < 0 || manager->GetInventory(SelectChr, GunShared(t), item)[0] >= 0) continue;
+        const int worn = item;
+        item = t == 1 || t == kItemType ? -1 : NearestOwned(t, worn);
+        spdlog::warn("equipment slot {}: item {} is not owned; {} is worn instead", t, worn, item);
+        changed = true;
+    }
+    return changed;
+}
+
 void up_Manager::EquipItemNull_Check() {
     Manager* manager = Manager::Instance();
     InGameInfo::EquipArray info = manager->GetItemEquipInfo(SelectChr);
     const auto owned = [&](int type, int item) { return manager->GetInventory(SelectChr, type, item)[0] >= 0; };
-    bool changed = false;
+    bool changed = WornNotOwned_Fix(info);
     if (info[1] < 0 && owned(0, 1)) {
         info[1] = 1;
         changed = true;

@@ -18,6 +18,7 @@
 #include "rewards/TimeController.hpp"
 #include "units/UnitPlayer.hpp"
 
+#include "platform/WarningLog.hpp"
 #include "support/GameFixture.hpp"
 #include "support/PlayerHands.hpp"
 #include "support/Program.hpp"
@@ -29,6 +30,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -311,5 +313,47 @@ TEST_F(UpgradeScreen, AGroupTickedThroughItsHintIsChargedForLikeOneTickedOnItsRo
     EXPECT_EQ(SavedItem(0, 0), "0/0/0/0/0");
     EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::CashCount), kCash - 46);
 }
+
+// An item worn but not owned, as a damaged or edited save may have it: the nearest owned one is
+// worn instead (the second gun and the usable item may go empty), said once and saved.
+struct WornCase {
+    const char* name;
+    const char* saved, *worn;
+};
+
+void PrintTo(const WornCase& c, std::ostream* os) { *os << c.name; }
+
+class WornNotOwned : public UpgradeScreen, public ::testing::WithParamInterface<WornCase> {
+protected:
+    void SetUp() override {
+        Save(FileSaveLoad::EquipInfoName(0), GetParam().saved);
+        UpgradeScreen::SetUp();
+    }
+    long Said(const WarningLog& log) const {
+        const std::string text = log.Text();
+        long n = 0;
+        for (std::size_t at = text.find("is not owned"); at != std::string::npos; at = text.find("is not owned", at + 1)) ++n;
+        return n;
+    }
+};
+
+TEST_P(WornNotOwned, GivesWayToTheNearestOwnedItemOnce) {
+    ToMap();
+    WarningLog log;
+    OpenFromMap();
+    EXPECT_EQ(Saved(FileSaveLoad::EquipInfoName(0)), GetParam().worn);
+    EXPECT_EQ(Said(log), 1) << log.Text();
+    Tap("btn_GoMenu");
+    ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == EnumList::MENU::Map; }));
+    OpenFromMap();
+    EXPECT_EQ(Said(log), 1) << "said once";
+}
+
+// Guns 0 and 5 and usable item 0 are owned; gun 3 is nearer to 5 than to 0.
+INSTANTIATE_TEST_SUITE_P(Saves, WornNotOwned,
+                         ::testing::Values(WornCase{"gun_3", "3/-1/0/0/0", "5/-1/0/0/0"},
+                                           WornCase{"second_gun_4", "0/4/0/0/0", "0/-1/0/0/0"},
+                                           WornCase{"usable_item_2", "0/-1/0/0/2", "0/-1/0/0/0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
