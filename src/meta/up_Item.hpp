@@ -40,7 +40,6 @@ public:
 
     void Init(int num, bool show);
     void Show(int type, int lv, int num);
-    void Hide(int num) { Init(num, false); }
     void Select(int btnNum, bool select);
     void Lock(int type, bool select);
     bool GetLock() const { return bLock; }

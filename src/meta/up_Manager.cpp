@@ -18,6 +18,8 @@
 #include "platform/ui/widgets/Label.hpp"
 #include "platform/ui/widgets/Sprite.hpp"
 
+#include <spdlog/spdlog.h>
+
 #include <string>
 
 namespace {
@@ -75,14 +77,17 @@ void up_Manager::Start() {
     ui_EquipItemStat_Update();
     if (sc_up_Reset) sc_up_Reset->btn_Close();
     Tuto_Upgread_Check();
-    Manager* manager = Manager::Instance();
-    if (manager->GetMaxStageNum() <= 2) FileSaveLoad::SetTuto(TUTOLIST::Upgread_Start, true);
+    if (Manager::Instance()->GetMaxStageNum() <= 2) FileSaveLoad::SetTuto(TUTOLIST::Upgread_Start, true);
+    FromMap_Check();
+}
+
+void up_Manager::FromMap_Check() {
     // Whatever the gacha brought is seen now: the map's alarm goes.
     csKey::SetInt(csKey::ALRAM_UPGREAD, 0);
-    if (csKey::GetInt(csKey::PP_SHIELD) == 1) {
-        csKey::SetInt(csKey::PP_SHIELD, 0);
-        SetUpgreadType(kArmorType);
-    }
+    // The map's shield button asks for the armor.
+    if (csKey::GetInt(csKey::PP_SHIELD) != 1) return;
+    csKey::SetInt(csKey::PP_SHIELD, 0);
+    SetUpgreadType(kArmorType);
 }
 
 void up_Manager::Update() { sc_ObjectShake.run_CameraShake(); }
@@ -163,11 +168,35 @@ void up_Manager::SetEquipItem(int type, int item) {
 
 void up_Manager::EquipInit() { EquipNum = &Manager::Instance()->GetItemEquipInfo(SelectChr); }
 
+int up_Manager::NearestOwned(int type, int item) const {
+    Manager* manager = Manager::Instance();
+    const int count = Info::GetInvenItemCount(type);
+    for (int d = 1; d < count; ++d)
+        for (int candidate : {item - d, item + d})
+            if (candidate >= 0 && candidate < count && manager->GetInventory(SelectChr, GunShared(type), candidate)[0] >= 0)
+                return candidate;
+    return -1;
+}
+
+bool up_Manager::WornNotOwned_Fix(InGameInfo::EquipArray& info) const {
+    Manager* manager = Manager::Instance();
+    bool changed = false;
+    for (int t = 0; t < Info::EquipCount; ++t) {
+        int& item = info[static_cast<std::size_t>(t)];
+        if (item < 0 || manager->GetInventory(SelectChr, GunShared(t), item)[0] >= 0) continue;
+        const int worn = item;
+        item = t == 1 || t == kItemType ? -1 : NearestOwned(t, worn);
+        spdlog::warn("equipment slot {}: item {} is not owned; {} is worn instead", t, worn, item);
+        changed = true;
+    }
+    return changed;
+}
+
 void up_Manager::EquipItemNull_Check() {
     Manager* manager = Manager::Instance();
     InGameInfo::EquipArray info = manager->GetItemEquipInfo(SelectChr);
     const auto owned = [&](int type, int item) { return manager->GetInventory(SelectChr, type, item)[0] >= 0; };
-    bool changed = false;
+    bool changed = WornNotOwned_Fix(info);
     if (info[1] < 0 && owned(0, 1)) {
         info[1] = 1;
         changed = true;

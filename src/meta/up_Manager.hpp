@@ -113,6 +113,13 @@ protected:
 
 private:
     Bars* BarsOf(int type);
+    void FromMap_Check();
+    // The owned item of a type nearest to `item`, -1 when none is owned.
+    int NearestOwned(int type, int item) const;
+    // An item worn but not owned (a damaged or edited save) gives way to the nearest owned one;
+    // the second gun and the usable item go empty instead. True when something changed; it is
+    // saved then, so each is said once.
+    bool WornNotOwned_Fix(InGameInfo::EquipArray& info) const;
     void OnChrPosReset();
     rt::GameObject* TypeButton(int type) const;
     glm::vec3 StarPos() const;

@@ -64,6 +64,18 @@ void up_Reset::Open(std::function<void()> event) {
     TutoStateList.fill(false);
     InvenBgState.fill(false);
     Rows_Update();
+    CountSpentStars();
+    Manager* manager = Manager::Instance();
+    manager->SaveAddVideTime();
+    AdTime = csKey::GetVideoTime(csKey::VIDETIMELIST::StartReset);
+    if (Label_Price) Label_Price->text = std::to_string(GetPrice());
+    Buttons_Update();
+    ui_CashCount_Update();
+    for (const auto& hint : go_TutoList) rt::SetActive(hint, false);
+    ShowTuto();
+}
+
+void up_Reset::CountSpentStars() {
     Manager* manager = Manager::Instance();
     const int chr = manager->GetPlayerNum();
     InventStarCount.fill(0);
@@ -74,17 +86,12 @@ void up_Reset::Open(std::function<void()> event) {
             InventStarCount[static_cast<std::size_t>(GroupOf(type))] += manager->GetUseStarCount(chr, type, item);
     }
     for (int g = 0; g < kGroupCount; ++g) {
-        if (rt::ui::Label* label = rt::At(Label_UseStarList, g)) label->text = std::to_string(InventStarCount[static_cast<std::size_t>(g)]);
-        if (!bTuto) TutoStateList[static_cast<std::size_t>(g)] = InventStarCount[static_cast<std::size_t>(g)] > 0;
+        const int spent = InventStarCount[static_cast<std::size_t>(g)];
+        if (rt::ui::Label* label = rt::At(Label_UseStarList, g)) label->text = std::to_string(spent);
+        // The first opening points at every group with stars to give back.
+        if (!bTuto) TutoStateList[static_cast<std::size_t>(g)] = spent > 0;
     }
     if (!bTuto) FileSaveLoad::SetTuto(TUTOLIST::Reset, true);
-    manager->SaveAddVideTime();
-    AdTime = csKey::GetVideoTime(csKey::VIDETIMELIST::StartReset);
-    if (Label_Price) Label_Price->text = std::to_string(GetPrice());
-    Buttons_Update();
-    ui_CashCount_Update();
-    for (const auto& hint : go_TutoList) rt::SetActive(hint, false);
-    ShowTuto();
 }
 
 void up_Reset::btn_Close() {
@@ -96,14 +103,6 @@ void up_Reset::Toggle(int group) {
     auto& state = InvenBgState[static_cast<std::size_t>(group)];
     state = !state;
     if (rt::GameObject* row = rt::At(go_InvenList, group)) row->Restart();
-    Rows_Update();
-}
-
-void up_Reset::btn_Check(rt::GameObject* go) {
-    const auto group = GroupNumber(go);
-    if (!group) return;
-    Sound::Instance()->Play(Sound::SOUNDMENU::Btn_Samll);
-    Toggle(*group);
     SelectStarCount = 0;
     for (int g = 0; g < kGroupCount; ++g)
         if (InvenBgState[static_cast<std::size_t>(g)]) SelectStarCount += InventStarCount[static_cast<std::size_t>(g)];
@@ -111,6 +110,15 @@ void up_Reset::btn_Check(rt::GameObject* go) {
     Buttons_Update();
 }
 
+void up_Reset::btn_Check(rt::GameObject* go) {
+    const auto group = GroupNumber(go);
+    if (!group) return;
+    Sound::Instance()->Play(Sound::SOUNDMENU::Btn_Samll);
+    Toggle(*group);
+}
+
+// A group ticked through its hint is priced like one ticked on its row: the cash button must
+// never reset more stars than it charges for.
 void up_Reset::btn_ShowTuto(rt::GameObject* go) {
     const auto group = GroupNumber(go);
     if (!group) return;

@@ -73,6 +73,8 @@ protected:
     void Update() override;
 
 private:
+    // Stars spent per group, and on the first opening the groups to point at.
+    void CountSpentStars();
     void Toggle(int group);
     void Rows_Update();
     void Buttons_Update();

@@ -44,7 +44,6 @@ void up_UpgreadBar::Init(int chr, int type, int item, int itemLv, int upgreadNum
     ChrNum = chr;
     InvenType = type;
     ItemNum = item;
-    ItemLv = itemLv;
     UpgreadTypeNum = upgreadNum;
     ItemData = Manager::Instance()->GetInventory(chr, type, item);
     const int u = UpgradeLevel();

@@ -39,7 +39,6 @@ public:
     int ChrNum = 0;
     int InvenType = 0;
     int ItemNum = 0;
-    int ItemLv = 0;
     int Price = 0;
     InGameInfo::InventoryRecord ItemData{};
 

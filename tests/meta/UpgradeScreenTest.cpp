@@ -5,6 +5,8 @@
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "core/TimeCtrlKey.hpp"
+#include "core/csKey.hpp"
+#include "meta/up_Inventory.hpp"
 #include "meta/up_Manager.hpp"
 #include "meta/up_Reset.hpp"
 #include "meta/up_UpgreadBar.hpp"
@@ -16,6 +18,7 @@
 #include "rewards/TimeController.hpp"
 #include "units/UnitPlayer.hpp"
 
+#include "platform/WarningLog.hpp"
 #include "support/GameFixture.hpp"
 #include "support/PlayerHands.hpp"
 #include "support/Program.hpp"
@@ -27,6 +30,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -91,6 +95,9 @@ protected:
 
     void Open() {
         ToMap();
+        OpenFromMap();
+    }
+    void OpenFromMap() {
         Tap("go_btn_upgrade");
         ASSERT_TRUE(RunUntil([&] { return SceneName() == "2_Upgread"; }));
         Frames(2);
@@ -115,6 +122,11 @@ protected:
     void Tick(std::initializer_list<int> groups) {
         Tap("btn_StarReset");
         for (int g : groups) Tap(fmt::format("btn_Check@{}", g), PopupRoot());
+    }
+    std::vector<bool> HintsShown() {
+        std::vector<bool> shown;
+        for (const auto& hint : screen->Tuto_Upgread) shown.push_back(hint->activeInHierarchy());
+        return shown;
     }
     int ResetCountdown() { return TimeController::Instance()->GetCountdown(TimeCtrlKey::ResetStar).Value(); }
 
@@ -171,6 +183,44 @@ TEST_F(UpgradeScreen, ARaiseWithTooFewStarsIsRefusedAndADoubleTapRaisesOnce) {
     EXPECT_EQ(SavedItem(4, 0), "0/0/2/0/0");
     EXPECT_EQ(screen->GetAvailableStar(), kAvailable - 20);
     EXPECT_TRUE(screen->sc_ObjectShake.bCameraShake) << "the star counter shakes";
+}
+
+TEST_F(UpgradeScreen, OpeningFromTheShieldOpensTheArmorClearsTheAlarmAndCountsTheExtraStars) {
+    ToMap();
+    csKey::SetInt(csKey::PP_SHIELD, 1);
+    csKey::SetInt(csKey::ALRAM_UPGREAD, 1);
+    manager->GetExtStar().SetValue(5);
+    OpenFromMap();
+    EXPECT_EQ(screen->SelectType(), 2);
+    EXPECT_EQ(screen->sc_up_Inventroy->InvenType, 2);
+    EXPECT_TRUE(screen->sc_up_Inventroy->gameObject()->activeInHierarchy());
+    EXPECT_EQ(csKey::GetInt(csKey::PP_SHIELD), 0) << "once only";
+    EXPECT_EQ(csKey::GetInt(csKey::ALRAM_UPGREAD), 0) << "the map's alarm is seen";
+    EXPECT_EQ(Counter(), fmt::format("{} / {}(5)", kAvailable + 5, kTotalStars + 5));
+}
+
+TEST_F(UpgradeScreen, TheFirstVisitsHintsLeadToAnUpgradeAndDoNotComeAgain) {
+    // A new player two stages in: six stars, nothing spent.
+    Save(FileSaveLoad::kBaseInfoName, "0/0/0/2/3000/0/0/0/0/0");
+    Save(FileSaveLoad::StageStarName(0, 1, 0), "0/0/0/0/0/0/0/0/0/0");
+    for (int type : {0, 2, 4}) Save(FileSaveLoad::InventoryName(0, type, 0), type == 4 ? "-1/0/0/0/0" : "0/0/0/0/0");
+    Open();
+    EXPECT_EQ(HintsShown(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(FileSaveLoad::GetTuto(EnumList::TUTOLIST::Upgread_End)) << "the hints run on the first visit only";
+    EXPECT_TRUE(FileSaveLoad::GetTuto(EnumList::TUTOLIST::Upgread_Start)) << "no further than stage 2";
+    Tap("Tuto_Upgread_0");
+    Frames(15);
+    EXPECT_EQ(screen->SelectType(), 0) << "the guns open";
+    EXPECT_EQ(HintsShown(), (std::vector<bool>{false, true, false}));
+    Tap("Tuto_Upgread_1");
+    EXPECT_EQ(SavedItem(0, 0), "0/0/1/0/0") << "the hint raises the gun's power";
+    EXPECT_EQ(Counter(), "5 / 6");
+    EXPECT_EQ(HintsShown(), (std::vector<bool>{false, false, true}));
+
+    Tap("btn_GoMenu");
+    ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == EnumList::MENU::Map; }));
+    OpenFromMap();
+    EXPECT_EQ(HintsShown(), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(UpgradeScreen, EquippingAGunIsTheGunTheStageUses) {
@@ -246,5 +296,64 @@ TEST_F(UpgradeScreen, TheStarsSpentAndTheEquipmentSurviveARestart) {
     EXPECT_EQ(progress.at("starsSpent"), spent);
     EXPECT_EQ(progress.at("equipment"), (std::vector<int>{5, -1, 0, 0, 0}));
 }
+
+TEST_F(UpgradeScreen, AGroupTickedThroughItsHintIsChargedForLikeOneTickedOnItsRow) {
+    // Gun 0's power at level 30: 1 + 2 + ... + 9, then 21 steps of 9, is 234 stars; a fifth of
+    // them, 46, is the cash price of their reset.
+    Save(FileSaveLoad::InventoryName(0, 0, 0), "0/0/30/0/0");
+    Open();
+    Tap("btn_StarReset");
+    // The popup's first opening points at each group with stars spent, the guns first.
+    Tap("Tuto_Reset@0", PopupRoot());
+    EXPECT_TRUE(Popup().GetInvenBgState(0));
+    EXPECT_EQ(Popup().Label_Price->text, "46");
+    ads.QueueShowCompleted();
+    Tap("btn_Reset@1", PopupRoot());
+    ASSERT_TRUE(RunUntil([&] { return !Popup().gameObject()->activeSelf(); }, 1.0));
+    EXPECT_EQ(SavedItem(0, 0), "0/0/0/0/0");
+    EXPECT_EQ(manager->GetBaseInfo(BASEINFOTYPE::CashCount), kCash - 46);
+}
+
+// An item worn but not owned, as a damaged or edited save may have it: the nearest owned one is
+// worn instead (the second gun and the usable item may go empty), said once and saved.
+struct WornCase {
+    const char* name;
+    const char* saved, *worn;
+};
+
+void PrintTo(const WornCase& c, std::ostream* os) { *os << c.name; }
+
+class WornNotOwned : public UpgradeScreen, public ::testing::WithParamInterface<WornCase> {
+protected:
+    void SetUp() override {
+        Save(FileSaveLoad::EquipInfoName(0), GetParam().saved);
+        UpgradeScreen::SetUp();
+    }
+    long Said(const WarningLog& log) const {
+        const std::string text = log.Text();
+        long n = 0;
+        for (std::size_t at = text.find("is not owned"); at != std::string::npos; at = text.find("is not owned", at + 1)) ++n;
+        return n;
+    }
+};
+
+TEST_P(WornNotOwned, GivesWayToTheNearestOwnedItemOnce) {
+    ToMap();
+    WarningLog log;
+    OpenFromMap();
+    EXPECT_EQ(Saved(FileSaveLoad::EquipInfoName(0)), GetParam().worn);
+    EXPECT_EQ(Said(log), 1) << log.Text();
+    Tap("btn_GoMenu");
+    ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == EnumList::MENU::Map; }));
+    OpenFromMap();
+    EXPECT_EQ(Said(log), 1) << "said once";
+}
+
+// Guns 0 and 5 and usable item 0 are owned; gun 3 is nearer to 5 than to 0.
+INSTANTIATE_TEST_SUITE_P(Saves, WornNotOwned,
+                         ::testing::Values(WornCase{"gun_3", "3/-1/0/0/0", "5/-1/0/0/0"},
+                                           WornCase{"second_gun_4", "0/4/0/0/0", "0/-1/0/0/0"},
+                                           WornCase{"usable_item_2", "0/-1/0/0/2", "0/-1/0/0/0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
