@@ -13,6 +13,7 @@
 #include "platform/ui/widgets/Button.hpp"
 #include "platform/ui/widgets/Label.hpp"
 #include "platform/ui/widgets/Sprite.hpp"
+#include "platform/ui/widgets/Widget.hpp"
 #include "rewards/AdsModify.hpp"
 #include "rewards/TimeController.hpp"
 
@@ -94,11 +95,13 @@ void gacha_CashExp::VideoButton_Update() {
     rt::GameObject* button = free_Btn->gameObject();
     if (auto* press = button->GetComponent<rt::ui::Button>()) press->SetIsEnabled(left > 0);
     const rt::Color& tint = left > 0 ? kReady : kUsed;
-    for (auto* sprite : button->GetComponentsInChildren<rt::ui::Sprite>()) sprite->color = tint;
-    if (freeBtnLabel) {
-        freeBtnLabel->color = tint;
-        freeBtnLabel->text = rt::Format("{0}/{1}", most - left, most);
+    if (videoLooks_.empty()) {
+        for (auto* sprite : button->GetComponentsInChildren<rt::ui::Sprite>(true)) videoLooks_.push_back({sprite, sprite->color});
+        if (freeBtnLabel) videoLooks_.push_back({freeBtnLabel.get(), freeBtnLabel->color});
     }
+    for (auto& [widget, authored] : videoLooks_)
+        if (widget) widget->color = {authored.r * tint.r, authored.g * tint.g, authored.b * tint.b, authored.a};
+    if (freeBtnLabel) freeBtnLabel->text = rt::Format("{0}/{1}", most - left, most);
 }
 
 void gacha_CashExp::btn_OnExp(rt::GameObject* obj) {

@@ -3,6 +3,7 @@
 // price that rises with each offer of this prize display, or taken free for a rewarded video a
 // few times a day. The offered point's slot is drawn on the bar between tm_L and tm_R.
 #include "core/EnumList.hpp"
+#include "platform/Color.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 
@@ -10,6 +11,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace rt {
 class GameObject;
@@ -19,6 +22,7 @@ class TypeDescription;
 namespace ui {
 class Label;
 class Sprite;
+class Widget;
 }  // namespace ui
 }  // namespace rt
 
@@ -52,6 +56,9 @@ public:
     int Price() const;
 
 private:
+    // Greyed when no free point is left today, from the colours the button was made with.
     void VideoButton_Update();
     void Grant();
+
+    std::vector<std::pair<rt::Ref<rt::ui::Widget>, rt::Color>> videoLooks_;
 };
