@@ -45,6 +45,8 @@ nlohmann::ordered_json Progress(Manager& manager) {
     return {{"money", manager.GetBaseInfo(BASEINFOTYPE::Money_0)},
             {"cash", manager.GetBaseInfo(BASEINFOTYPE::CashCount)},
             {"stars", manager.GetStageStarTotal(manager.PlayerNum)},
+            {"starsSpent", manager.GetUseStarCount_Total(manager.PlayerNum)},
+            {"equipment", manager.GetItemEquipInfo(manager.PlayerNum)},
             {"highestStage", manager.GetMaxStageNum()}};
 }
 

@@ -17,6 +17,7 @@
 #include "core/Sound.hpp"
 #include "core/info_StageColor.hpp"
 #include "core/ui_Text_Localization.hpp"
+#include "core/up_ItemLvInfo.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/ui/UiMethods.hpp"
 
@@ -38,6 +39,7 @@ void RegisterCoreTypes(rt::TypeRegistry& registry) {
     registry.Component<ScreenBlur>("ScreenBlur");
     registry.Component<Sound>("Sound");
     registry.Component<ui_Text_Localization>("ui_Text_Localization");
+    registry.Component<up_ItemLvInfo>("up_ItemLvInfo");
 
     // The pause window's buttons; a language button hands over the number after the "@" in its name.
     using rt::ui::UiMethods;

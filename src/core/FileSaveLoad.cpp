@@ -188,6 +188,46 @@ void FileSaveLoad::FinishBackgroundSaves() {
     Report(failures);
 }
 
+void FileSaveLoad::Save_Together(const std::vector<std::pair<std::string, std::string>>& records) {
+    std::string set;
+    for (const auto& [name, text] : records) set += name + "\t" + text + "\n";
+    const std::filesystem::path file = PathOf(kTogetherName);
+    // A record still in flight would land after the set is marked done.
+    FinishBackgroundSaves();
+    try {
+        CreateSaveDir();
+        rt::SaveFile::Save(file, set);
+    } catch (const std::exception& e) {
+        // Nothing of the set is written: the progress on disk stays as it was, whole.
+        spdlog::error("save files could not be changed together: {}", e.what());
+        return;
+    }
+    WriteTogether(set);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
+void FileSaveLoad::FinishSaveTogether() {
+    const std::filesystem::path file = PathOf(kTogetherName);
+    const std::optional<std::string> set = rt::SaveFile::Load(file);
+    if (!set) return;
+    spdlog::warn("save files left half changed by the last run: written again");
+    WriteTogether(*set);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
+void FileSaveLoad::WriteTogether(std::string_view set) {
+    while (!set.empty()) {
+        const std::size_t end = std::min(set.find('\n'), set.size());
+        const std::string_view line = set.substr(0, end);
+        set.remove_prefix(std::min(end + 1, set.size()));
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos || tab == 0) continue;
+        Save_Binary(line.substr(0, tab), line.substr(tab + 1));
+    }
+}
+
 std::string FileSaveLoad::Replace(std::string_view name, std::string text) {
     Save_Binary(name, text);
     return text;

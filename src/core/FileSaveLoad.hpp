@@ -46,6 +46,14 @@ public:
     static void Save_InBackground(const std::vector<std::pair<std::string, std::string>>& records);
     // Waits for the files handed to Save_InBackground; reports those that were not written.
     static void FinishBackgroundSaves();
+    // Replaces several save files (name, text) as one change: the set is first written whole to
+    // a file of its own, then each record, then that file goes. A run killed in between finds the
+    // set at its next start (FinishSaveTogether) and writes it again, so either every record of
+    // the set changed or none did.
+    static void Save_Together(const std::vector<std::pair<std::string, std::string>>& records);
+    // Writes out a set a killed run left unfinished; the loading screen calls it before it reads.
+    static void FinishSaveTogether();
+    static constexpr std::string_view kTogetherName = "SaveTogether";
 
     static std::string StageStarName(int chr, int lv, int block);
     static std::string EquipInfoName(int chr);
@@ -99,4 +107,6 @@ private:
     static std::string LoadChecked(std::string_view name, const Rule& rule,
                                    const std::function<std::string()>& makeDefault);
     static std::string Replace(std::string_view name, std::string text);
+    // Writes each "name\ttext" line of a set.
+    static void WriteTogether(std::string_view set);
 };

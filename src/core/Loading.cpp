@@ -35,6 +35,7 @@ void Loading::Init() {
     Manager* manager = Manager::Instance();
     manager->ModeChange(EnumList::MENU::Loading);
     csKey::SetInt(csKey::PP_SHIELD, 0);
+    FileSaveLoad::FinishSaveTogether();
     CreateDataFile();
     // The start reads every other record (the progress, the prize sequence); the tutorial files
     // are read here, so that damage in any record is named and repaired before play.

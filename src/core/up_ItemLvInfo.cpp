@@ -1,6 +1,16 @@
 #include "core/up_ItemLvInfo.hpp"
 
+#include "core/InGameInfo.hpp"
+#include "core/Manager.hpp"
+#include "core/Stat.hpp"
+#include "platform/content/TypeDescription.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/ui/widgets/Label.hpp"
+#include "platform/ui/widgets/Sprite.hpp"
+
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include <string_view>
 
@@ -95,4 +105,49 @@ std::string up_ItemLvInfo::GetImg(int type, int item) {
     if (type == 2 && known) return std::string(kArmor[item]);
     if (type == 3 && known) return std::string(kHammer[item]);
     return {};
+}
+
+void up_ItemLvInfo::Describe(rt::TypeDescription<up_ItemLvInfo>& t) {
+    t.Field("Label_Lv", &up_ItemLvInfo::Label_Lv)
+        .Field("img_Exp", &up_ItemLvInfo::img_Exp)
+        .Field("Label_LvList", &up_ItemLvInfo::Label_LvList)
+        .Field("img_IconList", &up_ItemLvInfo::img_IconList)
+        .Field("Label_ValueList", &up_ItemLvInfo::Label_ValueList)
+        .Field("img_cm_LvLine", &up_ItemLvInfo::img_cm_LvLine)
+        .Field("img_LineList", &up_ItemLvInfo::img_LineList)
+        .Field("color_CurrentLv", &up_ItemLvInfo::color_CurrentLv)
+        .Field("color_NoneLv", &up_ItemLvInfo::color_NoneLv);
+}
+
+void up_ItemLvInfo::Hide() { gameObject()->SetActive(false); }
+
+void up_ItemLvInfo::InfoOpen(int type, int item, int lv) {
+    LvExpInfo_Update(type, item, lv);
+    Hide();
+    if (type == 4) return;
+    gameObject()->SetActive(true);
+    const int current = GetCurrentLvStat(lv);
+    for (std::size_t i = 0; i < LvList.size(); ++i) {
+        if (rt::ui::Label* label = rt::At(Label_LvList, static_cast<int>(i))) label->text = std::to_string(LvList[i] + 1);
+        if (rt::ui::Sprite* icon = rt::At(img_IconList, static_cast<int>(i))) icon->spriteName = GetImg(type, item);
+        if (rt::ui::Label* value = rt::At(Label_ValueList, static_cast<int>(i)))
+            value->text = GetItemLvStatInfoText(type, item, LvList[i]);
+        PaintTier(i, static_cast<int>(i) == current ? color_CurrentLv : color_NoneLv);
+    }
+}
+
+void up_ItemLvInfo::PaintTier(std::size_t tier, const rt::Color& color) {
+    const int i = static_cast<int>(tier);
+    for (rt::ui::Widget* w : std::initializer_list<rt::ui::Widget*>{rt::At(Label_LvList, i), rt::At(img_IconList, i),
+                                                                   rt::At(Label_ValueList, i), rt::At(img_cm_LvLine, i),
+                                                                   rt::At(img_LineList, i)})
+        if (w) w->color = color;
+}
+
+void up_ItemLvInfo::LvExpInfo_Update(int type, int item, int lv) {
+    const int shown = std::max(lv, 0);
+    if (Label_Lv) Label_Lv->text = std::to_string(shown + 1);
+    if (!img_Exp) return;
+    const int exp = Manager::Instance()->GetInventory(Manager::Instance()->GetPlayerNum(), type == 1 ? 0 : type, item)[1];
+    img_Exp->fillAmount = std::clamp(static_cast<float>(exp) / static_cast<float>(Stat::GetLvExp(type, item, shown) + 1), 0.0f, 1.0f);
 }

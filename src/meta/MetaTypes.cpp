@@ -8,6 +8,11 @@
 #include "meta/MoveStar.hpp"
 #include "meta/StageComplete.hpp"
 #include "meta/YouDie.hpp"
+#include "meta/up_Inventory.hpp"
+#include "meta/up_Item.hpp"
+#include "meta/up_Manager.hpp"
+#include "meta/up_Reset.hpp"
+#include "meta/up_UpgreadBar.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/ui/UiMethods.hpp"
 
@@ -20,6 +25,11 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     registry.Component<gacha_Menu>("gacha_Menu");
     registry.Component<gacha_ShowItemBar>("gacha_ShowItemBar");
     registry.Component<gacha_CashExp>("gacha_CashExp");
+    registry.Component<up_Manager>("up_Manager");
+    registry.Component<up_Inventory>("up_Inventory");
+    registry.Component<up_Item>("up_Item");
+    registry.Component<up_UpgreadBar>("up_UpgreadBar");
+    registry.Component<up_Reset>("up_Reset");
     // The map's buttons: a stage button hands over the number after the "@" in its name.
     using rt::ui::UiMethods;
     UiMethods::Add<Menu>("Menu", "SetStage", &Menu::SetStage);
@@ -39,4 +49,20 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     UiMethods::Add<MenuGacha>("MenuGacha", "btn_FreeAskCostBtn", &MenuGacha::btn_FreeAskCostBtn);
     UiMethods::Add<MenuGacha>("MenuGacha", "btn_GachaClose", &MenuGacha::btn_GachaClose);
     UiMethods::Add<gacha_CashExp>("gacha_CashExp", "btn_OnExp", &gacha_CashExp::btn_OnExp);
+    // The upgrade screen: type, item, group and reset buttons hand over the number after their "@".
+    UiMethods::Add<up_Manager>("up_Manager", "btn_UpgreadType", &up_Manager::btn_UpgreadType);
+    UiMethods::Add<up_Manager>("up_Manager", "btn_UpgreadType_Gun0", &up_Manager::btn_UpgreadType_Gun0);
+    UiMethods::Add<up_Manager>("up_Manager", "btn_UpgreadType_Gun1", &up_Manager::btn_UpgreadType_Gun1);
+    UiMethods::Add<up_Manager>("up_Manager", "btn_StarReset", &up_Manager::btn_StarReset);
+    UiMethods::Add<up_Manager>("up_Manager", "btn_GoMenu", &up_Manager::btn_GoMenu);
+    UiMethods::Add<up_Manager>("up_Manager", "Tuto_Upgread_btn0", &up_Manager::Tuto_Upgread_btn0);
+    UiMethods::Add<up_Manager>("up_Manager", "Tuto_Upgread_GoMap", &up_Manager::Tuto_Upgread_GoMap);
+    UiMethods::Add<up_Inventory>("up_Inventory", "btn_Click", &up_Inventory::btn_Click);
+    UiMethods::Add<up_UpgreadBar>("up_UpgreadBar", "btn_Up", &up_UpgreadBar::btn_Up);
+    UiMethods::Add<up_UpgreadBar>("up_UpgreadBar", "btn_Down", &up_UpgreadBar::btn_Down);
+    UiMethods::Add<up_UpgreadBar>("up_UpgreadBar", "Tuto_btn_Up", &up_UpgreadBar::Tuto_btn_Up);
+    UiMethods::Add<up_Reset>("up_Reset", "btn_Close", &up_Reset::btn_Close);
+    UiMethods::Add<up_Reset>("up_Reset", "btn_Check", &up_Reset::btn_Check);
+    UiMethods::Add<up_Reset>("up_Reset", "btn_Reset", &up_Reset::btn_Reset);
+    UiMethods::Add<up_Reset>("up_Reset", "btn_ShowTuto", &up_Reset::btn_ShowTuto);
 }

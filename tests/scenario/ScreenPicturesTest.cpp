@@ -2,8 +2,8 @@
 // loading screen, the map, the first stage (with and without its touch buttons, its HUD in both
 // languages and in two more window sizes), its pause window, the map, its quit dialog and the
 // pause window as keys drive them, the two result screens, the simulated rewarded video and the
-// dialog when no video is ready, must look the same after any change to how the renderer finds
-// and orders what it draws.
+// dialog when no video is ready, the upgrade screen and its star reset popup, must look the same
+// after any change to how the renderer finds and orders what it draws.
 // When a screen changes on purpose, run this test with KESTRUNE_UPDATE_SCREENS=1 set to take the
 // new pictures in place of the old ones.
 #include "platform/render/PngFile.hpp"
@@ -77,6 +77,12 @@ const Screen kScreens[] = {
     {"reward_video", "reward_video.png", {"--dev", "--input", Fixture("reward_video.input")}, 420 + kPoolFrames},
     {"no_video_zh", "no_video_zh.png", {"--dev", "--input", Fixture("no_video.input")}, 200 + kPoolFrames},
     {"no_video_en", "no_video_en.png", {"--dev", "--input", Fixture("no_video.input")}, 200 + kPoolFrames, kEnglish},
+    // The upgrade screen on a first visit, its gun bars opened by the first hint, and its star
+    // reset popup, in both languages.
+    {"upgrade_zh", "upgrade_zh.png", {"--input", Fixture("upgrade.input")}, 301 + kPoolFrames},
+    {"upgrade_en", "upgrade_en.png", {"--input", Fixture("upgrade.input")}, 301 + kPoolFrames, kEnglish},
+    {"upgrade_reset_zh", "upgrade_reset_zh.png", {"--input", Fixture("upgrade_reset.input")}, 301 + kPoolFrames},
+    {"upgrade_reset_en", "upgrade_reset_en.png", {"--input", Fixture("upgrade_reset.input")}, 301 + kPoolFrames, kEnglish},
 };
 
 class ScreenPictures : public ::testing::TestWithParam<Screen> {};
