@@ -1,6 +1,10 @@
 #include "meta/MetaTypes.hpp"
 
 #include "meta/Menu.hpp"
+#include "meta/MenuGacha.hpp"
+#include "meta/gacha_CashExp.hpp"
+#include "meta/gacha_Menu.hpp"
+#include "meta/gacha_ShowItemBar.hpp"
 #include "meta/MoveStar.hpp"
 #include "meta/StageComplete.hpp"
 #include "meta/YouDie.hpp"
@@ -18,6 +22,10 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     registry.Component<MoveStar>("MoveStar");
     registry.Component<StageComplete>("StageComplete");
     registry.Component<YouDie>("YouDie");
+    registry.Component<MenuGacha>("MenuGacha");
+    registry.Component<gacha_Menu>("gacha_Menu");
+    registry.Component<gacha_ShowItemBar>("gacha_ShowItemBar");
+    registry.Component<gacha_CashExp>("gacha_CashExp");
     registry.Component<up_Manager>("up_Manager");
     registry.Component<up_Inventory>("up_Inventory");
     registry.Component<up_Item>("up_Item");
@@ -35,6 +43,14 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     UiMethods::Add<StageComplete>("StageComplete", "btn_GoMenu", &StageComplete::btn_GoMenu);
     UiMethods::Add<StageComplete>("StageComplete", "btn_img_CashShake", &StageComplete::btn_img_CashShake);
     UiMethods::Add<YouDie>("YouDie", "btn_GoMenu", &YouDie::btn_GoMenu);
+    // The gacha: the box and its offer on the map, and the point offered beside the prize's bar
+    // (its video button is the object named "free_btn").
+    UiMethods::Add<MenuGacha>("MenuGacha", "btn_GetItemBox", &MenuGacha::btn_GetItemBox);
+    UiMethods::Add<MenuGacha>("MenuGacha", "btn_TutoGetItemBox", &MenuGacha::btn_TutoGetItemBox);
+    UiMethods::Add<MenuGacha>("MenuGacha", "btn_FreeVideoBox", &MenuGacha::btn_FreeVideoBox);
+    UiMethods::Add<MenuGacha>("MenuGacha", "btn_FreeAskCostBtn", &MenuGacha::btn_FreeAskCostBtn);
+    UiMethods::Add<MenuGacha>("MenuGacha", "btn_GachaClose", &MenuGacha::btn_GachaClose);
+    UiMethods::Add<gacha_CashExp>("gacha_CashExp", "btn_OnExp", &gacha_CashExp::btn_OnExp);
     // The upgrade screen: type, item, group and reset buttons hand over the number after their "@".
     UiMethods::Add<up_Manager>("up_Manager", "btn_UpgreadType", &up_Manager::btn_UpgreadType);
     UiMethods::Add<up_Manager>("up_Manager", "btn_UpgreadType_Gun0", &up_Manager::btn_UpgreadType_Gun0);
