@@ -12,6 +12,7 @@
 #include "world/PushObj.hpp"
 #include "world/Snap.hpp"
 #include "world/Star.hpp"
+#include "world/TouchCamera.hpp"
 #include "world/TransformChildSort.hpp"
 #include "world/Trigger_CashBox.hpp"
 #include "world/ZS_Camera.hpp"
@@ -22,6 +23,7 @@ void RegisterWorldTypes(rt::TypeRegistry& registry) {
     registry.Component<CameraSize>("CameraSize");
     registry.Component<PlayerStartPoint>("PlayerStartPoint");
     registry.Component<ZS_Camera>("ZS_Camera");
+    registry.Component<TouchCamera>("TouchCamera");
 
     registry.Component<PushObj>("PushObj");
     registry.Component<MapCombineCheck>("MapCombineCheck");
