@@ -1,7 +1,9 @@
 #include "meta/MetaTypes.hpp"
 
+#include "meta/DailyMoneyMenu.hpp"
 #include "meta/Menu.hpp"
 #include "meta/MoveStar.hpp"
+#include "meta/ShopMenu.hpp"
 #include "meta/StageComplete.hpp"
 #include "meta/YouDie.hpp"
 #include "platform/content/TypeRegistry.hpp"
@@ -12,6 +14,8 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     registry.Component<MoveStar>("MoveStar");
     registry.Component<StageComplete>("StageComplete");
     registry.Component<YouDie>("YouDie");
+    registry.Component<ShopMenu>("ShopMenu");
+    registry.Component<DailyMoneyMenu>("DailyMoneyMenu");
     // The map's buttons: a stage button hands over the number after the "@" in its name.
     using rt::ui::UiMethods;
     UiMethods::Add<Menu>("Menu", "SetStage", &Menu::SetStage);
@@ -23,4 +27,11 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     UiMethods::Add<StageComplete>("StageComplete", "btn_GoMenu", &StageComplete::btn_GoMenu);
     UiMethods::Add<StageComplete>("StageComplete", "btn_img_CashShake", &StageComplete::btn_img_CashShake);
     UiMethods::Add<YouDie>("YouDie", "btn_GoMenu", &YouDie::btn_GoMenu);
+    // The map's popups: the shop's three free rewards and the daily money.
+    UiMethods::Add<ShopMenu>("ShopMenu", "OnFreeMoneyClick", &ShopMenu::OnFreeMoneyClick);
+    UiMethods::Add<ShopMenu>("ShopMenu", "OnFreeCashClick", &ShopMenu::OnFreeCashClick);
+    UiMethods::Add<ShopMenu>("ShopMenu", "OnFreeStarClick", &ShopMenu::OnFreeStarClick);
+    UiMethods::Add<ShopMenu>("ShopMenu", "btn_Close", &ShopMenu::btn_Close);
+    UiMethods::Add<DailyMoneyMenu>("DailyMoneyMenu", "btn_DailyVideoMoney", &DailyMoneyMenu::btn_DailyVideoMoney);
+    UiMethods::Add<DailyMoneyMenu>("DailyMoneyMenu", "btn_Close", &DailyMoneyMenu::btn_Close);
 }
