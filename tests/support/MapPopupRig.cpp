@@ -31,6 +31,7 @@ MapPopupRig::MapPopupRig() {
     timer = built.at(0)->GetComponent<TimeController>();
     built.at(2)->GetComponent<NativePopupManager>()->UseService(dialogs);
     built.at(3)->SetActive(true);
+    manager->go_Camera = {rt::Ref<rt::GameObject>(), built.at(3)};  // what bubbles are placed through
     if (auto atlas = rt::Resources::Load<rt::ui::IconAtlas>("UI/Icons")) atlas->AddTo(hands.ui().icons());
     manager->Text_Language = rt::Resources::Load<Entity_Language>("Info/Language");
     Language(2);
