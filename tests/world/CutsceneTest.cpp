@@ -137,7 +137,7 @@ TEST_F(CutsceneTest, SpeechBubblesComeInOrderEachReplacingTheLastAndStartOverWhe
         EXPECT_EQ(Said(daughter), step.daughter) << t;
         EXPECT_EQ(Said(father), step.father) << t;
     }
-    EXPECT_EQ(list.transform()->Find("tm_ct_Ui")->childCount(), 3) << "the counter and one bubble each, the replaced one gone";
+    EXPECT_EQ(list.transform()->Find("ct_Ui")->Find("tm_ct_Ui")->childCount(), 2) << "one bubble each, the replaced one gone";
     list.Show(0);
     Run(0.2);
     EXPECT_EQ(Said(daughter), "") << "shown again, the bubbles start over";
