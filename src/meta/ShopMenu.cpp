@@ -124,7 +124,7 @@ void ShopMenu::RefreshItem(Reward& reward) {
     SetText(item.cd_label, StateText(reward, left, timer.GetIntDailyRefreshDefaultValue(reward.count), coolDown));
 }
 
-bool ShopMenu::Available(const Reward& reward) {
+bool ShopMenu::Available(const Reward& reward) const {
     TimeController* timer = TimeController::Instance();
     if (!timer || !timer->IsInitComplete.Value() || reward.watching || reward.starting) return false;
     const int coolDown = reward.coolDown ? timer->GetCountdown(*reward.coolDown).Value() : 0;

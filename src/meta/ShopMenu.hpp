@@ -72,7 +72,7 @@ private:
     void Take(Reward& reward, std::function<void(ShopMenu&)> pay);
     void Refresh();
     void RefreshItem(Reward& reward);
-    bool Available(const Reward& reward);
+    bool Available(const Reward& reward) const;
     std::string StateText(const Reward& reward, int left, int allowance, int coolDown) const;
     void PayMoney();
     void PayCash();
