@@ -174,6 +174,7 @@ TEST_F(ShopMenuTest, StarsPayThreeExtraStarsWithoutACoolDownAndCountThemInThrees
 TEST_F(ShopMenuTest, WithoutAVideoNothingIsTakenFromTheDayButTheCoolDownStarts) {
     NoVideoReady();
     Open();
+    EXPECT_EQ(shop.starLabel->text, std::to_string(manager->GetStageStarTotal(0))) << "no extra stars, no \"(0)\"";
     const int left = Left(TimeCtrlKey::VideoMoneyCount);
     const int money = Money();
     shop.OnFreeMoneyClick();
