@@ -14,8 +14,6 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     registry.Component<MoveStar>("MoveStar");
     registry.Component<StageComplete>("StageComplete");
     registry.Component<YouDie>("YouDie");
-    registry.Component<ShopMenu>("ShopMenu");
-    registry.Component<DailyMoneyMenu>("DailyMoneyMenu");
     // The map's buttons: a stage button hands over the number after the "@" in its name.
     using rt::ui::UiMethods;
     UiMethods::Add<Menu>("Menu", "SetStage", &Menu::SetStage);
@@ -28,6 +26,8 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     UiMethods::Add<StageComplete>("StageComplete", "btn_img_CashShake", &StageComplete::btn_img_CashShake);
     UiMethods::Add<YouDie>("YouDie", "btn_GoMenu", &YouDie::btn_GoMenu);
     // The map's popups: the shop's three free rewards and the daily money.
+    registry.Component<ShopMenu>("ShopMenu");
+    registry.Component<DailyMoneyMenu>("DailyMoneyMenu");
     UiMethods::Add<ShopMenu>("ShopMenu", "OnFreeMoneyClick", &ShopMenu::OnFreeMoneyClick);
     UiMethods::Add<ShopMenu>("ShopMenu", "OnFreeCashClick", &ShopMenu::OnFreeCashClick);
     UiMethods::Add<ShopMenu>("ShopMenu", "OnFreeStarClick", &ShopMenu::OnFreeStarClick);
