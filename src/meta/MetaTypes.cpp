@@ -6,6 +6,7 @@
 #include "meta/ShopMenu.hpp"
 #include "meta/StageComplete.hpp"
 #include "meta/YouDie.hpp"
+#include "meta/ct_CutsceneList.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/ui/UiMethods.hpp"
 
@@ -25,9 +26,10 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     UiMethods::Add<StageComplete>("StageComplete", "btn_GoMenu", &StageComplete::btn_GoMenu);
     UiMethods::Add<StageComplete>("StageComplete", "btn_img_CashShake", &StageComplete::btn_img_CashShake);
     UiMethods::Add<YouDie>("YouDie", "btn_GoMenu", &YouDie::btn_GoMenu);
-    // The map's popups: the shop's three free rewards and the daily money.
+    // The map's popups: the shop's three free rewards, the daily money and the cut-scene player.
     registry.Component<ShopMenu>("ShopMenu");
     registry.Component<DailyMoneyMenu>("DailyMoneyMenu");
+    registry.Component<ct_CutsceneList>("ct_CutsceneList");
     UiMethods::Add<ShopMenu>("ShopMenu", "OnFreeMoneyClick", &ShopMenu::OnFreeMoneyClick);
     UiMethods::Add<ShopMenu>("ShopMenu", "OnFreeCashClick", &ShopMenu::OnFreeCashClick);
     UiMethods::Add<ShopMenu>("ShopMenu", "OnFreeStarClick", &ShopMenu::OnFreeStarClick);

@@ -16,7 +16,6 @@
 #include "world/Trigger_CashBox.hpp"
 #include "world/ZS_Camera.hpp"
 #include "world/ZombiePoint.hpp"
-#include "world/ct_CutsceneList.hpp"
 #include "world/ct_Show.hpp"
 #include "world/ct_ShowSpeechBubble.hpp"
 
@@ -38,7 +37,6 @@ void RegisterWorldTypes(rt::TypeRegistry& registry) {
     registry.Component<PoolManager>("PoolManager");
     registry.Component<ItemAttach>("ItemAttach");
 
-    registry.Component<ct_CutsceneList>("ct_CutsceneList");
     registry.Component<ct_Show>("ct_Show");
     registry.Component<ct_ShowSpeechBubble>("ct_ShowSpeechBubble");
 }

@@ -10,7 +10,7 @@
 #include "platform/time/Time.hpp"
 #include "platform/ui/widgets/Label.hpp"
 #include "units/UnitAnimation.hpp"
-#include "world/ct_CutsceneList.hpp"
+#include "meta/ct_CutsceneList.hpp"
 #include "world/ct_Show.hpp"
 #include "world/ct_ShowSpeechBubble.hpp"
 

@@ -1,4 +1,4 @@
-#include "world/ct_CutsceneList.hpp"
+#include "meta/ct_CutsceneList.hpp"
 
 #include "core/Manager.hpp"
 #include "platform/content/TypeDescription.hpp"
