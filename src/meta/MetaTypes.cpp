@@ -4,9 +4,9 @@
 #include "meta/Menu.hpp"
 #include "meta/MoveStar.hpp"
 #include "meta/ShopMenu.hpp"
+#include "meta/ct_CutsceneList.hpp"
 #include "meta/StageComplete.hpp"
 #include "meta/YouDie.hpp"
-#include "meta/ct_CutsceneList.hpp"
 #include "platform/content/TypeRegistry.hpp"
 #include "platform/ui/UiMethods.hpp"
 
