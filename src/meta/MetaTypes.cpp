@@ -1,9 +1,12 @@
 #include "meta/MetaTypes.hpp"
 
+#include "meta/DailyMoneyMenu.hpp"
 #include "meta/Menu.hpp"
 #include "meta/Menu_MeshStageNum.hpp"
 #include "meta/Menu_TweenPos.hpp"
 #include "meta/MoveStar.hpp"
+#include "meta/ShopMenu.hpp"
+#include "meta/ct_CutsceneList.hpp"
 #include "meta/StageComplete.hpp"
 #include "meta/YouDie.hpp"
 #include "meta/ui_MapInfo.hpp"
@@ -37,4 +40,14 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     UiMethods::Add<StageComplete>("StageComplete", "btn_GoMenu", &StageComplete::btn_GoMenu);
     UiMethods::Add<StageComplete>("StageComplete", "btn_img_CashShake", &StageComplete::btn_img_CashShake);
     UiMethods::Add<YouDie>("YouDie", "btn_GoMenu", &YouDie::btn_GoMenu);
+    // The map's popups: the shop's three free rewards, the daily money and the cut-scene player.
+    registry.Component<ShopMenu>("ShopMenu");
+    registry.Component<DailyMoneyMenu>("DailyMoneyMenu");
+    registry.Component<ct_CutsceneList>("ct_CutsceneList");
+    UiMethods::Add<ShopMenu>("ShopMenu", "OnFreeMoneyClick", &ShopMenu::OnFreeMoneyClick);
+    UiMethods::Add<ShopMenu>("ShopMenu", "OnFreeCashClick", &ShopMenu::OnFreeCashClick);
+    UiMethods::Add<ShopMenu>("ShopMenu", "OnFreeStarClick", &ShopMenu::OnFreeStarClick);
+    UiMethods::Add<ShopMenu>("ShopMenu", "btn_Close", &ShopMenu::btn_Close);
+    UiMethods::Add<DailyMoneyMenu>("DailyMoneyMenu", "btn_DailyVideoMoney", &DailyMoneyMenu::btn_DailyVideoMoney);
+    UiMethods::Add<DailyMoneyMenu>("DailyMoneyMenu", "btn_Close", &DailyMoneyMenu::btn_Close);
 }

@@ -10,6 +10,7 @@
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
+#include "units/ct_AniPlay.hpp"
 
 void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<UnitPlayer>("UnitPlayer");
@@ -21,4 +22,5 @@ void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<DeathCollBox>("DeathCollBox");
     registry.Component<Item_Boom>("Item_Boom");
     registry.Component<Item_Mine>("Item_Mine");
+    registry.Component<ct_AniPlay>("ct_AniPlay");
 }

@@ -17,6 +17,8 @@
 #include "world/Trigger_CashBox.hpp"
 #include "world/ZS_Camera.hpp"
 #include "world/ZombiePoint.hpp"
+#include "world/ct_Show.hpp"
+#include "world/ct_ShowSpeechBubble.hpp"
 
 void RegisterWorldTypes(rt::TypeRegistry& registry) {
     registry.Component<CameraCtl>("CameraCtl");
@@ -36,4 +38,7 @@ void RegisterWorldTypes(rt::TypeRegistry& registry) {
     registry.Component<NpcPoint>("NpcPoint");
     registry.Component<PoolManager>("PoolManager");
     registry.Component<ItemAttach>("ItemAttach");
+
+    registry.Component<ct_Show>("ct_Show");
+    registry.Component<ct_ShowSpeechBubble>("ct_ShowSpeechBubble");
 }
