@@ -8,8 +8,11 @@
 #include "core/TimeCtrlKey.hpp"
 #include "core/csKey.hpp"
 #include "core/ui_Text_Localization.hpp"
+#include "meta/DailyMoneyMenu.hpp"
 #include "meta/MapCamera.hpp"
 #include "meta/Menu_MeshStageNum.hpp"
+#include "meta/ShopMenu.hpp"
+#include "meta/ct_CutsceneList.hpp"
 #include "meta/ui_MapInfo.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/content/TypeDescription.hpp"
@@ -21,6 +24,7 @@
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/text/Format.hpp"
+#include "platform/time/Time.hpp"
 #include "platform/time/Waits.hpp"
 #include "platform/ui/AtNumber.hpp"
 #include "platform/ui/UiSystem.hpp"
@@ -54,7 +58,6 @@ constexpr int kLevelBonus = 10 * Info::BonusMoney;
 constexpr float kUnlockDelay = 1.0f;       // seconds between the video's end and the unlock
 constexpr float kNoNeedForHealth = 0.9f;   // above it the health video is not offered
 constexpr float kFullHealth = 0.999f;      // the recovery time shows at or below it
-const glm::vec3 kPrologueView{10.5f, 0.8f, 0.0f};
 
 int StarsIn(const InGameInfo::StarFlags& flags) { return static_cast<int>(std::count(flags.begin(), flags.end(), true)); }
 
@@ -62,6 +65,7 @@ int StarsIn(const InGameInfo::StarFlags& flags) { return static_cast<int>(std::c
 
 void Menu::Describe(rt::TypeDescription<Menu>& t) {
     t.Field("go_ui_Menu", &Menu::go_ui_Menu)
+        .Field("go_ui_Markers", &Menu::go_ui_Markers)
         .Field("tm_MenuCamera", &Menu::tm_MenuCamera)
         .Field("MenuUi_Camera", &Menu::MenuUi_Camera)
         .Field("MenuRay_Camera", &Menu::MenuRay_Camera)
@@ -75,6 +79,7 @@ void Menu::Describe(rt::TypeDescription<Menu>& t) {
         .Field("Label_MoneyCount", &Menu::Label_MoneyCount)
         .Field("Label_Cash", &Menu::Label_Cash)
         .Field("go_btn_Cutscene", &Menu::go_btn_Cutscene)
+        .Field("go_ui_Cutscene", &Menu::go_ui_Cutscene)
         .Field("go_alram_Upgread", &Menu::go_alram_Upgread)
         .Field("go_alram_Gacha", &Menu::go_alram_Gacha)
         .Field("go_alram_GachaMoneyLack", &Menu::go_alram_GachaMoneyLack)
@@ -88,7 +93,10 @@ void Menu::Describe(rt::TypeDescription<Menu>& t) {
         .Field("go_TutoList", &Menu::go_TutoList)
         .Field("go_btn_upgrade", &Menu::go_btn_upgrade)
         .Field("go_showDailyMoneyBtn", &Menu::go_showDailyMoneyBtn)
-        .Field("go_btn_Developer", &Menu::go_btn_Developer);
+        .Field("go_btn_Developer", &Menu::go_btn_Developer)
+        .Field("sc_ct_CutsceneList", &Menu::sc_ct_CutsceneList)
+        .Field("sc_shop_Menu", &Menu::sc_shop_Menu)
+        .Field("sc_DailyMoneyMenu", &Menu::sc_DailyMoneyMenu);
 }
 
 Manager* Menu::Game() const { return Manager::Instance(); }
@@ -132,9 +140,12 @@ void Menu::OpenTheMap() {
     StageNum_Init();
     StageClear_Update();
     SetStage(CurrentNum);
-    for (const auto& button : go_btn_Cutscene) rt::SetActive(button, false);
-    // The prologue: without a cut-scene player yet, it counts as seen and the map opens at once.
-    if (manager->GetMaxCutsceneNum() <= 0 && manager->GetMaxStageNum() <= 0) ShowCutscene(0, 0);
+    ShowCutsceneButtons(-1);
+    if (sc_shop_Menu) sc_shop_Menu->onClose = [this] { btn_ShopClose(); };
+    if (sc_DailyMoneyMenu) sc_DailyMoneyMenu->onClose = [this] { ModeChange(EnumList::MENU::Map); };
+    // A new player is not held on the prologue: it counts as seen, and its marker before the
+    // first stage plays it whenever he likes.
+    if (manager->GetMaxCutsceneNum() <= 0 && manager->GetMaxStageNum() <= 0) SeeCutscene(0, 0);
     rt::SetActive(go_btn_upgrade, manager->GetMaxStageNum() > 0);
     rt::SetActive(go_btn_Developer, DeveloperMode::Enabled());
 }
@@ -150,6 +161,9 @@ void Menu::HealthDisplay_Init() {
                 if (health_progress) health_progress->SetValue(health);
                 if (healthRecoverTimeLabel) rt::SetActive(healthRecoverTimeLabel->gameObject(), health <= kFullHealth);
             })
+            .AddTo(this);
+        timer->GetIntDailyRefresh(TimeCtrlKey::DailyVideoMoney)
+            .Subscribe([this](int left) { rt::SetActive(go_showDailyMoneyBtn, left > 0); })
             .AddTo(this);
         timer->GetCountdown(TimeCtrlKey::RecoverHealthTime)
             .Subscribe([this](int seconds) {
@@ -167,10 +181,38 @@ void Menu::Update() {
 
 void Menu::ModeChange(EnumList::MENU menu) {
     Mode = menu;
-    if (menu != EnumList::MENU::Map) return;
-    rt::SetActive(go_alram_Gacha, false);  // no gacha on this map yet
-    for (const auto& button : go_btn_Cutscene) rt::SetActive(button, false);
-    rt::SetActive(go_ui_Menu, true);
+    const bool map = menu == EnumList::MENU::Map;
+    rt::SetActive(go_ui_Menu, map);
+    rt::SetActive(go_ui_Markers, map);
+    if (sc_shop_Menu && menu != EnumList::MENU::Shop) sc_shop_Menu->Hide();
+    if (sc_DailyMoneyMenu && menu != EnumList::MENU::DailyMoney) sc_DailyMoneyMenu->Hide();
+    switch (menu) {
+    case EnumList::MENU::Map:
+        rt::SetActive(go_alram_Gacha, false);  // no gacha on this map yet
+        ShowCutsceneButtons(-1);
+        if (sc_ct_CutsceneList) sc_ct_CutsceneList->Hide();
+        break;
+    case EnumList::MENU::Cutscene:
+        ShowCutsceneButtons(0);
+        break;
+    case EnumList::MENU::Shop:
+        ShowCutsceneButtons(-1);
+        if (sc_shop_Menu) sc_shop_Menu->Show();
+        break;
+    case EnumList::MENU::DailyMoney:
+        ShowCutsceneButtons(-1);
+        if (sc_DailyMoneyMenu) sc_DailyMoneyMenu->Show();
+        break;
+    default:
+        break;
+    }
+}
+
+// Button 0 stays through a cut-scene; 1 closes an ordinary one, 2 the ending; -1 none.
+void Menu::ShowCutsceneButtons(int last) {
+    rt::SetActive(go_ui_Cutscene, last >= 0);
+    for (int i = 0; i < static_cast<int>(go_btn_Cutscene.size()); ++i)
+        rt::SetActive(go_btn_Cutscene[static_cast<std::size_t>(i)], last >= 0 && (i == 0 || i == last));
 }
 
 void Menu::StageNum_Init() {
@@ -366,13 +408,59 @@ void Menu::run_FocusFollow() {
 }
 
 void Menu::ShowCutscene(int cutsceneNum, int unLockStageNum) {
-    Manager* manager = Game();
-    spdlog::info("map: cut-scene {} has no player on this map yet; counted as seen", cutsceneNum);
-    manager->SetMaxCutsceneNum(cutsceneNum + 1);
-    if (cutsceneNum == 0 && unLockStageNum == 0 && sc_TouchCamera) sc_TouchCamera->OnCameraMove(kPrologueView);
+    if (!sc_ct_CutsceneList || Mode != EnumList::MENU::Map) return SeeCutscene(cutsceneNum, unLockStageNum);
+    ModeChange(EnumList::MENU::Cutscene);
+    if (sc_TouchCamera) sc_TouchCamera->SetMoveLock(true);
+    sc_ct_CutsceneList->Show(cutsceneNum);
+    SeeCutscene(cutsceneNum, unLockStageNum);
+}
+
+void Menu::SeeCutscene(int cutsceneNum, int unLockStageNum) {
+    Game()->SetMaxCutsceneNum(cutsceneNum + 1);
     SetStage(unLockStageNum);
     if (sc_ui_MapInfo) sc_ui_MapInfo->Show(0, unLockStageNum);
     ui_StarCount_Update();
+}
+
+void Menu::ShowBtnSceneClose() {
+    Sound::Instance()->Play(Sound::SOUNDMENU::SpeechBubbleOpen);
+    ShowCutsceneButtons(1);
+}
+
+void Menu::ShowBtnSceneEnding() {
+    Sound::Instance()->Play(Sound::SOUNDMENU::SpeechBubbleOpen);
+    ShowCutsceneButtons(2);
+}
+
+void Menu::btn_SceneClose() {
+    if (Mode != EnumList::MENU::Cutscene) return;
+    if (sc_TouchCamera) sc_TouchCamera->SetMoveLock(false);
+    Game()->OnStopTimeScale();
+    rt::Time::SetTimeScale(1.0f);
+    ModeChange(EnumList::MENU::Map);
+    ui_StageBtn_Update();
+    ShowMapSelect(CurrentNum);
+}
+
+void Menu::btn_OpenShop() {
+    if (busy_ || Mode != EnumList::MENU::Map) return;
+    Sound::Instance()->Play(Sound::SOUNDMENU::Btn_Samll);
+    ModeChange(EnumList::MENU::Shop);
+}
+
+void Menu::btn_ShopClose() {
+    Sound::Instance()->Play(Sound::SOUNDMENU::Btn_Samll);
+    ui_MoneyCount_Update();
+    ui_CashCount_Update();
+    StarCount_Update();  // the shop can grant stars
+    ui_StarCount_Update();
+    ModeChange(EnumList::MENU::Map);
+}
+
+void Menu::btn_DailyMoneyMenu() {
+    if (busy_ || Mode != EnumList::MENU::Map) return;
+    Sound::Instance()->Play(Sound::SOUNDMENU::Btn_Samll);
+    ModeChange(EnumList::MENU::DailyMoney);
 }
 
 void Menu::StarCount_Update() {

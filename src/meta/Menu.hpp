@@ -8,7 +8,7 @@
 // dialog, a video, a scene on its way) does nothing more.
 #include "core/EnumList.hpp"
 #include "core/ObjectShake.hpp"
-#include "platform/scene/Behaviour.hpp"
+#include "meta/CutsceneMenu.hpp"
 #include "platform/scene/Ref.hpp"
 
 #include <glm/vec3.hpp>
@@ -18,9 +18,12 @@
 #include <vector>
 
 class Manager;
+class DailyMoneyMenu;
 class MapCamera;
 class Menu_MeshStageNum;
 class MoveMoneyCtl;
+class ShopMenu;
+class ct_CutsceneList;
 class ui_MapInfo;
 namespace rt {
 class Camera;
@@ -35,7 +38,7 @@ class ProgressBar;
 }  // namespace ui
 }  // namespace rt
 
-class Menu : public rt::Behaviour {
+class Menu : public CutsceneMenu {
 public:
     static void Describe(rt::TypeDescription<Menu>& t);
     static constexpr int ScrollSize = 130;    // spacing of the stage list
@@ -45,6 +48,7 @@ public:
 
     // ---- designer-set
     rt::Ref<rt::GameObject> go_ui_Menu;
+    rt::Ref<rt::GameObject> go_ui_Markers;  // the markers' buttons, away with the interface
     rt::Ref<rt::Transform> tm_MenuCamera;
     rt::Ref<rt::Camera> MenuUi_Camera, MenuRay_Camera;
     std::vector<rt::Ref<rt::Transform>> tm_ChrPosList;
@@ -54,6 +58,7 @@ public:
     rt::Ref<rt::Transform> tm_StarPos;
     rt::Ref<rt::ui::Label> Label_StarCount, Label_MoneyCount, Label_Cash;
     std::vector<rt::Ref<rt::GameObject>> go_btn_Cutscene;
+    rt::Ref<rt::GameObject> go_ui_Cutscene;  // their interface, up only while a cut-scene plays
     rt::Ref<rt::GameObject> go_alram_Upgread, go_alram_Gacha, go_alram_GachaMoneyLack, go_alarm_HealthLack,
         go_alram_StarLack, go_alram_Shop;
     rt::Ref<MoveMoneyCtl> sc_MoveMoneyCtl;
@@ -62,6 +67,9 @@ public:
     rt::Ref<rt::GameObject> StageScrollView;
     std::vector<rt::Ref<rt::GameObject>> go_TutoList;
     rt::Ref<rt::GameObject> go_btn_upgrade, go_showDailyMoneyBtn, go_btn_Developer;
+    rt::Ref<ct_CutsceneList> sc_ct_CutsceneList;
+    rt::Ref<ShopMenu> sc_shop_Menu;
+    rt::Ref<DailyMoneyMenu> sc_DailyMoneyMenu;
 
     // ---- the map's state
     int CurrentNum = 0;
@@ -81,6 +89,15 @@ public:
     void ShowStageLvLock(int stageNum);
     void btn_LockOff(rt::GameObject* button);
     void ShowCutscene(int cutsceneNum, int unLockStageNum);
+    // Counts a cut-scene as seen without playing it.
+    void SeeCutscene(int cutsceneNum, int unLockStageNum);
+    // A cut-scene asks for its close button, or the ending's; the button brings the map back.
+    void ShowBtnSceneClose() override;
+    void ShowBtnSceneEnding() override;
+    void btn_SceneClose();
+    void btn_OpenShop();
+    void btn_ShopClose();
+    void btn_DailyMoneyMenu();
     void btn_Start();
     void btn_VideoGetHealth();
     void btn_Upgread();
@@ -127,6 +144,7 @@ private:
     void alram_Upgread_Check();
     void SetAlarmActive_StarLack(bool state, float posY);
     void HealthDisplay_Init();
+    void ShowCutsceneButtons(int last);
     void PayLevelBonus(const glm::vec3& from);
     void UnlockWatched(int lock, glm::vec3 from);
     rt::Co IE_UnlockWatched(int lock, glm::vec3 from);

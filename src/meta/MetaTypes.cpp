@@ -35,6 +35,9 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     UiMethods::Add<Menu>("Menu", "btn_Upgread", &Menu::btn_Upgread);
     UiMethods::Add<Menu>("Menu", "btn_shield", &Menu::btn_shield);
     UiMethods::Add<Menu>("Menu", "btn_TestStar", &Menu::btn_TestStar);
+    UiMethods::Add<Menu>("Menu", "btn_SceneClose", &Menu::btn_SceneClose);
+    UiMethods::Add<Menu>("Menu", "btn_OpenShop", &Menu::btn_OpenShop);
+    UiMethods::Add<Menu>("Menu", "btn_DailyMoneyMenu", &Menu::btn_DailyMoneyMenu);
     // The result screens: a multiplier button is told apart by the number after its "@".
     UiMethods::Add<StageComplete>("StageComplete", "btn_MoneyMul", &StageComplete::btn_MoneyMul);
     UiMethods::Add<StageComplete>("StageComplete", "btn_GoMenu", &StageComplete::btn_GoMenu);

@@ -5,6 +5,8 @@
 #include "core/Manager.hpp"
 #include "meta/Menu.hpp"
 #include "meta/Menu_MeshStageNum.hpp"
+#include "meta/ShopMenu.hpp"
+#include "meta/ct_CutsceneList.hpp"
 #include "meta/ui_MapInfo.hpp"
 #include "units/UnitPlayer.hpp"
 #include "platform/ads/ScriptedAdsSdk.hpp"
@@ -306,6 +308,30 @@ TEST_F(DamagedSave, AStageOrLevelOutOfRangeOpensTheNearestValidOneAndIsNotWritte
     const std::string opened = SavedBaseInfo();
     RunUntil([] { return false; }, 1.0);
     EXPECT_EQ(SavedBaseInfo(), opened) << "nothing written before the player acts";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReturningPlayer, TheShopAndACutsceneTakeTheScreenAndTheirCloseBringsTheMapBack) {
+    Tap("btn_OpenShop");
+    EXPECT_EQ(menu->Mode, MENU::Shop);
+    EXPECT_FALSE(menu->go_ui_Menu->activeSelf());
+    ASSERT_TRUE(menu->sc_shop_Menu->gameObject()->activeSelf());
+    menu->sc_shop_Menu->btn_Close();
+    EXPECT_EQ(menu->Mode, MENU::Map);
+    EXPECT_TRUE(menu->go_ui_Menu->activeSelf());
+    EXPECT_FALSE(menu->sc_shop_Menu->gameObject()->activeSelf());
+
+    menu->ShowCutscene(1, 4);
+    EXPECT_EQ(menu->Mode, MENU::Cutscene);
+    EXPECT_TRUE(menu->sc_ct_CutsceneList->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->go_ui_Markers->activeSelf());
+    Tap("btn_Cutscene_Skip");
+    EXPECT_EQ(menu->Mode, MENU::Map);
+    EXPECT_FALSE(menu->sc_ct_CutsceneList->gameObject()->activeSelf());
+    EXPECT_EQ(menu->CurrentNum, 4) << "the stage behind the cut-scene";
 }
 
 }  // namespace
