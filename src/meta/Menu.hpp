@@ -1,31 +1,156 @@
 #pragma once
-// The stage-select map. Its first frame sets the manager up for the map; a stage is picked with
-// SetStage and entered with btn_Start; btn_Quit asks before the game ends.
-#include "platform/scene/Behaviour.hpp"
+// The stage-select map: a marker per stage and per cut-scene over a city, the difficulty panel
+// of the selected stage, the counters (stars, money, cash, health) and their alarms. A stage is
+// picked by its marker, the stage list or keys (the focus on a list button selects it); starting
+// it costs health and is refused with a hint when there is too little. Locks follow the star
+// codes: level lv + 1 of a stage opens only when level lv holds code 8 (three stars and the bonus
+// paid, or opened for a video). A button pressed again before its first press has finished (a
+// dialog, a video, a scene on its way) does nothing more.
+#include "core/EnumList.hpp"
+#include "core/ObjectShake.hpp"
+#include "meta/CutsceneMenu.hpp"
+#include "platform/scene/Ref.hpp"
 
+#include <glm/vec3.hpp>
+
+#include <array>
 #include <string>
+#include <vector>
 
+class Manager;
+class DailyMoneyMenu;
+class MapCamera;
+class Menu_MeshStageNum;
+class MoveMoneyCtl;
+class ShopMenu;
+class ct_CutsceneList;
+class ui_MapInfo;
 namespace rt {
+class Camera;
 class GameObject;
-}
+class Transform;
+template <class T>
+class TypeDescription;
+namespace ui {
+class Label;
+class Panel;
+class ProgressBar;
+}  // namespace ui
+}  // namespace rt
 
-class Menu : public rt::Behaviour {
+class Menu : public CutsceneMenu {
 public:
-    int CurrentNum = 0;  // the selected stage
+    static void Describe(rt::TypeDescription<Menu>& t);
+    static constexpr int ScrollSize = 130;    // spacing of the stage list
+    static constexpr float kHealthTolerance = 1e-4f;  // health kept in a float still pays 0.05 at "0.05"
+    static constexpr const char* kStageTag = "MENU_STAGENUM";
+    static constexpr const char* kCutsceneTag = "MENU_CUTSCENENUM";
 
-    // Selects a stage (negative numbers are ignored) and stores it as the current one.
+    // ---- designer-set
+    rt::Ref<rt::GameObject> go_ui_Menu;
+    rt::Ref<rt::GameObject> go_ui_Markers;  // the markers' buttons, away with the interface
+    rt::Ref<rt::Transform> tm_MenuCamera;
+    rt::Ref<rt::Camera> MenuUi_Camera, MenuRay_Camera;
+    std::vector<rt::Ref<rt::Transform>> tm_ChrPosList;
+    std::vector<rt::Ref<Menu_MeshStageNum>> MeshStageNum, MeshCutsceneNum;
+    rt::Ref<MapCamera> sc_TouchCamera;
+    rt::Ref<ui_MapInfo> sc_ui_MapInfo;
+    rt::Ref<rt::Transform> tm_StarPos;
+    rt::Ref<rt::ui::Label> Label_StarCount, Label_MoneyCount, Label_Cash;
+    std::vector<rt::Ref<rt::GameObject>> go_btn_Cutscene;
+    rt::Ref<rt::GameObject> go_ui_Cutscene;  // their interface, up only while a cut-scene plays
+    rt::Ref<rt::GameObject> go_alram_Upgread, go_alram_Gacha, go_alram_GachaMoneyLack, go_alarm_HealthLack,
+        go_alram_StarLack, go_alram_Shop;
+    rt::Ref<MoveMoneyCtl> sc_MoveMoneyCtl;
+    rt::Ref<rt::ui::ProgressBar> health_progress;
+    rt::Ref<rt::ui::Label> healthRecoverTimeLabel;
+    rt::Ref<rt::GameObject> StageScrollView;
+    std::vector<rt::Ref<rt::GameObject>> go_TutoList;
+    rt::Ref<rt::GameObject> go_btn_upgrade, go_showDailyMoneyBtn, go_btn_Developer;
+    rt::Ref<ct_CutsceneList> sc_ct_CutsceneList;
+    rt::Ref<ShopMenu> sc_shop_Menu;
+    rt::Ref<DailyMoneyMenu> sc_DailyMoneyMenu;
+
+    // ---- the map's state
+    int CurrentNum = 0;
+    int ShadowMoney = 0;
+    int TotalStar = 0, UseStar = 0, TotalShaodowStar = 0;
+    EnumList::MENU Mode = EnumList::MENU::Map;
+    ObjectShake sc_ObjectShake;
+
+    void ModeChange(EnumList::MENU menu);
+    // Selecting a stage (negative numbers are ignored): the marker, the camera, the level and locks.
     void SetStage(int stageNum);
-    // Both ways off the map save the base information first: the map reloads it from the save
-    // files when it opens again. Enters the selected stage.
+    // A player's pick (marker, list button, keys): a locked stage is not taken.
+    void SelectStage(int stageNum);
+    void btn_SelectStage(rt::GameObject* button);
+    void btn_SelectLevel(rt::GameObject* button);
+    void SetStageLv(int lv);
+    void ShowStageLvLock(int stageNum);
+    void btn_LockOff(rt::GameObject* button);
+    void ShowCutscene(int cutsceneNum, int unLockStageNum);
+    // Counts a cut-scene as seen without playing it.
+    void SeeCutscene(int cutsceneNum, int unLockStageNum);
+    // A cut-scene asks for its close button, or the ending's; the button brings the map back.
+    void ShowBtnSceneClose() override;
+    void ShowBtnSceneEnding() override;
+    void btn_SceneClose();
+    void btn_OpenShop();
+    void btn_ShopClose();
+    void btn_DailyMoneyMenu();
     void btn_Start();
+    void btn_VideoGetHealth();
+    void btn_Upgread();
+    void btn_shield();
+    void SceneMove_Upgrade();
+    void btn_TestStar();
+    // Asks in a dialog over the pressed button's interface, starting on "cancel"; "quit" ends the game.
+    void btn_Quit(rt::GameObject* sender);
+    void ui_StageBtn_Update();
+    void StageClear_Update();
+    void StarCount_Update();
+    void ui_StarCount_Update();
+    void ui_MoneyCount_Update();
+    void ui_CashCount_Update();
+    void MoveMoneyDeathEvent();
+    void ui_MoveStarDeathEvent();
+    // The level chosen on selecting a stage: its first level below code 8, else level 0.
+    int FirstOpenLevel(int stageNum);
+    // The stored star code of a level; one outside 0..8 reads as no stars.
+    int StarCode(int lv, int stageNum);
+    // Whether level lv of a stage may be played now.
+    bool LevelOpen(int lv, int stageNum);
     // A stage's scene: "Stage_" followed by the number.
     static std::string SceneOf(int stageNum);
-    // Leaves the map for the upgrade screen.
-    void SceneMove_Upgrade();
-    // Asks in a dialog over the pressed button's interface, starting on "cancel"; "quit" ends
-    // the game.
-    void btn_Quit(rt::GameObject* sender);
+    // Whether a press is still being answered (a dialog, a video, a scene on its way).
+    bool Busy() const { return busy_; }
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    Manager* Game() const;
+    int StageCount() const { return static_cast<int>(MeshStageNum.size()); }
+    int ValidStage(int stage, const char* what) const;
+    void OpenTheMap();
+    void StageNum_Init();
+    void ShowMapSelect(int num);
+    void ScrollViewPos_Update(int stage);
+    void run_StageClick_Check();
+    void run_FocusFollow();
+    void ui_MoveStar();
+    void ShowStars(int total);
+    void alram_Upgread_Check();
+    void SetAlarmActive_StarLack(bool state, float posY);
+    void HealthDisplay_Init();
+    void ShowCutsceneButtons(int last);
+    void PayLevelBonus(const glm::vec3& from);
+    void UnlockWatched(int lock, glm::vec3 from);
+    rt::Co IE_UnlockWatched(int lock, glm::vec3 from);
+    void ShowHint(const rt::Ref<rt::GameObject>& hint);
+    void LeaveFor(const std::string& scene);
+    rt::CoHandle co_Unlock;
+    bool busy_ = false;
+    glm::vec3 listOrigin_{0.0f};
 };

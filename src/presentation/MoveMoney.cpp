@@ -42,6 +42,8 @@ void MoveMoney::SetMove(int /*num*/, float /*speed*/, rt::Transform* tmEnd, Dele
     Event_Death = std::move(deathEvent);
     MoveSpeed = CurrentSpeed = 1.0f / DrawFlightTime();
     Tm_End = tmEnd;
+    // An icon that has never been on has not taken its own transform yet.
+    if (!Tm) Tm = transform();
     Tm->SetLocalPosition(glm::vec3(0.0f));
     // An icon already on starts its flight from here as switching it on would.
     if (gameObject()->activeInHierarchy())

@@ -22,11 +22,14 @@
 #include "presentation/Sound_Foot.hpp"
 #include "presentation/TouchControls.hpp"
 #include "presentation/ui_InGameInfo.hpp"
+#include "presentation/ui_StageBtn.hpp"
 
 void RegisterPresentationTypes(rt::TypeRegistry& registry) {
     registry.Component<Ctl_Button>("Ctl_Button");
     registry.Component<ui_InGameInfo>("ui_InGameInfo");
     rt::ui::UiMethods::Add<ui_InGameInfo>("ui_InGameInfo", "btn_Key", &ui_InGameInfo::btn_Key);
+    registry.Component<ui_StageBtn>("ui_StageBtn");
+    rt::ui::UiMethods::Add<ui_StageBtn>("ui_StageBtn", "btn_Click", &ui_StageBtn::btn_Click);
     registry.Component<Sound_Foot>("Sound_Foot");
     registry.Component<Hide>("Hide");
     registry.Component<Localizing_GameObjectShow>("Localizing_GameObjectShow");

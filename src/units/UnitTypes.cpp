@@ -19,6 +19,7 @@
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
 #include "units/up_Dummy.hpp"
+#include "units/ct_AniPlay.hpp"
 
 void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<UnitPlayer>("UnitPlayer");
@@ -40,4 +41,5 @@ void RegisterUnitTypes(rt::TypeRegistry& registry) {
     registry.Component<up_Dummy>("up_Dummy");
     registry.Component<DummyPlayer>("DummyPlayer");
     registry.Component<DummyZombie>("DummyZombie");
+    registry.Component<ct_AniPlay>("ct_AniPlay");
 }

@@ -17,6 +17,7 @@
 #include "world/ShowFx.hpp"
 #include "world/Snap.hpp"
 #include "world/Star.hpp"
+#include "world/TouchCamera.hpp"
 #include "world/TransformChildSort.hpp"
 #include "world/Trigger_CashBox.hpp"
 #include "world/Trigger_Damage.hpp"
@@ -30,12 +31,15 @@
 #include "world/Tuto.hpp"
 #include "world/ZS_Camera.hpp"
 #include "world/ZombiePoint.hpp"
+#include "world/ct_Show.hpp"
+#include "world/ct_ShowSpeechBubble.hpp"
 
 void RegisterWorldTypes(rt::TypeRegistry& registry) {
     registry.Component<CameraCtl>("CameraCtl");
     registry.Component<CameraSize>("CameraSize");
     registry.Component<PlayerStartPoint>("PlayerStartPoint");
     registry.Component<ZS_Camera>("ZS_Camera");
+    registry.Component<TouchCamera>("TouchCamera");
 
     registry.Component<PushObj>("PushObj");
     registry.Component<LifeObj>("LifeObj");
@@ -67,4 +71,6 @@ void RegisterWorldTypes(rt::TypeRegistry& registry) {
     UiMethods::Add<Tuto>("Tuto", "btn_CloseTuto_1", &Tuto::btn_CloseTuto_1);
     UiMethods::Add<Tuto>("Tuto", "btn_CloseTuto_2", &Tuto::btn_CloseTuto_2);
     UiMethods::Add<Tuto>("Tuto", "btn_NextPrologue", &Tuto::btn_NextPrologue);
+    registry.Component<ct_Show>("ct_Show");
+    registry.Component<ct_ShowSpeechBubble>("ct_ShowSpeechBubble");
 }

@@ -21,8 +21,8 @@ namespace {
 
 using MENU = EnumList::MENU;
 
-// Stage 3 reached and picked in an earlier session.
-constexpr const char* kEarlierSave = "0/0/3/3/3000/0/0/0/0/0";
+// Stage 3 reached and picked in an earlier session, the prologue seen.
+constexpr const char* kEarlierSave = "0/0/3/3/3000/0/0/0/1/0";
 
 class MapLeave : public GameFixture {
 protected:
@@ -39,7 +39,7 @@ protected:
         rt::GameObject* go = rt::GameObject::Find(name);
         if (!go) throw std::runtime_error("no " + name + " is shown");
         const glm::vec2 p = PlayerHands::PixelOf(*go);
-        ASSERT_EQ(hands.ui().HitTest(p), go) << name << " takes the tap";
+        ASSERT_EQ(hands.ui().HitTest(p), go) << name << " takes the tap at " << p.x << "," << p.y << " hit " << (hands.ui().HitTest(p) ? hands.ui().HitTest(p)->name() : "none") << " scale " << go->transform()->localScale().x;
         hands.Next(fmt::format("touch 2 down {} {}", p.x, p.y));
         Frames(1);
         hands.Next(fmt::format("touch 2 up {} {}", p.x, p.y));
@@ -48,14 +48,15 @@ protected:
     // Picks stage 0 on the map, leaves it and comes back: stage 0 is current, on the map and on disk.
     void ExpectPickKept(const std::function<void()>& leaveAndReturn) {
         ToMap();
+        Frames(40);  // the camera has glided to the picked stage
         ASSERT_EQ(manager->GetCurrentStageNum(), 3) << "the earlier pick";
-        Tap("Stage@0");
+        Tap("StageBtn@0");  // the first stage's marker
         ASSERT_EQ(manager->GetCurrentStageNum(), 0);
         leaveAndReturn();
         ASSERT_TRUE(RunUntil([&] { return SceneName() == "1_Menu" && manager->GetMode() == MENU::Map; }));
         EXPECT_EQ(manager->GetCurrentStageNum(), 0);
         EXPECT_EQ(rt::FindObjectOfType<Menu>()->CurrentNum, 0) << "the map's own pick";
-        EXPECT_EQ(SavedBaseInfo(), "0/0/0/3/3000/0/0/0/0/0");
+        EXPECT_EQ(SavedBaseInfo(), "0/0/0/3/3000/0/0/0/1/0");
     }
     std::string SavedBaseInfo() const {
         return record_bytes::Decode(record_bytes::ReadFile(data.saves() / "BaseInfo.dat")).value_or("(unreadable)");

@@ -6,11 +6,13 @@
 #include "platform/store/Prefs.hpp"
 
 #include "support/Program.hpp"
+#include "support/RecordBytes.hpp"
 #include "support/TempDataFolder.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -93,7 +95,7 @@ TEST_F(MenuKeysRun, EveryPauseButtonPressedByKeysDoesWhatItsClickDoesOnce) {
     EXPECT_EQ(Focus(run), (Names{"go_btn_Start", "btn_Play", "btn_Play", "btn_Exit_Game", "btn_Sound", "btn_Bgm", "btn_Sound",
                                   "btn_Language@2", "btn_Language@0", "btn_Language@2", "btn_Language@0",
                                   "btn_QuitGame"}));
-    EXPECT_EQ(After(run, "sound: effect Btn_Samll").size(), 4u) << "open, resume, open, the music switch";
+    EXPECT_EQ(After(run, "sound: effect Btn_Samll").size(), 5u) << "the map's start, open, resume, open, the music switch";
     EXPECT_EQ(After(run, "at volume 0").size(), 1u) << "the music went off once";
     EXPECT_NEAR(FramesRun(run), 11.2 * 60, 2) << "quit on the release at 11.2 s";
     EXPECT_EQ(csKey::GetInt(csKey::PP_SOUNDBGM), 0);
@@ -113,7 +115,7 @@ TEST_F(MenuKeysRun, EscapeOpensAndClosesThePauseWindowAndPlayKeysPressNoButton) 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Scenes(run), (Names{"0_Loading", "1_Menu", "Stage_0"}));
     EXPECT_EQ(Focus(run), (Names{"go_btn_Start", "btn_Play"}));
-    EXPECT_EQ(After(run, "sound: effect Btn_Samll").size(), 2u) << "open and resume, nothing more";
+    EXPECT_EQ(After(run, "sound: effect Btn_Samll").size(), 3u) << "the map's start, open and resume, nothing more";
 }
 
 TEST_F(MenuKeysRun, TheMapsBackKeyAsksBeforeQuittingAndTheDialogTakesKeysAndThePad) {
@@ -127,11 +129,16 @@ TEST_F(MenuKeysRun, TheMapsBackKeyAsksBeforeQuittingAndTheDialogTakesKeysAndTheP
 5.05 pad A up
 )", 600);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(Focus(run), (Names{"go_btn_Start", "btn_Choice@1", "go_btn_Start", "btn_Choice@1", "btn_Choice@0"}));
+    // The quit closes the dialog: the map, which follows the focus, finds it back on its start.
+    EXPECT_EQ(Focus(run),
+              (Names{"go_btn_Start", "btn_Choice@1", "go_btn_Start", "btn_Choice@1", "btn_Choice@0", "go_btn_Start"}));
     EXPECT_NEAR(FramesRun(run), 5.05 * 60, 2) << "quit on the release at 5.05 s";
 }
 
 TEST_F(MenuKeysRun, AHeldStickMovesTheFocusAtTheRepeatRateNotEveryFrame) {
+    // Stages up to 10 reached: their list buttons are open to the focus.
+    std::filesystem::create_directories(data.saves());
+    record_bytes::WriteFile(data.saves() / "BaseInfo.dat", record_bytes::Encode("0/0/0/10/3000/0/0/0/11/0"));
     const ProgramRun run = Run(R"(
 3.0  tap DownArrow        # shows the focus on the start button
 4.0  pad LeftX -1         # held 0.9 s: a step at once, then at 0.4, 0.55, 0.7 and 0.85 s

@@ -95,7 +95,7 @@ TEST_F(ProgressFlow, WinningSavesTheUnlockAndDyingForgetsTheRunsStars) {
     manager->AddStar(2);
     manager->StageComplete();
     manager->Save_StageStar();  // as the stage-complete screen does
-    EXPECT_EQ(Saved("BaseInfo"), "0/0/0/1/3000/0/0/0/0/0");
+    EXPECT_EQ(Saved("BaseInfo"), "0/0/0/1/3000/0/0/0/1/0");  // the prologue counted as seen
     EXPECT_EQ(Saved("ChrStar_0_lv0_block0"), "3/0/0/0/0/0/0/0/0/0");
 }
 

@@ -225,8 +225,9 @@ TEST_F(ResultScreens, AThreeStarResultRefundsHealthOnEveryCompletion) {
     ToMap();
     manager->Save_StageStar(0, 0, 0, Info::GetStar_Int({false, false, true}));
     manager->GetInGameInfo().HealthCount().SetValue(0.5f);
-    for (const float expected : {0.55f, 0.6f}) {
+    for (int completion = 0; completion < 2; ++completion) {
         EnterStage0();
+        const float expected = manager->GetInGameInfo().HealthCount().Value() + 0.05f;  // after the start's cost
         Finish();
         EXPECT_TRUE(Screen().go_addHealthTip->activeSelf());
         EXPECT_EQ(LabelText(Screen().Label_AddHealthCount), "+5.0 %");

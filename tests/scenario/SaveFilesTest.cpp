@@ -75,7 +75,7 @@ TEST_F(SaveFilesRun, AFreshStartWritesExactlyTheSaveFilesWithTheirDefaults) {
     EXPECT_EQ(run.err.find("[W]"), std::string::npos) << run.err;
 
     std::map<std::string, std::string> expected = {
-        {"BaseInfo", "0/0/0/0/3000/0/0/0/0/0"},
+        {"BaseInfo", "0/0/0/0/3000/0/0/0/1/0"},  // the map has counted the prologue as seen
         {"ChrEquipInfo_0", "0/-1/0/0/-1"},
         {"TutoInfo0", "0/0/0/0/0/0/0/0/0/0"},
         {"TutoInfo1", "0/0/0/0/0/0/0/0/0/0"},
@@ -170,7 +170,7 @@ TEST_F(SaveFilesRun, ValuesOutOfRangeAreRepairedAtStartUpAndAStageStillPlays) {
     const std::vector<int> numbers = Info::GetStringToArray(*baseInfo);
     ASSERT_EQ(numbers.size(), 10u);
     EXPECT_EQ(numbers[3], 2) << "the highest stage is kept";
-    EXPECT_EQ(numbers[5], 3) << "the difficulty is brought into range";
+    EXPECT_EQ(numbers[5], 0) << "the difficulty is brought into range, then the first stage's only level picked";
     EXPECT_EQ(Text("ChrEquipInfo_0"), "0/-1/0/0/-1");
     EXPECT_EQ(Text("ChrStar_0_lv0_block0"), "7/8/0/0/0/0/0/0/0/0");
     const std::string cap = std::to_string(Stat::MaxLv);
@@ -192,7 +192,7 @@ TEST_F(SaveFilesRun, AFolderInARecordsPlaceIsReportedOnceKeptAsideAndReplaced) {
     EXPECT_NE(run.err.find("mode Map -> GamePlay"), std::string::npos) << run.err;
     EXPECT_EQ(LinesNaming(run, "BaseInfo"), 1u) << run.err;
     EXPECT_EQ(record_bytes::ReadFile(data.saves() / "BaseInfo.dat.corrupt" / "inside"), "kept");
-    EXPECT_EQ(Text("BaseInfo"), "0/0/0/0/3000/0/0/0/0/0");
+    EXPECT_EQ(Text("BaseInfo"), "0/0/0/0/3000/0/0/0/1/0");  // the prologue counted as seen
     EXPECT_EQ(Text("ChrEquipInfo_0"), "0/-1/0/0/-1") << "the other records are written as usual";
 }
 

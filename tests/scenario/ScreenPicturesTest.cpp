@@ -10,6 +10,7 @@
 #include "platform/render/PngFile.hpp"
 #include "support/PictureMatch.hpp"
 #include "support/Program.hpp"
+#include "support/RecordBytes.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -22,24 +23,43 @@
 
 namespace {
 
+struct SaveFile {
+    const char* name;  // of the record, without ".dat"
+    const char* text;
+};
+
 struct Screen {
     const char* name;
     const char* picture;  // under tests/fixtures/screens
     std::vector<std::string> args;
     int frame;
     const char* settings = "";  // the player's settings.json, when he has one
+    std::vector<SaveFile> saves = {};  // his progress, when he has some
 };
 
 void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
 
 constexpr const char* kEnglish = R"({"language": "English"})";
 
+// Stage 6 picked among 12 reached, every cut-scene seen, stars on the first stages' levels:
+// the panel shows three rows of stars, the lock before the fourth and the marks of cleared levels.
+const std::vector<SaveFile> kReturning = {
+    {"BaseInfo", "0/0/6/12/48250/2/0/0/11/37"},
+    {"ChrStar_0_lv0_block0", "8/8/7/8/4/8/8/5/2/1"},
+    {"ChrStar_0_lv1_block0", "0/8/6/7/0/0/8/0/0/0"},
+    {"ChrStar_0_lv2_block0", "0/0/0/8/0/0/4/0/0/0"},
+};
+
 std::string Fixture(const char* file) { return std::string(KESTRUNE_TEST_DIR) + "/fixtures/screens/" + file; }
 const std::string kDemo = std::string(KESTRUNE_CONTENT_DIR) + "/Demo/Stage_0.input";
 
 const Screen kScreens[] = {
     {"loading", "loading.png", {}, 3},
+    // A new player's map, and a returning player's with his stars flown in and the panel open.
     {"map", "map.png", {}, 120 + kPoolFrames},
+    {"map_en", "map_en.png", {}, 120 + kPoolFrames, kEnglish},
+    {"map_returning_zh", "map_returning_zh.png", {}, 160 + kPoolFrames, "", kReturning},
+    {"map_returning_en", "map_returning_en.png", {}, 160 + kPoolFrames, kEnglish, kReturning},
     // A desktop player's stage: no buttons over it.
     {"stage0", "stage0.png", {"--stage", "0"}, 120 + kPoolFrames},
     // A touch screen player's, with the buttons; and the same when the settings ask for them.
@@ -112,6 +132,10 @@ TEST_P(ScreenPictures, MatchThePictureTakenBefore) {
         std::filesystem::create_directories(dir.path() / "data");
         std::ofstream(dir.path() / "data" / "settings.json") << screen.settings;
     }
+    const auto saves = dir.path() / "data" / "Kestrune";
+    if (!screen.saves.empty()) std::filesystem::create_directories(saves);
+    for (const SaveFile& file : screen.saves)
+        record_bytes::WriteFile(saves / (std::string(file.name) + ".dat"), record_bytes::Encode(file.text));
     const ProgramRun run = RunKestrune(args, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
 

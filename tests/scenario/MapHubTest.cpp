@@ -1,0 +1,337 @@
+// The stage-select map on the real game: what a new and a returning player see, the stars of a
+// won stage flying in, the locks between difficulty levels as the star codes set them, the
+// health a start costs and a video gives, dragging the map and tapping its markers, and saves
+// the map cannot use.
+#include "core/Manager.hpp"
+#include "meta/Menu.hpp"
+#include "meta/Menu_MeshStageNum.hpp"
+#include "meta/ShopMenu.hpp"
+#include "meta/ct_CutsceneList.hpp"
+#include "meta/ui_MapInfo.hpp"
+#include "units/UnitPlayer.hpp"
+#include "platform/ads/ScriptedAdsSdk.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
+#include "platform/services/HeadlessDialogService.hpp"
+#include "platform/ui/widgets/Label.hpp"
+#include "platform/ui/widgets/Sprite.hpp"
+#include "rewards/AdsModify.hpp"
+#include "rewards/NativePopupManager.hpp"
+#include "rewards/TimeController.hpp"
+
+#include "support/GameFixture.hpp"
+#include "support/PlayerHands.hpp"
+#include "support/RecordBytes.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using MENU = EnumList::MENU;
+using BASE = EnumList::BASEINFOTYPE;
+using STATE = Menu_MeshStageNum::STATE;
+
+class MapHub : public GameFixture {
+protected:
+    void SetUp() override {
+        if (!savedBaseInfo.empty()) {
+            std::filesystem::create_directories(data.saves());
+            record_bytes::WriteFile(data.saves() / "BaseInfo.dat", record_bytes::Encode(savedBaseInfo));
+        }
+        AdsModify::SetSdk(&ads);
+        ads.QueueLoadReady();
+        GameFixture::SetUp();
+        ToMap();
+        menu = rt::FindObjectOfType<Menu>();
+        ASSERT_NE(menu, nullptr);
+        NativePopupManager::Instance()->UseService(dialogs);
+        Frames(2);
+    }
+    void TearDown() override { AdsModify::SetSdk(nullptr); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(1.0 / 60.0);
+    }
+    // A finger's tap at the middle of a shown interface object.
+    void Tap(const std::string& name) {
+        rt::GameObject* go = rt::GameObject::Find(name);
+        if (!go) throw std::runtime_error("no " + name + " is shown");
+        const glm::vec2 p = PlayerHands::PixelOf(*go);
+        ASSERT_EQ(hands.ui().HitTest(p), go) << name << " takes the tap";
+        hands.Next(fmt::format("touch 2 down {} {}", p.x, p.y));
+        Frames(1);
+        hands.Next(fmt::format("touch 2 up {} {}", p.x, p.y));
+        Frames(1);
+    }
+    STATE StageState(int stage) { return menu->MeshStageNum[static_cast<std::size_t>(stage)]->State; }
+    ui_MapInfo& Panel() { return *menu->sc_ui_MapInfo; }
+    bool LockShown(int n) { return Panel().go_img_Lock[static_cast<std::size_t>(n)]->activeSelf(); }
+    bool OfferShown(int n) { return Panel().go_img_LockOff[static_cast<std::size_t>(n)]->activeSelf(); }
+    std::string StarCounter() { return menu->Label_StarCount->text; }
+    float Health() { return manager->GetInGameInfo().HealthCount().Value(); }
+    void SetHealth(float h) { manager->GetInGameInfo().HealthCount().SetValue(h); }
+    std::string SavedBaseInfo() const {
+        return record_bytes::Decode(record_bytes::ReadFile(data.saves() / "BaseInfo.dat")).value_or("(unreadable)");
+    }
+    // Stores the four levels' star codes of a stage and selects it again, as the map does on a pick.
+    void Codes(int stage, const std::array<int, 4>& codes) {
+        for (int lv = 0; lv < 4; ++lv) manager->Save_StageStar(0, lv, stage, codes[static_cast<std::size_t>(lv)]);
+        menu->SetStage(stage);
+    }
+
+    std::string savedBaseInfo;  // a returning player's, when set before SetUp
+    rt::ScriptedAdsSdk ads;
+    std::shared_ptr<rt::HeadlessDialogService> dialogs = std::make_shared<rt::HeadlessDialogService>();
+    PlayerHands hands{engine};
+    Menu* menu = nullptr;
+};
+
+TEST_F(MapHub, ANewPlayerSeesTheFirstStageOpenAndEveryOtherLocked) {
+    EXPECT_EQ(menu->CurrentNum, 0);
+    EXPECT_EQ(StageState(0), STATE::Select);
+    for (int stage = 1; stage < 41; ++stage) EXPECT_EQ(StageState(stage), STATE::Lock) << stage;
+    EXPECT_EQ(manager->GetMaxCutsceneNum(), 1) << "the prologue counts as seen";
+    EXPECT_EQ(StarCounter(), "0 / 0");
+    EXPECT_FALSE(menu->go_btn_upgrade->activeSelf()) << "nothing to upgrade before a stage is won";
+    menu->SelectStage(3);
+    EXPECT_EQ(menu->CurrentNum, 0) << "a locked stage is not taken";
+}
+
+TEST_F(MapHub, WinningTheFirstStageOpensTheNextAndItsStarsFlyIntoTheCounter) {
+    menu->btn_Start();
+    ASSERT_TRUE(RunUntil([&] { return manager->isGamePlay(); }));
+    manager->AddStar(0);
+    manager->AddStar(2);
+    manager->sc_Player->SetUnitPos({25.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == MENU::StageComplete; }, 1.0));
+    RunUntil([] { return false; }, 3.0);
+    manager->btn_GoMenu();
+    ASSERT_TRUE(RunUntil([&] { return SceneName() == "1_Menu" && manager->GetMode() == MENU::Map; }));
+    menu = rt::FindObjectOfType<Menu>();
+    Frames(1);
+    EXPECT_EQ(StarCounter(), "0 / 0") << "the won stars are still on their way";
+    EXPECT_EQ(StageState(1), STATE::None);
+    EXPECT_EQ(StageState(2), STATE::Lock);
+    ASSERT_TRUE(RunUntil([&] { return StarCounter() == "2 / 2"; }, 3.0)) << StarCounter();
+    EXPECT_FALSE(manager->GetObtainStar());
+    EXPECT_TRUE(menu->go_btn_upgrade->activeSelf());
+}
+
+class ReturningPlayer : public MapHub {
+protected:
+    void SetUp() override {
+        savedBaseInfo = "0/0/5/10/3000/0/0/0/11/0";  // stage 5 picked, 10 reached, every cut-scene seen
+        MapHub::SetUp();
+    }
+};
+
+struct LockCase {
+    const char* what;
+    int stage;
+    std::array<int, 4> codes;
+    int chosenLevel;               // on selecting the stage
+    std::array<bool, 3> locks;     // in front of levels 1, 2, 3
+    int offer;                     // the level whose unlock is offered, -1 none
+    std::array<bool, 4> open;      // which levels a press selects
+};
+
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.what; }
+
+class MapLocks : public ReturningPlayer, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(MapLocks, LevelsOpenExactlyAtCodeEightOfTheLevelBefore) {
+    const LockCase& c = GetParam();
+    Codes(c.stage, c.codes);
+    EXPECT_EQ(manager->GetStageLv(), c.chosenLevel);
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(LockShown(n), c.locks[static_cast<std::size_t>(n)]) << "lock " << n;
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(OfferShown(n), n == c.offer) << "offer " << n;
+    for (int lv = 0; lv < 4; ++lv) {
+        Codes(c.stage, c.codes);
+        const int before = manager->GetStageLv();
+        rt::GameObject* row = Panel().go_ui_Level[static_cast<std::size_t>(lv)].get();
+        menu->btn_SelectLevel(row);
+        const bool open = c.open[static_cast<std::size_t>(lv)];
+        EXPECT_EQ(manager->GetStageLv(), open ? lv : before) << "level " << lv;
+        EXPECT_EQ(menu->go_alram_StarLack->activeSelf(), !open) << "level " << lv;
+        menu->go_alram_StarLack->SetActive(false);
+    }
+}
+
+const LockCase kLocks[] = {
+    {"nothing won: only level 0", 7, {0, 0, 0, 0}, 0, {true, true, true}, -1, {true, false, false, false}},
+    {"three stars unpaid open nothing, but offer the unlock", 7, {7, 0, 0, 0}, 0, {true, true, true}, 0,
+     {true, false, false, false}},
+    {"code 8 opens the next level only", 7, {8, 0, 0, 0}, 1, {false, true, true}, -1, {true, true, false, false}},
+    {"two levels at 8 and the third three-starred", 7, {8, 8, 7, 0}, 2, {false, false, true}, 2, {true, true, true, false}},
+    {"every level at 8 opens on level 0", 7, {8, 8, 8, 8}, 0, {false, false, false}, -1, {true, true, true, true}},
+    {"a code beyond 8 reads as no stars", 7, {9, 0, 0, 0}, 0, {true, true, true}, -1, {true, false, false, false}},
+    // Stage 0 has level 0 alone: no lock stands before a level it lacks, the offer still shows.
+    {"one level at 7 with no level after it", 0, {7, 0, 0, 0}, 0, {false, false, false}, 0, {true, false, false, false}},
+};
+
+INSTANTIATE_TEST_SUITE_P(StarCodes, MapLocks, ::testing::ValuesIn(kLocks));
+
+TEST_F(ReturningPlayer, TheStarsOfEachRevealedRowFollowTheirCodes) {
+    Codes(7, {4, 9, 0, 0});
+    menu->SelectStage(7);
+    RunUntil([&] { return !Panel().Revealing(); }, 1.0);
+    const rt::Color held{1, 1, 0, 1}, missing{0.5f, 0.5f, 0.5f, 1};
+    EXPECT_EQ(Panel().img_Level0_Star[0]->color, held);
+    EXPECT_EQ(Panel().img_Level0_Star[1]->color, held);
+    EXPECT_EQ(Panel().img_Level0_Star[2]->color, missing);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(Panel().img_Level1_Star[static_cast<std::size_t>(k)]->color, missing) << "code 9";
+}
+
+TEST_F(ReturningPlayer, ThreeStarsOnTheHardestLevelPayTheBonusOnce) {
+    Codes(7, {8, 8, 8, 7});
+    const int money = manager->GetBaseInfo(BASE::Money_0);
+    menu->SelectStage(7);
+    RunUntil([&] { return !Panel().Revealing(); }, 1.0);
+    EXPECT_EQ(manager->GetStageStar(0, 3, 7), 8);
+    EXPECT_EQ(manager->GetBaseInfo(BASE::Money_0), money + 2500);
+    EXPECT_EQ(SavedBaseInfo(), fmt::format("0/0/7/10/{}/3/0/0/11/0", money + 2500)) << "paid and saved at once";
+    menu->SelectStage(7);
+    RunUntil([&] { return !Panel().Revealing(); }, 1.0);
+    EXPECT_EQ(manager->GetBaseInfo(BASE::Money_0), money + 2500) << "the second showing pays nothing";
+}
+
+struct StartCase {
+    float health;
+    bool starts;
+    float after;
+};
+
+class MapStart : public ReturningPlayer, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(MapStart, StartingAStageCostsAHealthStepAndIsRefusedWithTheHintBelowIt) {
+    const StartCase& c = GetParam();
+    menu->SetStage(0);
+    SetHealth(c.health);
+    Tap("go_btn_Start");
+    if (c.starts) {
+        menu->btn_Start();  // pressed again before the stage has loaded: nothing more
+    } else {
+        Tap("go_btn_Start");
+    }
+    Frames(3);
+    EXPECT_NEAR(Health(), c.after, 1e-5);
+    EXPECT_EQ(SceneName(), c.starts ? "Stage_0" : "1_Menu");
+    if (!c.starts) EXPECT_TRUE(menu->go_alarm_HealthLack->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Health, MapStart,
+                         ::testing::Values(StartCase{1.0f, true, 0.95f}, StartCase{0.05f, true, 0.0f},
+                                           StartCase{0.049f, false, 0.049f}, StartCase{0.0f, false, 0.0f}));
+
+TEST_F(ReturningPlayer, AStageWithoutASceneIsNotStartedAndCostsNothing) {
+    menu->SetStage(4);
+    Tap("go_btn_Start");
+    Frames(3);
+    EXPECT_EQ(SceneName(), "1_Menu");
+    EXPECT_FLOAT_EQ(Health(), 1.0f);
+}
+
+TEST_F(ReturningPlayer, TheHealthVideoAddsATenthOncePerPress) {
+    ASSERT_TRUE(RunUntil([] { return TimeController::Instance()->IsInitComplete.Value(); }, 3.0));
+    SetHealth(0.5f);
+    rt::Reactive<int>& left = TimeController::Instance()->GetIntDailyRefresh(TimeCtrlKey::VideoAddHealthCount);
+    const int before = left.Value();
+    ASSERT_GT(before, 0);
+    Tap("btn_VideoGetHealth");
+    Tap("btn_VideoGetHealth");  // again while the dialog is open: one dialog
+    ASSERT_EQ(dialogs->OpenCount(), 1u);
+    EXPECT_EQ(dialogs->Front()->title, "领取体力");
+    ads.QueueShowCompleted();
+    ads.QueueLoadReady();
+    ASSERT_TRUE(dialogs->Press(rt::DialogChoice::Positive));
+    ads.Tick();
+    ads.Tick();
+    Frames(6);
+    EXPECT_NEAR(Health(), 0.6f, 1e-5);
+    EXPECT_EQ(left.Value(), before - 1);
+
+    SetHealth(0.95f);
+    Tap("btn_VideoGetHealth");
+    ASSERT_EQ(dialogs->OpenCount(), 1u);
+    EXPECT_EQ(dialogs->Front()->title, "无需领取");
+    ASSERT_TRUE(dialogs->Press(rt::DialogChoice::Positive));
+    EXPECT_NEAR(Health(), 0.95f, 1e-5);
+}
+
+TEST_F(ReturningPlayer, DraggingMovesTheMapWithinItsLimitsAndATapOnAMarkerSelectsIt) {
+    RunUntil([] { return false; }, 1.0);  // the glide to the picked stage is over
+    rt::Transform& rig = *rt::GameObject::Find("MapRig")->transform();
+    const float x0 = rig.localPosition().x;
+    hands.Next("touch 3 down 300 400");
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        hands.Next(fmt::format("touch 3 move {} 400", 300 - 40 * i));
+        Frames(1);
+    }
+    hands.Next("touch 3 up -100 400");
+    RunUntil([] { return false; }, 1.2);
+    EXPECT_GT(rig.localPosition().x, x0 + 1.0f);
+    EXPECT_LE(rig.localPosition().x, 65.0f);
+    EXPECT_GE(rig.localPosition().z, -14.0f);
+    EXPECT_LE(rig.localPosition().z, -8.0f);
+    EXPECT_EQ(menu->CurrentNum, 5) << "a drag selects nothing";
+
+    Tap("StageBtn@8");
+    EXPECT_EQ(menu->CurrentNum, 8);
+    EXPECT_EQ(manager->GetCurrentStageNum(), 8);
+    EXPECT_EQ(StageState(8), STATE::Select);
+    RunUntil([] { return false; }, 0.6);
+    EXPECT_NEAR(rig.position().x, menu->MeshStageNum[8]->transform()->position().x, 1e-4) << "the camera follows";
+}
+
+class DamagedSave : public MapHub {
+protected:
+    void SetUp() override {
+        savedBaseInfo = "0/0/97/99/3000/7/0/0/11/0";
+        MapHub::SetUp();
+    }
+};
+
+// The save layer brings the numbers into range as it loads them (and the start-up writes them);
+// the map opens on the nearest stage and writes nothing of its own until the player acts.
+TEST_F(DamagedSave, AStageOrLevelOutOfRangeOpensTheNearestValidOneAndIsNotWrittenBack) {
+    EXPECT_EQ(menu->CurrentNum, 40);
+    EXPECT_EQ(StageState(40), STATE::Select);
+    EXPECT_GE(manager->GetStageLv(), 0);
+    EXPECT_LE(manager->GetStageLv(), 3);
+    const std::string opened = SavedBaseInfo();
+    RunUntil([] { return false; }, 1.0);
+    EXPECT_EQ(SavedBaseInfo(), opened) << "nothing written before the player acts";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReturningPlayer, TheShopAndACutsceneTakeTheScreenAndTheirCloseBringsTheMapBack) {
+    Tap("btn_OpenShop");
+    EXPECT_EQ(menu->Mode, MENU::Shop);
+    EXPECT_FALSE(menu->go_ui_Menu->activeSelf());
+    ASSERT_TRUE(menu->sc_shop_Menu->gameObject()->activeSelf());
+    menu->sc_shop_Menu->btn_Close();
+    EXPECT_EQ(menu->Mode, MENU::Map);
+    EXPECT_TRUE(menu->go_ui_Menu->activeSelf());
+    EXPECT_FALSE(menu->sc_shop_Menu->gameObject()->activeSelf());
+
+    menu->ShowCutscene(1, 4);
+    EXPECT_EQ(menu->Mode, MENU::Cutscene);
+    EXPECT_TRUE(menu->sc_ct_CutsceneList->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->go_ui_Markers->activeSelf());
+    Tap("btn_Cutscene_Skip");
+    EXPECT_EQ(menu->Mode, MENU::Map);
+    EXPECT_FALSE(menu->sc_ct_CutsceneList->gameObject()->activeSelf());
+    EXPECT_EQ(menu->CurrentNum, 4) << "the stage behind the cut-scene";
+}
+
+}  // namespace
