@@ -8,6 +8,7 @@
 #include "core/TimeCtrlKey.hpp"
 #include "core/csKey.hpp"
 #include "core/ui_Text_Localization.hpp"
+#include "meta/MenuGacha.hpp"
 #include "meta/DailyMoneyMenu.hpp"
 #include "meta/MapCamera.hpp"
 #include "meta/Menu_MeshStageNum.hpp"
@@ -81,8 +82,6 @@ void Menu::Describe(rt::TypeDescription<Menu>& t) {
         .Field("go_btn_Cutscene", &Menu::go_btn_Cutscene)
         .Field("go_ui_Cutscene", &Menu::go_ui_Cutscene)
         .Field("go_alram_Upgread", &Menu::go_alram_Upgread)
-        .Field("go_alram_Gacha", &Menu::go_alram_Gacha)
-        .Field("go_alram_GachaMoneyLack", &Menu::go_alram_GachaMoneyLack)
         .Field("go_alarm_HealthLack", &Menu::go_alarm_HealthLack)
         .Field("go_alram_StarLack", &Menu::go_alram_StarLack)
         .Field("go_alram_Shop", &Menu::go_alram_Shop)
@@ -96,6 +95,7 @@ void Menu::Describe(rt::TypeDescription<Menu>& t) {
         .Field("go_btn_Developer", &Menu::go_btn_Developer)
         .Field("sc_ct_CutsceneList", &Menu::sc_ct_CutsceneList)
         .Field("sc_shop_Menu", &Menu::sc_shop_Menu)
+        .Field("sc_MenuGacha", &Menu::sc_MenuGacha)
         .Field("sc_DailyMoneyMenu", &Menu::sc_DailyMoneyMenu);
 }
 
@@ -135,7 +135,6 @@ void Menu::OpenTheMap() {
     alram_Upgread_Check();
     HealthDisplay_Init();
     rt::SetActive(go_alarm_HealthLack, false);
-    rt::SetActive(go_alram_GachaMoneyLack, false);
     rt::SetActive(go_alram_StarLack, false);
     StageNum_Init();
     StageClear_Update();
@@ -143,11 +142,26 @@ void Menu::OpenTheMap() {
     ShowCutsceneButtons(-1);
     if (sc_shop_Menu) sc_shop_Menu->onClose = [this] { btn_ShopClose(); };
     if (sc_DailyMoneyMenu) sc_DailyMoneyMenu->onClose = [this] { ModeChange(EnumList::MENU::Map); };
+    Gacha_Init();
     // A new player is not held on the prologue: it counts as seen, and its marker before the
     // first stage plays it whenever he likes.
     if (manager->GetMaxCutsceneNum() <= 0 && manager->GetMaxStageNum() <= 0) SeeCutscene(0, 0);
     rt::SetActive(go_btn_upgrade, manager->GetMaxStageNum() > 0);
     rt::SetActive(go_btn_Developer, DeveloperMode::Enabled());
+}
+
+void Menu::Gacha_Init() {
+    if (!sc_MenuGacha) return;
+    sc_MenuGacha->modeChange = [this](EnumList::MENU menu) { ModeChange(menu); };
+    sc_MenuGacha->countersChanged = [this] {
+        ui_MoneyCount_Update();
+        ui_CashCount_Update();
+        alram_Upgread_Check();
+    };
+    sc_MenuGacha->tutoHide = [this] {
+        for (const auto& hint : go_TutoList) rt::SetActive(hint, false);
+    };
+    if (Label_MoneyCount) sc_MenuGacha->tm_MoneyCounter = Label_MoneyCount->transform()->parent();
 }
 
 void Menu::HealthDisplay_Init() {
@@ -186,9 +200,9 @@ void Menu::ModeChange(EnumList::MENU menu) {
     rt::SetActive(go_ui_Markers, map);
     if (sc_shop_Menu && menu != EnumList::MENU::Shop) sc_shop_Menu->Hide();
     if (sc_DailyMoneyMenu && menu != EnumList::MENU::DailyMoney) sc_DailyMoneyMenu->Hide();
+    if (sc_MenuGacha) sc_MenuGacha->ModeParts(menu);
     switch (menu) {
     case EnumList::MENU::Map:
-        rt::SetActive(go_alram_Gacha, false);  // no gacha on this map yet
         ShowCutsceneButtons(-1);
         if (sc_ct_CutsceneList) sc_ct_CutsceneList->Hide();
         break;

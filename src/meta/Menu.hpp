@@ -22,6 +22,7 @@ class DailyMoneyMenu;
 class MapCamera;
 class Menu_MeshStageNum;
 class MoveMoneyCtl;
+class MenuGacha;
 class ShopMenu;
 class ct_CutsceneList;
 class ui_MapInfo;
@@ -59,8 +60,7 @@ public:
     rt::Ref<rt::ui::Label> Label_StarCount, Label_MoneyCount, Label_Cash;
     std::vector<rt::Ref<rt::GameObject>> go_btn_Cutscene;
     rt::Ref<rt::GameObject> go_ui_Cutscene;  // their interface, up only while a cut-scene plays
-    rt::Ref<rt::GameObject> go_alram_Upgread, go_alram_Gacha, go_alram_GachaMoneyLack, go_alarm_HealthLack,
-        go_alram_StarLack, go_alram_Shop;
+    rt::Ref<rt::GameObject> go_alram_Upgread, go_alarm_HealthLack, go_alram_StarLack, go_alram_Shop;
     rt::Ref<MoveMoneyCtl> sc_MoveMoneyCtl;
     rt::Ref<rt::ui::ProgressBar> health_progress;
     rt::Ref<rt::ui::Label> healthRecoverTimeLabel;
@@ -69,6 +69,7 @@ public:
     rt::Ref<rt::GameObject> go_btn_upgrade, go_showDailyMoneyBtn, go_btn_Developer;
     rt::Ref<ct_CutsceneList> sc_ct_CutsceneList;
     rt::Ref<ShopMenu> sc_shop_Menu;
+    rt::Ref<MenuGacha> sc_MenuGacha;  // the gacha box, its free-pull offer and its prize popup
     rt::Ref<DailyMoneyMenu> sc_DailyMoneyMenu;
 
     // ---- the map's state
@@ -143,6 +144,8 @@ private:
     void ShowStars(int total);
     void alram_Upgread_Check();
     void SetAlarmActive_StarLack(bool state, float posY);
+    // Hands the gacha box the map's mode switch and what it refreshes after a pull.
+    void Gacha_Init();
     void HealthDisplay_Init();
     void ShowCutsceneButtons(int last);
     void PayLevelBonus(const glm::vec3& from);

@@ -98,7 +98,6 @@ void MenuGacha::PayPull() {
 
 void MenuGacha::GetGachaReward() {
     Manager* manager = Manager::Instance();
-    rt::SetActive(go_FreeGetItemAskBox, false);
     Sound::Instance()->Play(Sound::SOUNDMENU::GachaOpen);
     manager->Save_BaseInfo();
     if (countersChanged) countersChanged();
@@ -118,14 +117,12 @@ void MenuGacha::RequestMode(MENU mode) {
 }
 
 void MenuGacha::ModeParts(MENU mode) {
-    if (mode == MENU::Gacha) {
-        rt::SetActive(go_FreeGetItemAskBox, false);
-        if (sc_gacha_Menu) sc_gacha_Menu->Show();
-        return;
-    }
-    if (sc_gacha_Menu) sc_gacha_Menu->btn_Close();
+    if (sc_gacha_Menu && mode != MENU::Gacha) sc_gacha_Menu->btn_Close();
     rt::SetActive(go_FreeGetItemAskBox, mode == MENU::FreeAsk);
-    if (mode != MENU::FreeAsk) ShowGetItemBox();
+    if (mode == MENU::Gacha && sc_gacha_Menu) sc_gacha_Menu->Show();
+    // The box is part of the map's interface: away while a popup or a cut-scene is up.
+    if (mode == MENU::Map) ShowGetItemBox();
+    else rt::SetActive(go_GetItemBox, false);
 }
 
 void MenuGacha::ShowGetItemBox() {

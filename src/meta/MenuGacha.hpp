@@ -57,8 +57,8 @@ public:
     void SetAlramActive_Gacha(bool state);
     void SetAlarmActive_GachaMoneyLack(bool state);
     void Tuto_Gache_Check();
-    // The gacha's part of a mode of the map: the popup in Gacha, the offer in FreeAsk, neither
-    // (and the alarm re-read) in any other.
+    // The gacha's part of a mode of the map: the popup in Gacha, the offer in FreeAsk, the box
+    // (its alarm re-read) on the map itself.
     void ModeParts(EnumList::MENU mode);
 
 protected:

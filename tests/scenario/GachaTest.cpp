@@ -8,9 +8,6 @@
 #include "meta/gacha_Menu.hpp"
 #include "meta/gacha_ShowItemBar.hpp"
 #include "platform/ads/ScriptedAdsSdk.hpp"
-#include "platform/content/Instantiate.hpp"
-#include "platform/content/Prefab.hpp"
-#include "platform/content/Resources.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/widgets/Label.hpp"
 #include "rewards/AdsModify.hpp"
@@ -62,7 +59,7 @@ protected:
         GameFixture::SetUp();
         ToMap();
         box = rt::FindObjectOfType<MenuGacha>();
-        if (!box) box = rt::Instantiate(*rt::Resources::Load<rt::Prefab>("Prefab/UI/Gacha"))->GetComponent<MenuGacha>();
+        ASSERT_NE(box, nullptr) << "the map has its gacha";
         Frames(2);
         popup = box->sc_gacha_Menu.get();
         bar = popup->sc_gacha_ShowItemBar.get();

@@ -53,6 +53,16 @@ const std::vector<SaveFile> kReturning = {
 std::string Fixture(const char* file) { return std::string(KESTRUNE_TEST_DIR) + "/fixtures/screens/" + file; }
 const std::string kDemo = std::string(KESTRUNE_CONTENT_DIR) + "/Demo/Stage_0.input";
 
+// Stage 3 reached, 9,000 money and 40 cash; then the same with the first prizes owned and a
+// sequence of gun 2 only, held at item level 2, so a pull of it fills a point of its bar.
+const std::vector<SaveFile> kGachaSaves{{"BaseInfo", "0/0/3/3/9000/0/0/0/1/40"}};
+const std::vector<SaveFile> kGachaOwnedSaves{
+    {"BaseInfo", "0/0/3/3/9000/0/0/0/1/40"},
+    {"Gacha", "12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/"
+              "12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/"
+              "12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12/12"},
+    {"ChrItemInfo_0_0_1", "0/0/0/0/0"}, {"ChrItemInfo_0_4_1", "0/0/0/0/0"}, {"ChrItemInfo_0_0_2", "2/1/1/3/0"}};
+
 const Screen kScreens[] = {
     {"loading", "loading.png", {}, 3},
     // A new player's map, and a returning player's with his stars flown in and the panel open.
@@ -106,6 +116,11 @@ const Screen kScreens[] = {
     // The upgrade screen's equipment preview: the hero firing the first gun at the practice
     // zombies, their damage numbers rising.
     {"upgrade_preview", "upgrade_preview.png", {"--input", Fixture("upgrade_preview.input")}, 331 + kPoolFrames},
+    // The map's gacha: the second gun revealed on a first pull, in both languages, and an owned
+    // gun's bar filled by a point with the next one offered for cash or a video.
+    {"gacha_new_zh", "gacha_new_zh.png", {"--input", Fixture("gacha.input")}, 520, "", kGachaSaves},
+    {"gacha_new_en", "gacha_new_en.png", {"--input", Fixture("gacha.input")}, 520, kEnglish, kGachaSaves},
+    {"gacha_point_zh", "gacha_point_zh.png", {"--input", Fixture("gacha.input")}, 560, "", kGachaOwnedSaves},
     // The simulated rewarded video once it may be closed, and the dialog when none is ready.
     {"reward_video", "reward_video.png", {"--dev", "--input", Fixture("reward_video.input")}, 420 + kPoolFrames},
     {"no_video_zh", "no_video_zh.png", {"--dev", "--input", Fixture("no_video.input")}, 200 + kPoolFrames},
