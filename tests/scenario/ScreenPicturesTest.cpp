@@ -53,6 +53,8 @@ const std::vector<SaveFile> kReturning = {
 std::string Fixture(const char* file) { return std::string(KESTRUNE_TEST_DIR) + "/fixtures/screens/" + file; }
 const std::string kDemo = std::string(KESTRUNE_CONTENT_DIR) + "/Demo/Stage_0.input";
 
+// The first stage won once: the map shows its upgrade button.
+const std::vector<SaveFile> kFirstStageWon{{"BaseInfo", "0/0/1/1/3000/0/0/0/1/0"}};
 // Stage 3 reached, 9,000 money and 40 cash; then the same with the first prizes owned and a
 // sequence of gun 2 only, held at item level 2, so a pull of it fills a point of its bar.
 const std::vector<SaveFile> kGachaSaves{{"BaseInfo", "0/0/3/3/9000/0/0/0/1/40"}};
@@ -106,8 +108,8 @@ const Screen kScreens[] = {
     {"stage0_door_closed", "stage0_door_closed.png", {"--stage", "0", "--input", Fixture("door.input")}, 1701 + kPoolFrames},
     {"stage0_door_open", "stage0_door_open.png", {"--stage", "0", "--input", Fixture("door.input")}, 1941 + kPoolFrames},
     // The first stage won by the demo's hands, its whole reveal done, in both languages.
-    {"stage_complete_zh", "stage_complete_zh.png", {"--stage", "0", "--input", kDemo}, 1688 + kPoolFrames},
-    {"stage_complete_en", "stage_complete_en.png", {"--stage", "0", "--input", kDemo}, 1688 + kPoolFrames, kEnglish},
+    {"stage_complete_zh", "stage_complete_zh.png", {"--stage", "0", "--input", kDemo}, 1621 + kPoolFrames},
+    {"stage_complete_en", "stage_complete_en.png", {"--stage", "0", "--input", kDemo}, 1621 + kPoolFrames, kEnglish},
     // The gun's tutorial page, come up as the hero sets off in the first stage, in both languages.
     {"tuto_gun_zh", "tuto_gun_zh.png", {"--stage", "0", "--input", Fixture("tuto.input")}, 181 + kPoolFrames},
     {"tuto_gun_en", "tuto_gun_en.png", {"--stage", "0", "--input", Fixture("tuto.input")}, 181 + kPoolFrames, kEnglish},
@@ -115,7 +117,7 @@ const Screen kScreens[] = {
     {"you_die", "you_die.png", {"--dev", "--input", Fixture("you_die.input")}, 450 + kPoolFrames},
     // The upgrade screen's equipment preview: the hero firing the first gun at the practice
     // zombies, their damage numbers rising.
-    {"upgrade_preview", "upgrade_preview.png", {"--input", Fixture("upgrade_preview.input")}, 331 + kPoolFrames},
+    {"upgrade_preview", "upgrade_preview.png", {"--input", Fixture("upgrade_preview.input")}, 331 + kPoolFrames, "", kFirstStageWon},
     // The map's gacha: the second gun revealed on a first pull, in both languages, and an owned
     // gun's bar filled by a point with the next one offered for cash or a video.
     {"gacha_new_zh", "gacha_new_zh.png", {"--input", Fixture("gacha.input")}, 520, "", kGachaSaves},
@@ -127,10 +129,10 @@ const Screen kScreens[] = {
     {"no_video_en", "no_video_en.png", {"--dev", "--input", Fixture("no_video.input")}, 200 + kPoolFrames, kEnglish},
     // The upgrade screen on a first visit, its gun bars opened by the first hint, and its star
     // reset popup, in both languages.
-    {"upgrade_zh", "upgrade_zh.png", {"--input", Fixture("upgrade.input")}, 301 + kPoolFrames},
-    {"upgrade_en", "upgrade_en.png", {"--input", Fixture("upgrade.input")}, 301 + kPoolFrames, kEnglish},
-    {"upgrade_reset_zh", "upgrade_reset_zh.png", {"--input", Fixture("upgrade_reset.input")}, 301 + kPoolFrames},
-    {"upgrade_reset_en", "upgrade_reset_en.png", {"--input", Fixture("upgrade_reset.input")}, 301 + kPoolFrames, kEnglish},
+    {"upgrade_zh", "upgrade_zh.png", {"--input", Fixture("upgrade.input")}, 301 + kPoolFrames, "", kFirstStageWon},
+    {"upgrade_en", "upgrade_en.png", {"--input", Fixture("upgrade.input")}, 301 + kPoolFrames, kEnglish, kFirstStageWon},
+    {"upgrade_reset_zh", "upgrade_reset_zh.png", {"--input", Fixture("upgrade_reset.input")}, 301 + kPoolFrames, "", kFirstStageWon},
+    {"upgrade_reset_en", "upgrade_reset_en.png", {"--input", Fixture("upgrade_reset.input")}, 301 + kPoolFrames, kEnglish, kFirstStageWon},
 };
 
 class ScreenPictures : public ::testing::TestWithParam<Screen> {};
