@@ -99,6 +99,14 @@ protected:
     }
     void OpenFromMap() {
         Tap("go_btn_upgrade");
+        WaitForTheScreen();
+    }
+    // The map's shield entry: the upgrade screen on the armor.
+    void OpenFromTheShield() {
+        rt::FindObjectOfType<Menu>()->btn_shield();
+        WaitForTheScreen();
+    }
+    void WaitForTheScreen() {
         ASSERT_TRUE(RunUntil([&] { return SceneName() == "2_Upgread"; }));
         Frames(2);
         screen = rt::FindObjectOfType<up_Manager>();
@@ -187,10 +195,9 @@ TEST_F(UpgradeScreen, ARaiseWithTooFewStarsIsRefusedAndADoubleTapRaisesOnce) {
 
 TEST_F(UpgradeScreen, OpeningFromTheShieldOpensTheArmorClearsTheAlarmAndCountsTheExtraStars) {
     ToMap();
-    csKey::SetInt(csKey::PP_SHIELD, 1);
     csKey::SetInt(csKey::ALRAM_UPGREAD, 1);
     manager->GetExtStar().SetValue(5);
-    OpenFromMap();
+    OpenFromTheShield();
     EXPECT_EQ(screen->SelectType(), 2);
     EXPECT_EQ(screen->sc_up_Inventroy->InvenType, 2);
     EXPECT_TRUE(screen->sc_up_Inventroy->gameObject()->activeInHierarchy());

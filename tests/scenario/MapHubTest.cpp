@@ -213,10 +213,12 @@ TEST_P(MapStart, StartingAStageCostsAHealthStepAndIsRefusedWithTheHintBelowIt) {
     const StartCase& c = GetParam();
     menu->SetStage(0);
     SetHealth(c.health);
-    Tap("go_btn_Start");
     if (c.starts) {
-        menu->btn_Start();  // pressed again before the stage has loaded: nothing more
+        // Pressed twice before the stage has loaded: it starts once.
+        menu->btn_Start();
+        menu->btn_Start();
     } else {
+        Tap("go_btn_Start");
         Tap("go_btn_Start");
     }
     Frames(3);
