@@ -3,6 +3,8 @@
 // paid ones, and what the save files keep of it all.
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
+#include "core/csKey.hpp"
+#include "core/up_ItemLvInfo.hpp"
 #include "meta/MenuGacha.hpp"
 #include "meta/gacha_CashExp.hpp"
 #include "meta/gacha_Menu.hpp"
@@ -175,6 +177,20 @@ TEST_F(Gacha, AnOwnedPrizeGainsAPointAndTheFullBarRaisesItsLevel) {
     EXPECT_EQ(bar->Lable_ItemLv->text.substr(bar->Lable_ItemLv->text.find(' ') + 1), "4");
     EXPECT_FALSE(offer->gameObject()->activeSelf()) << "no offer after a level-up";
     EXPECT_TRUE(popup->go_btn_Exit->activeSelf());
+
+    // The upgrade screen shows the gun at its new item level.
+    Tap(popup->go_btn_Exit.get());
+    EXPECT_EQ(csKey::GetInt(csKey::ALRAM_UPGREAD), 1) << "the map's upgrade alarm is up";
+    Tap(Shown("go_btn_upgrade"));
+    ASSERT_TRUE(RunUntil([&] { return SceneName() == "2_Upgread"; }));
+    Frames(2);
+    Tap(Shown("btn_UpgreadType@0"));
+    Seconds(0.3);
+    Tap(Shown("btn_Item@2"));
+    Seconds(0.3);
+    auto* level = rt::FindObjectOfType<up_ItemLvInfo>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Label_Lv->text, "4");
 }
 
 TEST_F(Gacha, APointNeedsTheCashOrAVideoWatchedToTheEnd) {
