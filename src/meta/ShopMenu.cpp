@@ -38,9 +38,7 @@ constexpr float kBurstSeconds = 0.3f;
 constexpr float kPauseSeconds = 0.1f;
 constexpr float kFlightSeconds = 0.7f;
 
-void SetText(const rt::Ref<rt::ui::Label>& label, std::string text) {
-    if (label) label->text = std::move(text);
-}
+using rt::ui::SetText;
 
 std::string Text(int row) { return ui_Text_Localization::GetLocalizationText(row); }
 

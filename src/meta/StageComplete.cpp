@@ -41,9 +41,7 @@ constexpr int kBonusMin = 6;
 constexpr int kBonusMax = 10;
 constexpr int kNewItemStage = 8;
 
-void SetText(rt::ui::Label* label, std::string text) {
-    if (label) label->text = std::move(text);
-}
+using rt::ui::SetText;
 
 void SetNumber(rt::ui::Label* label, int value) { SetText(label, std::to_string(value)); }
 

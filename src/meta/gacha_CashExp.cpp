@@ -66,7 +66,7 @@ void gacha_CashExp::Open(const glm::vec3& startPos, const glm::vec3& endPos, int
     ++NextPrice;
     PosList = {startPos, endPos};
     InvenType = type;
-    if (Label_Price) Label_Price->text = std::to_string(Price());
+    rt::ui::SetText(Label_Price, std::to_string(Price()));
 
     MoveX(tm_L.get(), GetPos(EnumList::DIR::Left, type, item, lv, exp));
     MoveX(tm_R.get(), GetPos(EnumList::DIR::Right, type, item, lv, exp));
@@ -101,7 +101,7 @@ void gacha_CashExp::VideoButton_Update() {
     }
     for (auto& [widget, authored] : videoLooks_)
         if (widget) widget->color = {authored.r * tint.r, authored.g * tint.g, authored.b * tint.b, authored.a};
-    if (freeBtnLabel) freeBtnLabel->text = rt::Format("{0}/{1}", most - left, most);
+    rt::ui::SetText(freeBtnLabel, rt::Format("{0}/{1}", most - left, most));
 }
 
 void gacha_CashExp::btn_OnExp(rt::GameObject* obj) {

@@ -45,7 +45,7 @@ void gacha_Menu::Describe(rt::TypeDescription<gacha_Menu>& t) {
 void gacha_Menu::Show() {
     Manager* manager = Manager::Instance();
     const int chr = manager->GetPlayerNum();
-    if (Label_MoneyCount) Label_MoneyCount->text = rt::FormatNumber(manager->GetBaseInfo(BASEINFOTYPE::Money_0), "#,##0");
+    rt::ui::SetText(Label_MoneyCount, rt::FormatNumber(manager->GetBaseInfo(BASEINFOTYPE::Money_0), "#,##0"));
     gacha_ShowItemBar* bar = sc_gacha_ShowItemBar.get();
     if (bar) {
         bar->ui_CashCount_Update();

@@ -113,8 +113,8 @@ void gacha_ShowItemBar::SetExp(bool isNew, int type, int item, int itemLv, int e
 
 void gacha_ShowItemBar::InfoUpdate(int /*chr*/, int type, int item, int itemLv, int upgreadNum, int upgreadLv) {
     const auto u = static_cast<std::size_t>(upgreadNum);
-    if (Label_Stat[u]) Label_Stat[u]->text = up_UpgreadBar::GetStatText(type, upgreadNum, item, itemLv, itemLv + upgreadLv);
-    if (Label_StatLv[u]) Label_StatLv[u]->text = std::to_string(upgreadLv + 1) + " : ";
+    rt::ui::SetText(Label_Stat[u], up_UpgreadBar::GetStatText(type, upgreadNum, item, itemLv, itemLv + upgreadLv));
+    rt::ui::SetText(Label_StatLv[u], std::to_string(upgreadLv + 1) + " : ");
 }
 
 void gacha_ShowItemBar::Update() {
@@ -167,13 +167,11 @@ rt::Co gacha_ShowItemBar::IE_LvUp_ShowStat(rt::Ref<rt::GameObject> label, float 
 }
 
 void gacha_ShowItemBar::ui_CashCount_Update() {
-    if (Label_CashCount)
-        Label_CashCount->text = rt::FormatNumber(Manager::Instance()->GetBaseInfo(EnumList::BASEINFOTYPE::CashCount), "#,#0");
+    rt::ui::SetText(Label_CashCount, rt::FormatNumber(Manager::Instance()->GetBaseInfo(EnumList::BASEINFOTYPE::CashCount), "#,#0"));
 }
 
 void gacha_ShowItemBar::ShowLevel(int shownLv) {
-    if (Lable_ItemLv)
-        Lable_ItemLv->text = ui_Text_Localization::GetLocalizationText(kLevelCaption) + " " + std::to_string(shownLv + 1);
+    rt::ui::SetText(Lable_ItemLv, ui_Text_Localization::GetLocalizationText(kLevelCaption) + " " + std::to_string(shownLv + 1));
 }
 
 void gacha_ShowItemBar::FillTo(float fill) {

@@ -20,9 +20,7 @@ std::string Number(float value) { return rt::FormatNumber(static_cast<double>(va
 
 std::string Range(float x, float y) { return Number(x) + " ~ " + Number(y); }
 
-void SetText(const rt::Ref<rt::ui::Label>& label, std::string text) {
-    if (label) label->text = std::move(text);
-}
+using rt::ui::SetText;
 
 }  // namespace
 

@@ -43,9 +43,7 @@ T* At(const std::vector<rt::Ref<T>>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[i].get() : nullptr;
 }
 
-void SetText(const rt::Ref<rt::ui::Label>& label, const std::string& text) {
-    if (label) label->text = text;
-}
+using rt::ui::SetText;
 
 void SetFill(const rt::Ref<rt::ui::Sprite>& sprite, float amount) {
     if (sprite) sprite->fillAmount = amount;

@@ -5,11 +5,13 @@
 // width, Shrink wraps and also lowers the size until the text fits the height. Lines align left,
 // centre or right; the block sits at the top, middle or bottom by the pivot's row. An outline
 // (in UI units) is drawn behind the glyphs in its own colour.
+#include "platform/scene/Ref.hpp"
 #include "platform/ui/text/TextLayout.hpp"
 #include "platform/ui/widgets/Widget.hpp"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace rt::ui {
 
@@ -58,5 +60,12 @@ private:
     Inputs built_;
     TextBlock block_;
 };
+
+// Sets a label's text through a reference that may be empty (a designer-set label left unset, or
+// one already destroyed): then nothing happens.
+inline void SetText(Label* label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+inline void SetText(const Ref<Label>& label, std::string text) { SetText(label.get(), std::move(text)); }
 
 }  // namespace rt::ui
