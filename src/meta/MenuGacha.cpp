@@ -99,7 +99,8 @@ void MenuGacha::PayPull() {
 void MenuGacha::GetGachaReward() {
     Manager* manager = Manager::Instance();
     Sound::Instance()->Play(Sound::SOUNDMENU::GachaOpen);
-    manager->Save_BaseInfo();
+    // The popup stores the payment with its prize; without one, the payment alone.
+    if (!sc_gacha_Menu) manager->Save_BaseInfo();
     if (countersChanged) countersChanged();
     RequestMode(MENU::Gacha);
     manager->WeaponEquip_Init();

@@ -128,7 +128,8 @@ void gacha_CashExp::btn_OnExp(rt::GameObject* obj) {
         return;
     }
     manager->SetBaseInfo(EnumList::BASEINFOTYPE::CashCount, -price, true);
-    manager->Save_BaseInfo();
+    // The prize bar stores the cash with the point it buys; without one, the cash alone.
+    if (!EventBtn) manager->Save_BaseInfo();
     Grant();
 }
 

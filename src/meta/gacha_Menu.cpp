@@ -59,7 +59,7 @@ void gacha_Menu::Show() {
     gameObject()->SetActive(true);
     rt::SetActive(go_img_ScreenBox, true);
 
-    // The prize index moves on now; it is stored with the next save of the base information.
+    // The prize index moves on now, and the prize is stored with the pull's payment.
     const int num = manager->GetBaseInfo(BASEINFOTYPE::GachaNum);
     const GachaPrize prize = manager->GetGachaInfo(num).value_or(GachaPrize{kGunPrize, 0});
     manager->SetBaseInfo(BASEINFOTYPE::GachaNum, num < kLastPrize ? num + 1 : 0);
@@ -69,7 +69,8 @@ void gacha_Menu::Show() {
         item = rt::Random::Range(1, Info::GetInvenItemCount(kItemPrize));
 
     rt::SetActive(go_UpgreadBar2, type != kItemPrize);
-    if (FirstPrize(chr, type, item)) {
+    gacha_ShowItemBar::Records records;
+    if (FirstPrize(chr, type, item, records)) {
         rt::SetActive(go_UpgreadBar2, type != kItemPrize);
         NewItemActive(true);
     } else if (!Owned(chr, type == kGunPrize ? 0 : type, item)) {
@@ -83,43 +84,46 @@ void gacha_Menu::Show() {
         bar->Event_HideBtn = [self] { if (self) self->GachaBoxBtn_Hide(); };
     }
     GachaBoxBtn_Hide();
-    StartCoroutine(IE_LvUp_ShowStat(kRevealDelay, chr, type, item));
+    const int invenType = type == kGunPrize ? 0 : type;
+    const InGameInfo::InventoryRecord before = manager->GetInventory(chr, invenType, item);
+    gacha_ShowItemBar::StoreGain(chr, invenType, item, before, std::move(records));
+    StartCoroutine(IE_LvUp_ShowStat(kRevealDelay, chr, type, item, before));
 }
 
-bool gacha_Menu::FirstPrize(int chr, int& type, int& item) {
+bool gacha_Menu::FirstPrize(int chr, int& type, int& item, gacha_ShowItemBar::Records& records) {
     constexpr int kSecondGun = 1;
     constexpr int kFirstItem = 1;
     if (!Owned(chr, 0, kSecondGun)) {
         type = kGunPrize;
         item = kSecondGun;
-        Equip(chr, static_cast<int>(EQUIPWEAPON::Gun_1), item);
+        Equip(chr, static_cast<int>(EQUIPWEAPON::Gun_1), item, records);
         return true;
     }
     if (!Owned(chr, kItemPrize, kFirstItem)) {
         type = kItemPrize;
         item = kFirstItem;
-        Equip(chr, static_cast<int>(EQUIPWEAPON::Item), item);
+        Equip(chr, static_cast<int>(EQUIPWEAPON::Item), item, records);
         return true;
     }
     return false;
 }
 
-void gacha_Menu::Equip(int chr, int slot, int item) {
+void gacha_Menu::Equip(int chr, int slot, int item, gacha_ShowItemBar::Records& records) {
     Manager* manager = Manager::Instance();
     InGameInfo::EquipArray equip = manager->GetItemEquipInfo(chr);
     equip[static_cast<std::size_t>(slot)] = item;
     manager->SetItemEquipInfo(chr, equip);
-    FileSaveLoad::Save_EquipInfo(chr, Info::GetArrayToString(equip));
+    records.emplace_back(FileSaveLoad::EquipInfoName(chr), Info::GetArrayToString(equip));
 }
 
-rt::Co gacha_Menu::IE_LvUp_ShowStat(float delay, int chr, int type, int item) {
+rt::Co gacha_Menu::IE_LvUp_ShowStat(float delay, int chr, int type, int item, InGameInfo::InventoryRecord before) {
     co_await rt::WaitForSecondsRealtime{delay};
     if (!gameObject()->activeInHierarchy()) co_return;
     Sound::Instance()->Play(Sound::SOUNDMENU::ItemGet);
     rt::SetActive(go_img_ScreenBox, false);
     rt::SetActive(go_fx_Show, true);
     sc_ObjectShake.OnCameraShake(kRevealShake, kRevealShakeSeconds, true, transform());
-    if (sc_gacha_ShowItemBar) sc_gacha_ShowItemBar->Init(chr, type, item);
+    if (sc_gacha_ShowItemBar) sc_gacha_ShowItemBar->Init(chr, type, item, before);
 }
 
 void gacha_Menu::btn_Close() { gameObject()->SetActive(false); }

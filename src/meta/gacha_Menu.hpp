@@ -3,7 +3,9 @@
 // with its sound, effect and shake, and the prize bar. The first pulls of a new player give the
 // second gun and then the first usable item, equipped at once. The buttons for another pull and
 // for leaving appear when the bar has finished.
+#include "core/InGameInfo.hpp"
 #include "core/ObjectShake.hpp"
+#include "meta/gacha_ShowItemBar.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 
@@ -16,7 +18,6 @@ class Label;
 }
 }  // namespace rt
 
-class gacha_ShowItemBar;
 
 class gacha_Menu : public rt::Behaviour {
 public:
@@ -48,9 +49,10 @@ protected:
     void Update() override;
 
 private:
-    rt::Co IE_LvUp_ShowStat(float delay, int chr, int type, int item);
-    // The prize of the first pulls when the second gun or the first usable item is not owned yet;
-    // false when the stored prize stands.
-    bool FirstPrize(int chr, int& type, int& item);
-    void Equip(int chr, int slot, int item);
+    rt::Co IE_LvUp_ShowStat(float delay, int chr, int type, int item, InGameInfo::InventoryRecord before);
+    // The prize of the first pulls when the second gun or the first usable item is not owned yet,
+    // worn at once (its equipment record joins the pull's saved change); false when the stored
+    // prize stands.
+    bool FirstPrize(int chr, int& type, int& item, gacha_ShowItemBar::Records& records);
+    static void Equip(int chr, int slot, int item, gacha_ShowItemBar::Records& records);
 };

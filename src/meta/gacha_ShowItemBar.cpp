@@ -1,5 +1,6 @@
 #include "meta/gacha_ShowItemBar.hpp"
 
+#include "core/FileSaveLoad.hpp"
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "core/Stat.hpp"
@@ -56,7 +57,31 @@ void gacha_ShowItemBar::Describe(rt::TypeDescription<gacha_ShowItemBar>& t) {
         .Field("sc_gacha_CashExp", &gacha_ShowItemBar::sc_gacha_CashExp);
 }
 
-void gacha_ShowItemBar::Init(int chr, int type, int item) {
+gacha_ShowItemBar::Record gacha_ShowItemBar::Gain(const Record& before, int invenType, int item) {
+    Record after = before;
+    if (before[0] < 0) {
+        after[0] = 0;
+        after[1] = 0;
+    } else if (const int exp = std::max(before[1], 0); exp >= Stat::GetLvExp(invenType, item, before[0])) {
+        after[0] = before[0] + 1;
+        after[1] = 0;
+    } else {
+        after[1] = exp + 1;
+    }
+    return after;
+}
+
+void gacha_ShowItemBar::StoreGain(int chr, int invenType, int item, const Record& before, Records more) {
+    Manager* manager = Manager::Instance();
+    const Record after = Gain(before, invenType, item);
+    more.emplace_back(FileSaveLoad::InventoryName(chr, invenType, item), Info::GetArrayToString(after));
+    more.emplace_back(FileSaveLoad::kBaseInfoName, Info::GetArrayToString(manager->GetInGameInfo().BaseInfo));
+    FileSaveLoad::Save_Together(more);
+    manager->Load_Inventory();
+    if (after[0] != before[0]) csKey::SetInt(csKey::ALRAM_UPGREAD, 1);  // a new item or a new item level
+}
+
+void gacha_ShowItemBar::Init(int chr, int type, int item, const Record& before) {
     gameObject()->SetActive(true);
     ChrNum = chr;
     InvenType = type == kGunPrize ? 0 : type;
@@ -65,9 +90,8 @@ void gacha_ShowItemBar::Init(int chr, int type, int item) {
     SetSprite(img_ItemType.get(), Info::GetItemTypeImgName(type));
     SetSprite(img_Item.get(), Info::GetItemImgName(type, item));
 
-    const auto record = Manager::Instance()->GetInventory(chr, InvenType, item);
+    const Record& record = before;
     const bool isNew = record[0] < 0;
-    if (isNew) csKey::SetInt(csKey::ALRAM_UPGREAD, 1);
     Lv = isNew ? 0 : record[0];
     ExpValue = std::max(record[1], 0);
     ShowLevel(Lv);
@@ -96,19 +120,7 @@ void gacha_ShowItemBar::SetExp(bool isNew, int type, int item, int itemLv, int e
     Exp[1] = glm::clamp(static_cast<float>(exp + 1) / static_cast<float>(need + 1), 0.0f, 1.0f);
     FillTo(Exp[0]);
     rt::SetActive(go_fx_Exp, false);
-
-    // Each gain is stored the moment it is made.
-    Manager* manager = Manager::Instance();
-    if (bLvUp) {
-        manager->SetExpInventoryItem(ChrNum, InvenType, ItemNum, Lv + 1, 0);
-        csKey::SetInt(csKey::ALRAM_UPGREAD, 1);
-    } else if (isNew) {
-        manager->SetExpInventoryItem(ChrNum, InvenType, ItemNum, 0, 0);
-        if (Event_ShowBtn) Event_ShowBtn();
-    } else {
-        manager->SetExpInventoryItem(ChrNum, InvenType, ItemNum, Lv, ExpValue + 1);
-    }
-    manager->Load_Inventory();
+    if (isNew && Event_ShowBtn) Event_ShowBtn();
 }
 
 void gacha_ShowItemBar::InfoUpdate(int /*chr*/, int type, int item, int itemLv, int upgreadNum, int upgreadLv) {
@@ -135,6 +147,8 @@ void gacha_ShowItemBar::Update() {
 }
 
 void gacha_ShowItemBar::OnCashExp() {
+    // The point and the cash paid for it are stored together.
+    StoreGain(ChrNum, InvenType, ItemNum, Manager::Instance()->GetInventory(ChrNum, InvenType, ItemNum));
     ExpValue += 1;
     ui_CashCount_Update();
     ExpTime = 0.0f;

@@ -3,11 +3,15 @@
 // experience bar, which fills by the point just gained. A new item is owned at item level 0 and
 // shows no filling; an owned one gains a point, and the point that fills the bar raises its item
 // level. While the prize is on show, the next point can be bought (gacha_CashExp).
+#include "core/InGameInfo.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 
 #include <array>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace rt {
 class GameObject;
@@ -57,10 +61,20 @@ public:
     int ExpValue = 0;            // points before the latest gain
     std::array<int, 2> UpgreadTypeLv{};
 
-    // type is the prize type (1 a gun).
-    void Init(int chr, int type, int item);
+    using Record = InGameInfo::InventoryRecord;
+    using Records = std::vector<std::pair<std::string, std::string>>;
+
+    // The item's record after one more point: a new item owned at item level 0, the point that
+    // fills the bar an item level up with the bar emptied. Upgrade levels never change.
+    static Record Gain(const Record& before, int invenType, int item);
+    // Stores a gained record with the base information (the payment) and any other records of
+    // the same change as one step, so a run killed in between keeps both or neither.
+    static void StoreGain(int chr, int invenType, int item, const Record& before, Records more = {});
+
+    // type is the prize type (1 a gun); before is the item's record before the pull's point.
+    void Init(int chr, int type, int item, const Record& before);
     void Hide();
-    // Shows and stores the gain of one point on top of exp.
+    // Shows the gain of one point on top of exp (stored already by whoever paid for it).
     void SetExp(bool isNew, int type, int item, int itemLv, int exp);
     void InfoUpdate(int chr, int type, int item, int itemLv, int upgreadNum, int upgreadLv);
     void OnCashExp();

@@ -127,6 +127,10 @@ TEST_F(Gacha, TheFirstPullsGiveTheSecondGunAndThenTheFirstItemEquipped) {
     Tap(box->go_GetItemBox.get());
     EXPECT_EQ(Money(), 2 * Info::Gacha_1_Price);
     EXPECT_EQ(box->gacha_open_num.Get(), 1);
+    // Paid and won in one saved step, before the box opens: the money, the next prize, the gun.
+    EXPECT_EQ(Saved("BaseInfo"), "0/0/3/3/6000/0/1/0/0/0");
+    EXPECT_EQ(Saved("ChrItemInfo_0_0_1"), "0/0/0/0/0");
+    EXPECT_EQ(Saved("ChrEquipInfo_0").substr(0, 4), "0/1/");
     EXPECT_TRUE(popup->go_img_ScreenBox->activeSelf()) << "the box stays closed for a second";
     EXPECT_FALSE(bar->gameObject()->activeSelf());
     Seconds(1.2);
@@ -147,8 +151,7 @@ TEST_F(Gacha, TheFirstPullsGiveTheSecondGunAndThenTheFirstItemEquipped) {
 
     Tap(popup->go_btn_Exit.get());
     EXPECT_FALSE(popup->gameObject()->activeSelf());
-    // Each pull saves as it is paid, before its prize moves the index on: the next save keeps 2.
-    EXPECT_EQ(Saved("BaseInfo"), "0/0/3/3/3000/0/1/0/0/0");
+    EXPECT_EQ(Saved("BaseInfo"), "0/0/3/3/3000/0/2/0/0/0") << "the second pull's money and index";
 }
 
 TEST_F(Gacha, AnOwnedPrizeGainsAPointAndTheFullBarRaisesItsLevel) {
@@ -165,6 +168,9 @@ TEST_F(Gacha, AnOwnedPrizeGainsAPointAndTheFullBarRaisesItsLevel) {
     Tap(offer->tm_Btn->gameObject());
     EXPECT_EQ(Cash(), 70);
     EXPECT_EQ(Record(0, 2)[1], 2);
+    // The cash and the point it bought, saved in one step.
+    EXPECT_EQ(Saved("BaseInfo"), "0/0/3/3/0/0/1/0/0/70");
+    EXPECT_EQ(Saved("ChrItemInfo_0_0_2"), "2/2/1/3/0");
     EXPECT_FALSE(popup->go_btn_Exit->activeSelf()) << "the buttons wait for the bar";
     Seconds(1.5);
     ASSERT_TRUE(offer->gameObject()->activeSelf());
