@@ -68,14 +68,12 @@ void gacha_Menu::Show() {
     if (type == kItemPrize && manager->GetMaxStageNum() <= kEarlyItemStages)
         item = rt::Random::Range(1, Info::GetInvenItemCount(kItemPrize));
 
-    rt::SetActive(go_UpgreadBar2, type != kItemPrize);
     gacha_ShowItemBar::Records records;
-    if (FirstPrize(chr, type, item, records)) {
-        rt::SetActive(go_UpgreadBar2, type != kItemPrize);
-        NewItemActive(true);
-    } else if (!Owned(chr, type == kGunPrize ? 0 : type, item)) {
-        NewItemActive(true);
-    }
+    const bool firstPrize = FirstPrize(chr, type, item, records);
+    rt::SetActive(go_UpgreadBar2, type != kItemPrize);
+    const int invenType = type == kGunPrize ? 0 : type;
+    const InGameInfo::InventoryRecord before = manager->GetInventory(chr, invenType, item);
+    if (firstPrize || before[0] < 0) NewItemActive(true);
 
     if (bar) {
         const rt::Ref<gacha_Menu> self(this);
@@ -84,8 +82,6 @@ void gacha_Menu::Show() {
         bar->Event_HideBtn = [self] { if (self) self->GachaBoxBtn_Hide(); };
     }
     GachaBoxBtn_Hide();
-    const int invenType = type == kGunPrize ? 0 : type;
-    const InGameInfo::InventoryRecord before = manager->GetInventory(chr, invenType, item);
     gacha_ShowItemBar::StoreGain(chr, invenType, item, before, std::move(records));
     StartCoroutine(IE_LvUp_ShowStat(kRevealDelay, chr, type, item, before));
 }
