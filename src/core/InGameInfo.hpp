@@ -77,7 +77,9 @@ public:
     void Load_Inventory();
     // Each character's equipment from its save file.
     void Load_EquipItem();
-    // A copy; a negative item reads item 0.
+    // The second gun slot keeps its records with the first: the inventory type a slot reads.
+    static int GunShared(int type) { return type == 1 ? 0 : type; }
+    // A copy; a negative item reads item 0; either gun slot reads the guns' records.
     InventoryRecord GetInventory(int chr, int type, int item) const;
     void Save_Inventory(int chr, int type, int item);
     void Save_Inventory_All();
@@ -128,7 +130,6 @@ protected:
 
 private:
     static std::size_t ToIndex(EnumList::TRIGGERITEMKEY key) { return static_cast<std::size_t>(ToInt(key)); }
-    static int GunShared(int type) { return type == 1 ? 0 : type; }
     const InventoryRecord& Record(int chr, int type, int item) const;
     InventoryRecord& Record(int chr, int type, int item);
     void SetStageBlockStar(int chr, int lv, int block, const std::vector<int>& codes);

@@ -148,6 +148,6 @@ void up_ItemLvInfo::LvExpInfo_Update(int type, int item, int lv) {
     const int shown = std::max(lv, 0);
     if (Label_Lv) Label_Lv->text = std::to_string(shown + 1);
     if (!img_Exp) return;
-    const int exp = Manager::Instance()->GetInventory(Manager::Instance()->GetPlayerNum(), type == 1 ? 0 : type, item)[1];
+    const int exp = Manager::Instance()->GetInventory(Manager::Instance()->GetPlayerNum(), type, item)[1];
     img_Exp->fillAmount = std::clamp(static_cast<float>(exp) / static_cast<float>(Stat::GetLvExp(type, item, shown) + 1), 0.0f, 1.0f);
 }

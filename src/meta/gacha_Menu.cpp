@@ -1,6 +1,7 @@
 #include "meta/gacha_Menu.hpp"
 
 #include "core/FileSaveLoad.hpp"
+#include "core/InGameInfo.hpp"
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "core/Sound.hpp"
@@ -71,7 +72,7 @@ void gacha_Menu::Show() {
     gacha_ShowItemBar::Records records;
     const bool firstPrize = FirstPrize(chr, type, item, records);
     rt::SetActive(go_UpgreadBar2, type != kItemPrize);
-    const int invenType = type == kGunPrize ? 0 : type;
+    const int invenType = InGameInfo::GunShared(type);
     const InGameInfo::InventoryRecord before = manager->GetInventory(chr, invenType, item);
     if (firstPrize || before[0] < 0) NewItemActive(true);
 

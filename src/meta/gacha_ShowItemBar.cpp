@@ -1,6 +1,7 @@
 #include "meta/gacha_ShowItemBar.hpp"
 
 #include "core/FileSaveLoad.hpp"
+#include "core/InGameInfo.hpp"
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "core/Stat.hpp"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kGunPrize = 1;
 constexpr float kFirstStatDelay = 0.3f;
 constexpr float kStatDelayStep = 0.6f;
 
@@ -84,7 +84,7 @@ void gacha_ShowItemBar::StoreGain(int chr, int invenType, int item, const Record
 void gacha_ShowItemBar::Init(int chr, int type, int item, const Record& before) {
     gameObject()->SetActive(true);
     ChrNum = chr;
-    InvenType = type == kGunPrize ? 0 : type;
+    InvenType = InGameInfo::GunShared(type);
     ItemNum = item;
     if (img_ItemColor) img_ItemColor->color = Info::GetItemColor(item);
     SetSprite(img_ItemType.get(), Info::GetItemTypeImgName(type));

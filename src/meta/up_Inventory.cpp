@@ -1,5 +1,6 @@
 #include "meta/up_Inventory.hpp"
 
+#include "core/InGameInfo.hpp"
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "core/Sound.hpp"
@@ -9,12 +10,6 @@
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/AtNumber.hpp"
-
-namespace {
-
-int GunShared(int type) { return type == 1 ? 0 : type; }
-
-}  // namespace
 
 void up_Inventory::Describe(rt::TypeDescription<up_Inventory>& t) {
     t.Field("sc_up_Manager", &up_Inventory::sc_up_Manager)
@@ -36,7 +31,7 @@ void up_Inventory::Show(int chr, int type, int selectItem) {
     InvenType = type;
     Manager* manager = Manager::Instance();
     const int count = Info::GetInvenItemCount(type);
-    const int shared = GunShared(type);
+    const int shared = InGameInfo::GunShared(type);
     for (int index = 0; index < static_cast<int>(ItemList.size()); ++index) {
         up_Item* cell = rt::At(ItemList, index);
         if (!cell) continue;
@@ -66,7 +61,7 @@ void up_Inventory::btn_Click(rt::GameObject* go) {
     up_Item* cell = rt::At(ItemList, item);
     Manager* manager = Manager::Instance();
     // Only an owned item has a button; a press that reaches a hidden one does nothing.
-    if (!cell || manager->GetInventory(manager->GetPlayerNum(), GunShared(InvenType), item)[0] < 0) return;
+    if (!cell || manager->GetInventory(manager->GetPlayerNum(), InGameInfo::GunShared(InvenType), item)[0] < 0) return;
     go->Restart();
     if (dg_ClickEvent) dg_ClickEvent(InvenType, item);
     if (dg_DummyPlayerActionEvent) dg_DummyPlayerActionEvent(InvenType, item);
@@ -84,8 +79,8 @@ void up_Inventory::btn_Click(rt::GameObject* go) {
     }
     for (int index = 0; index < static_cast<int>(ItemList.size()); ++index)
         if (up_Item* other = rt::At(ItemList, index)) other->Select(index, index == item);
-    const auto record = manager->GetInventory(manager->GetPlayerNum(), GunShared(InvenType), item);
-    if (sc_up_ItemLvInfo) sc_up_ItemLvInfo->InfoOpen(GunShared(InvenType), item, record[0]);
+    const auto record = manager->GetInventory(manager->GetPlayerNum(), InGameInfo::GunShared(InvenType), item);
+    if (sc_up_ItemLvInfo) sc_up_ItemLvInfo->InfoOpen(InGameInfo::GunShared(InvenType), item, record[0]);
 }
 
 void up_Inventory::SetItemUseStar(int chr, int type, int item) {

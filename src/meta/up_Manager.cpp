@@ -1,6 +1,7 @@
 #include "meta/up_Manager.hpp"
 
 #include "core/FileSaveLoad.hpp"
+#include "core/InGameInfo.hpp"
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
 #include "core/Sound.hpp"
@@ -33,7 +34,6 @@ constexpr float kBarDelay = 0.2f;
 constexpr float kCoverSeconds = 1.0f;
 constexpr float kStarFlightSpeed = 2.0f;
 
-int GunShared(int type) { return type == 1 ? 0 : type; }
 
 void SetLabelShown(const std::vector<rt::Ref<rt::ui::Label>>& labels, int i, bool state) {
     if (rt::ui::Label* label = rt::At(labels, i)) label->gameObject()->SetActive(state);
@@ -122,7 +122,7 @@ up_Manager::Bars* up_Manager::BarsOf(int type) {
 }
 
 void up_Manager::ShowItmeUpgreadBar(int type, int item) {
-    type = GunShared(type);
+    type = InGameInfo::GunShared(type);
     Bars* bars = BarsOf(type);
     if (!bars) return;
     HideUpgreadBarList();
@@ -173,7 +173,7 @@ int up_Manager::NearestOwned(int type, int item) const {
     const int count = Info::GetInvenItemCount(type);
     for (int d = 1; d < count; ++d)
         for (int candidate : {item - d, item + d})
-            if (candidate >= 0 && candidate < count && manager->GetInventory(SelectChr, GunShared(type), candidate)[0] >= 0)
+            if (candidate >= 0 && candidate < count && manager->GetInventory(SelectChr, InGameInfo::GunShared(type), candidate)[0] >= 0)
                 return candidate;
     return -1;
 }
@@ -183,7 +183,7 @@ bool up_Manager::WornNotOwned_Fix(InGameInfo::EquipArray& info) const {
     bool changed = false;
     for (int t = 0; t < Info::EquipCount; ++t) {
         int& item = info[static_cast<std::size_t>(t)];
-        if (item < 0 || manager->GetInventory(SelectChr, GunShared(t), item)[0] >= 0) continue;
+        if (item < 0 || manager->GetInventory(SelectChr, InGameInfo::GunShared(t), item)[0] >= 0) continue;
         const int worn = item;
         item = t == 1 || t == kItemType ? -1 : NearestOwned(t, worn);
         spdlog::warn("equipment slot {}: item {} is not owned; {} is worn instead", t, worn, item);
@@ -248,7 +248,7 @@ void up_Manager::ui_EquipItemStat_Update() {
     Manager* manager = Manager::Instance();
     for (int t = 0; t < Info::EquipCount; ++t) {
         const int item = GetEquipItem(t);
-        const auto r = manager->GetInventory(0, GunShared(t), item);
+        const auto r = manager->GetInventory(0, InGameInfo::GunShared(t), item);
         if (rt::ui::Label* label = rt::At(Label_EquipItemStat0_List, t))
             label->text = up_UpgreadBar::GetStatText(t, 0, item, r[0], r[0] + r[2]);
         if (rt::ui::Label* label = rt::At(Label_EquipItemStat1_List, t))
@@ -304,7 +304,7 @@ void up_Manager::btn_SelectItemEvent(int type, int item) {
 
 InGameInfo::InventoryRecord up_Manager::SelectRecord() const {
     if (selectType_ < 0) return {};
-    return Manager::Instance()->GetInventory(SelectChr, GunShared(selectType_), selectItem_);
+    return Manager::Instance()->GetInventory(SelectChr, InGameInfo::GunShared(selectType_), selectItem_);
 }
 
 // ---------------------------------------------------------------- reset, leaving, hints
