@@ -4,19 +4,15 @@
 // wall time); 50 and 180 zombies side by side show how a frame grows with them. The zombies stand
 // close enough around him to notice him; those the gun kills are sent in again between frames, so
 // the count holds. Counters also tell how many zombies, on average, were attacking and chasing.
-#include "BenchDataFolder.hpp"
-#include "BenchGame.hpp"
+#include "FrameCounters.hpp"
+#include "PlayedGame.hpp"
 #include "ZombieCrowd.hpp"
 #include "app/FrameTimes.hpp"
 #include "core/Manager.hpp"
-#include "platform/content/Resources.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Engine.hpp"
-#include "platform/ui/UiSystem.hpp"
-#include "platform/ui/controls/ControlMap.hpp"
-#include "platform/ui/controls/Controls.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
 #include "world/NpcPoint.hpp"
@@ -37,8 +33,6 @@ constexpr float kHeroX = 12.0f;   // on the ground floor, in its long block
 constexpr float kAround = 1.9f;   // zombies stand this far to either side of him at most
 constexpr float kKeepSafe = 1.0f;  // seconds of the hero's invulnerability, renewed every frame
 
-struct Content : BenchDataFolder, BenchGame {};
-
 // Boxes of the upper floors, out of the ground floor's way but in every ray's world.
 void AddBoxes() {
     for (int i = 0; i < kBoxes; ++i) {
@@ -51,11 +45,8 @@ void AddBoxes() {
 
 void BM_BusyStageFrame(benchmark::State& state) {
     const auto zombieCount = static_cast<std::size_t>(state.range(0));
-    Content content;
+    PlayedGame content;
     rt::Engine& engine = content.engine;
-    const auto controlMap = rt::Resources::Load<rt::ui::ControlMap>("Input/Controls");
-    rt::ui::Controls controls(engine, controlMap ? *controlMap : rt::ui::ControlMap{});
-    rt::ui::UiSystem ui(engine);
     if (const char* failed = content.EnterStage(0, kFrame)) return state.SkipWithError(failed);
     Manager* manager = Manager::Find();
     AddBoxes();
@@ -101,10 +92,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
     const double frames = static_cast<double>(times.Count());
     state.counters["attacking"] = static_cast<double>(attacking) / frames;
     state.counters["chasing"] = static_cast<double>(chasing) / frames;
-    state.counters["mean_ms"] = times.Mean() * 1e3;
-    state.counters["median_ms"] = times.Percentile(0.5) * 1e3;
-    state.counters["p99_ms"] = times.Percentile(0.99) * 1e3;
-    state.counters["max_ms"] = times.Max() * 1e3;
+    ReportFrameTimes(state, times);
 }
 BENCHMARK(BM_BusyStageFrame)
     ->ArgName("zombies")

@@ -4,8 +4,8 @@
 // turn) watch the ground floor on either side of the fight. Each frame's simulation (no drawing)
 // is timed; mean, p99 and worst are counters (milliseconds of wall time). N = 0, 40, 80 and 160
 // side by side show what the areas cost and that it grows in step with their number.
-#include "BenchDataFolder.hpp"
-#include "BenchGame.hpp"
+#include "FrameCounters.hpp"
+#include "PlayedGame.hpp"
 #include "ZombieCrowd.hpp"
 #include "app/FrameTimes.hpp"
 #include "core/Manager.hpp"
@@ -15,9 +15,6 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Engine.hpp"
-#include "platform/ui/UiSystem.hpp"
-#include "platform/ui/controls/ControlMap.hpp"
-#include "platform/ui/controls/Controls.hpp"
 #include "presentation/Hide.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
@@ -34,10 +31,12 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,8 +48,6 @@ constexpr int kSurvivors = 5;
 constexpr int kObjects = 20;
 constexpr float kKeepSafe = 1.0f;  // seconds of the hero's invulnerability, renewed every frame
 constexpr int kEffects = 6;        // a water area's ripples: the hero and five zombies
-
-struct Content : BenchDataFolder, BenchGame {};
 
 // An area of the ground floor, 0.4 wide and as tall as a storey, its object still off.
 rt::GameObject* Area(const std::string& name, float x, rt::BoxCollider*& box) {
@@ -108,7 +105,8 @@ const std::array<std::function<void(rt::GameObject&, rt::BoxCollider&)>, 5> kKin
 
 // Areas spread over the ground floor left and right of the fight, never where the hero or a
 // zombie stands, but each with the whole crowd on its floor to look at.
-void AddAreas(int count) {
+std::vector<rt::GameObject*> AddAreas(int count) {
+    std::vector<rt::GameObject*> areas;
     for (int i = 0; i < count; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(count);
         const bool left = i % 2 == 0;
@@ -117,53 +115,60 @@ void AddAreas(int count) {
         rt::GameObject* go = Area("Area_" + std::to_string(i), x, box);
         kKinds[static_cast<std::size_t>(i) % kKinds.size()](*go, *box);
         go->SetActive(true);
+        areas.push_back(go);
     }
+    return areas;
 }
 
 // Doors, boxes and locks along the top floor, out of the way of everything that moves.
-bool AddObjects(rt::ContentLibrary& library) {
+std::vector<LifeObj*> AddObjects(rt::ContentLibrary& library) {
     const std::array<const char*, 3> kinds{"Prefab/LifeObj/Door_0", "Prefab/LifeObj/Box_0", "Prefab/LifeObj/Lock_0"};
+    std::vector<LifeObj*> objects;
     for (int i = 0; i < kObjects; ++i) {
         const auto prefab = library.LoadTemplate(kinds[static_cast<std::size_t>(i) % kinds.size()]);
-        if (!prefab) return false;
-        rt::Instantiate(*prefab, {1.0f + 1.4f * static_cast<float>(i), 4.5f, 0.0f}, glm::quat(1, 0, 0, 0));
+        if (!prefab) break;
+        rt::GameObject* go =
+            rt::Instantiate(*prefab, {1.0f + 1.4f * static_cast<float>(i), 4.5f, 0.0f}, glm::quat(1, 0, 0, 0));
+        objects.push_back(go->GetComponent<LifeObj>());
     }
-    return true;
+    return objects;
 }
 
 // Survivors standing guard behind the hero, within reach of the zombies, beyond harm.
-bool AddSurvivors(rt::ContentLibrary& library) {
+std::vector<UnitNpc*> AddSurvivors(rt::ContentLibrary& library) {
+    std::vector<UnitNpc*> survivors;
     for (int i = 0; i < kSurvivors; ++i) {
         const auto prefab = library.LoadTemplate(i % 2 == 0 ? "Prefab/Chr/Npc_001" : "Prefab/Chr/Npc_003");
-        if (!prefab) return false;
+        if (!prefab) break;
         rt::GameObject* go = rt::Instantiate(*prefab, {kHeroX - 1.5f - 0.2f * static_cast<float>(i), 0.0f, 0.0f},
                                              glm::quat(1, 0, 0, 0));
         auto* npc = go->GetComponent<UnitNpc>();
         npc->MoveType = EnumList::DIR::None;
         npc->Def = 1000000;
+        survivors.push_back(npc);
     }
     Manager::Find()->bNpcActive = true;
-    return true;
+    return survivors;
 }
 
 void BM_StageLifeFrame(benchmark::State& state) {
     const int areas = static_cast<int>(state.range(0));
-    Content content;
+    PlayedGame content;
     rt::Engine& engine = content.engine;
-    const auto controlMap = rt::Resources::Load<rt::ui::ControlMap>("Input/Controls");
-    rt::ui::Controls controls(engine, controlMap ? *controlMap : rt::ui::ControlMap{});
-    rt::ui::UiSystem ui(engine);
     if (const char* failed = content.EnterStage(0, kFrame)) return state.SkipWithError(failed);
     Manager* manager = Manager::Find();
     // The stage's own survivor stays out: the bench's stand where they cannot die.
     for (NpcPoint* point : rt::FindObjectsOfType<NpcPoint>()) point->gameObject()->SetActive(false);
+    for (UnitNpc* npc : rt::FindObjectsOfType<UnitNpc>()) npc->gameObject()->SetActive(false);
     UnitPlayer* hero = manager->sc_Player.get();
     hero->SetUnitPos({kHeroX, 0.0f, 0.0f});
     const ZombieCrowd crowd(*manager->sc_PoolManager, kZombies, kHeroX, kAround);
     if (crowd.zombies().size() != kZombies) return state.SkipWithError("the pools hold too few zombies");
-    if (!AddObjects(*content.library)) return state.SkipWithError("no stage object templates");
-    if (!AddSurvivors(*content.library)) return state.SkipWithError("no survivor templates");
-    AddAreas(areas);
+    const std::vector<LifeObj*> objects = AddObjects(*content.library);
+    if (objects.size() != kObjects) return state.SkipWithError("no stage object templates");
+    const std::vector<UnitNpc*> survivors = AddSurvivors(*content.library);
+    if (survivors.size() != kSurvivors) return state.SkipWithError("no survivor templates");
+    const std::vector<rt::GameObject*> watching = AddAreas(areas);
     // The zombies' blows still land, but his short invulnerability after a hit is kept up.
     const auto frame = [&] {
         hero->DamageIgnore = true;
@@ -180,17 +185,15 @@ void BM_StageLifeFrame(benchmark::State& state) {
         crowd.SendAgain();
     }
     if (!manager->isGamePlay()) return state.SkipWithError(("the stage ended: " + std::string(EnumName(manager->GetMode()))).c_str());
-    int zombies = 0, survivors = 0, objects = 0;
-    for (const UnitZombie* zombie : crowd.zombies()) zombies += zombie->gameObject()->activeSelf() ? 1 : 0;
-    for (const UnitNpc* npc : rt::FindObjectsOfType<UnitNpc>()) survivors += npc->isLife() ? 1 : 0;
-    for (const LifeObj* obj : rt::FindObjectsOfType<LifeObj>()) objects += obj->isActiveAndEnabled() ? 1 : 0;
-    state.counters["zombies_at_end"] = zombies;
-    state.counters["survivors_at_end"] = survivors;
-    state.counters["objects_at_end"] = objects;
-    state.counters["mean_ms"] = times.Mean() * 1e3;
-    state.counters["median_ms"] = times.Percentile(0.5) * 1e3;
-    state.counters["p99_ms"] = times.Percentile(0.99) * 1e3;
-    state.counters["max_ms"] = times.Max() * 1e3;
+    // All still there and at work at the end: the figures are of a full stage.
+    const auto count = [](const auto& list, const auto& alive) {
+        return static_cast<double>(std::count_if(list.begin(), list.end(), alive));
+    };
+    state.counters["zombies_at_end"] = count(crowd.zombies(), [](const UnitZombie* z) { return z->gameObject()->activeSelf(); });
+    state.counters["survivors_at_end"] = count(survivors, [](const UnitNpc* npc) { return npc->isLife(); });
+    state.counters["objects_at_end"] = count(objects, [](const LifeObj* obj) { return obj->isActiveAndEnabled(); });
+    state.counters["areas_at_end"] = count(watching, [](const rt::GameObject* go) { return go->activeSelf(); });
+    ReportFrameTimes(state, times);
 }
 BENCHMARK(BM_StageLifeFrame)
     ->ArgName("triggers")
