@@ -1,9 +1,10 @@
 // A stage come alive: on the first stage, the hero stands on the ground floor among 30 zombies,
-// 5 survivors stand guard behind him shooting at them, 20 doors, boxes and locks wait on the top
+// 5 survivors stand behind him within the zombies' reach, 20 doors, boxes and locks wait on the top
 // floor, and N stage areas (electric floors, water, event areas, locked walls and key gates in
 // turn) watch the ground floor on either side of the fight. Each frame's simulation (no drawing)
-// is timed; mean, p99 and worst are counters (milliseconds of wall time). N = 0, 40, 80 and 160
-// side by side show what the areas cost and that it grows in step with their number.
+// is timed; mean, median, p99 and worst are counters (milliseconds of wall time). N = 0, 40, 80 and
+// 160 side by side show what the areas cost; 640 lifts that cost above the noise of a busy machine,
+// to show it grows in step with their number.
 #include "FrameCounters.hpp"
 #include "PlayedGame.hpp"
 #include "ZombieCrowd.hpp"
@@ -15,6 +16,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Engine.hpp"
+#include "platform/time/Random.hpp"
 #include "presentation/Hide.hpp"
 #include "units/UnitNpc.hpp"
 #include "units/UnitPlayer.hpp"
@@ -134,7 +136,7 @@ std::vector<LifeObj*> AddObjects(rt::ContentLibrary& library) {
     return objects;
 }
 
-// Survivors standing guard behind the hero, within reach of the zombies, beyond harm.
+// Survivors standing behind the hero, within reach of the zombies, beyond harm.
 std::vector<UnitNpc*> AddSurvivors(rt::ContentLibrary& library) {
     std::vector<UnitNpc*> survivors;
     for (int i = 0; i < kSurvivors; ++i) {
@@ -145,6 +147,9 @@ std::vector<UnitNpc*> AddSurvivors(rt::ContentLibrary& library) {
         auto* npc = go->GetComponent<UnitNpc>();
         npc->MoveType = EnumList::DIR::None;
         npc->Def = 1000000;
+        // They look for targets every frame but hold fire: their rifle knocks zombies back, into
+        // the areas, and the fight would change from one run to the next.
+        npc->SetNpcState(false, false, true, true);
         survivors.push_back(npc);
     }
     Manager::Find()->bNpcActive = true;
@@ -153,6 +158,8 @@ std::vector<UnitNpc*> AddSurvivors(rt::ContentLibrary& library) {
 
 void BM_StageLifeFrame(benchmark::State& state) {
     const int areas = static_cast<int>(state.range(0));
+    // The same fight in every run: what differs between the runs is the number of areas.
+    rt::Random::Seed(1);
     PlayedGame content;
     rt::Engine& engine = content.engine;
     if (const char* failed = content.EnterStage(0, kFrame)) return state.SkipWithError(failed);
@@ -201,6 +208,7 @@ BENCHMARK(BM_StageLifeFrame)
     ->Arg(40)
     ->Arg(80)
     ->Arg(160)
+    ->Arg(640)
     ->Iterations(1200)
     ->Unit(benchmark::kMillisecond);
 
