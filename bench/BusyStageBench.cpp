@@ -4,18 +4,15 @@
 // wall time); 50 and 180 zombies side by side show how a frame grows with them. The zombies stand
 // close enough around him to notice him; those the gun kills are sent in again between frames, so
 // the count holds. Counters also tell how many zombies, on average, were attacking and chasing.
-#include "BenchDataFolder.hpp"
-#include "BenchGame.hpp"
+#include "FrameCounters.hpp"
+#include "PlayedGame.hpp"
+#include "ZombieCrowd.hpp"
 #include "app/FrameTimes.hpp"
 #include "core/Manager.hpp"
-#include "platform/content/Resources.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Engine.hpp"
-#include "platform/ui/UiSystem.hpp"
-#include "platform/ui/controls/ControlMap.hpp"
-#include "platform/ui/controls/Controls.hpp"
 #include "units/UnitPlayer.hpp"
 #include "units/UnitZombie.hpp"
 #include "world/NpcPoint.hpp"
@@ -23,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -36,14 +32,6 @@ constexpr int kBgLayer = 9;
 constexpr float kHeroX = 12.0f;   // on the ground floor, in its long block
 constexpr float kAround = 1.9f;   // zombies stand this far to either side of him at most
 constexpr float kKeepSafe = 1.0f;  // seconds of the hero's invulnerability, renewed every frame
-// The zombie pools and their sizes as loading makes them: 180 in all.
-constexpr std::array<std::pair<const char*, int>, 9> kZombiePools{{{"Zombie_000", 30}, {"Zombie_001", 50},
-                                                                    {"Zombie_002", 30}, {"Zombie_003", 20},
-                                                                    {"Zombie_004", 10}, {"Zombie_005", 10},
-                                                                    {"Zombie_006", 10}, {"Zombie_007", 10},
-                                                                    {"Zombie_008", 10}}};
-
-struct Content : BenchDataFolder, BenchGame {};
 
 // Boxes of the upper floors, out of the ground floor's way but in every ray's world.
 void AddBoxes() {
@@ -55,45 +43,10 @@ void AddBoxes() {
     }
 }
 
-// Where zombie i of n stands: around the hero within the reach it notices him from.
-glm::vec3 ZombieSpot(std::size_t i, std::size_t n) {
-    const float share = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.5f;
-    return {kHeroX - kAround + 2.0f * kAround * share, 0.0f, 0.0f};
-}
-
-// Every zombie of the pools out of the way (the stage's own points may have sent some), then
-// `count` of them in pool order around the hero, all fighting with their hands: a blast or a
-// cutter's blow kills him whatever his invulnerability, and would end the stage.
-std::vector<UnitZombie*> SendZombies(PoolManager& pools, std::size_t count) {
-    for (const auto& [name, size] : kZombiePools)
-        for (const auto& go : pools.PoolDic.at(name).PoolList) go->SetActive(false);
-    std::vector<UnitZombie*> zombies;
-    for (const auto& [name, size] : kZombiePools)
-        for (int i = 0; i < size && zombies.size() < count; ++i)
-            if (rt::GameObject* go = pools.Show_ObjectPool_Go(name, ZombieSpot(zombies.size(), count))) {
-                zombies.push_back(go->GetComponent<UnitZombie>());
-                zombies.back()->AttackType = EnumList::ZOMBIEATTACK::Hand;
-            }
-    return zombies;
-}
-
-// A zombie the gun has killed comes back at its spot, so the count holds.
-void SendAgain(const std::vector<UnitZombie*>& zombies) {
-    for (std::size_t i = 0; i < zombies.size(); ++i) {
-        rt::GameObject* go = zombies[i]->gameObject();
-        if (go->activeSelf()) continue;
-        go->transform()->SetPosition(ZombieSpot(i, zombies.size()));
-        go->SetActive(true);
-    }
-}
-
 void BM_BusyStageFrame(benchmark::State& state) {
     const auto zombieCount = static_cast<std::size_t>(state.range(0));
-    Content content;
+    PlayedGame content;
     rt::Engine& engine = content.engine;
-    const auto controlMap = rt::Resources::Load<rt::ui::ControlMap>("Input/Controls");
-    rt::ui::Controls controls(engine, controlMap ? *controlMap : rt::ui::ControlMap{});
-    rt::ui::UiSystem ui(engine);
     if (const char* failed = content.EnterStage(0, kFrame)) return state.SkipWithError(failed);
     Manager* manager = Manager::Find();
     AddBoxes();
@@ -102,7 +55,8 @@ void BM_BusyStageFrame(benchmark::State& state) {
     PoolManager& pools = *manager->sc_PoolManager;
     UnitPlayer* hero = manager->sc_Player.get();
     hero->SetUnitPos({kHeroX, 0.0f, 0.0f});
-    const std::vector<UnitZombie*> zombies = SendZombies(pools, zombieCount);
+    const ZombieCrowd crowd(pools, zombieCount, kHeroX, kAround);
+    const std::vector<UnitZombie*>& zombies = crowd.zombies();
     if (zombies.size() != zombieCount) return state.SkipWithError("the pools hold too few zombies");
     // The gun key held, as the hands of a player would hold it. The zombies' blows still land,
     // but his short invulnerability after a hit is kept up: the blasts and the cutters would
@@ -128,7 +82,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
             attacking += zombie->bAttack ? 1 : 0;
             chasing += zombie->MainState == EnumList::UNITACTION::run || zombie->MainState == EnumList::UNITACTION::walk;
         }
-        SendAgain(zombies);
+        crowd.SendAgain();
     }
     if (!manager->isGamePlay()) return state.SkipWithError(("the stage ended: " + std::string(EnumName(manager->GetMode()))).c_str());
     int active = 0;
@@ -138,10 +92,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
     const double frames = static_cast<double>(times.Count());
     state.counters["attacking"] = static_cast<double>(attacking) / frames;
     state.counters["chasing"] = static_cast<double>(chasing) / frames;
-    state.counters["mean_ms"] = times.Mean() * 1e3;
-    state.counters["median_ms"] = times.Percentile(0.5) * 1e3;
-    state.counters["p99_ms"] = times.Percentile(0.99) * 1e3;
-    state.counters["max_ms"] = times.Max() * 1e3;
+    ReportFrameTimes(state, times);
 }
 BENCHMARK(BM_BusyStageFrame)
     ->ArgName("zombies")

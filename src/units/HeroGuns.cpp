@@ -113,16 +113,18 @@ void HeroGuns::FireVisuals(int button, DIR dir, bool found) {
 bool HeroGuns::Bullet_Update(int button, int count) {
     const std::size_t k = Slot(button);
     Manager* manager = Manager::Instance();
-    if (!unit_.isSpeech()) {
+    // The counter, the reload ring and the HUD are the hero's alone: an NPC's shots stay off them.
+    const bool hero = unit_.IsHero();
+    if (hero && !unit_.isSpeech()) {
         manager->Icons().ShowIconBulletCount(unit_.Tm, unit_.Size.y, CurrentBulletCount[k], BulletCount[k]);
         if (unit_.Hammer().HammerType == EnumList::HAMMERTYPE::Bullet)
             manager->Icons().SetHammerGunLoad(unit_.Hammer().HammerBulletAmount);
     }
     if (CurrentBulletCount[k] > 0) {
         CurrentBulletCount[k] = std::max(0, CurrentBulletCount[k] - count);
-        if (GunDelay[k] > 0.5f)
+        if (hero && GunDelay[k] > 0.5f)
             manager->Icons().ShowIconGunLoad(unit_.Tm, unit_.Size.y, CurrentBulletCount[k], BulletCount[k], GunDelay[k]);
-        if (unit_.IsHero()) manager->Hud().Bullet_Update(static_cast<int>(k), CurrentBulletCount[k]);
+        if (hero) manager->Hud().Bullet_Update(static_cast<int>(k), CurrentBulletCount[k]);
         return true;
     }
     // An empty click waits the gun's delay too.

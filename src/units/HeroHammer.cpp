@@ -217,7 +217,7 @@ void HeroHammer::HammerEtc(UnitNpc& npc, HAMMERTYPE type, int power) {
 
 void HeroHammer::BulletHit(const UnitZombie& zombie) {
     ++HammerBulletAmount;
-    if (!unit_.isSpeech()) {
+    if (unit_.IsHero() && !unit_.isSpeech()) {
         HeroGuns& guns = unit_.Guns();
         FloatingIcons& icons = Manager::Instance()->Icons();
         icons.ShowIconBulletCount(unit_.Tm, unit_.Size.y, guns.CurrentBulletCount[0], guns.BulletCount[0]);

@@ -45,6 +45,14 @@ void ShowPlay::OnShowPlay(std::shared_ptr<Info_ShowInfo> showData) {
 
 void ShowPlay::ShowStop() {
     if (!ShowData) return;
+    // Stopped from outside, the show takes the clip it started with it.
+    const auto& clips = ShowData->AnimationList;
+    if (PlayNum >= 0 && PlayNum < static_cast<int>(clips.size()) && clips[PlayNum].State == SHOWPLAY_STATE::Start)
+        StopAnimation();
+    Clear();
+}
+
+void ShowPlay::Clear() {
     ShowData.reset();
     bShowPlay = false;
 }
@@ -62,7 +70,7 @@ void ShowPlay::Update() {
     if (!ShowData) return;
     PlayTime += rt::Time::deltaTime();
     if (PlayTime > Length) {
-        if (!ShowData->Loop) return ShowStop();
+        if (!ShowData->Loop) return Clear();  // its last clip plays on
         Reset();
     }
     Advance(*ShowData);

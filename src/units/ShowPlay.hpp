@@ -40,6 +40,7 @@ public:
 
     // Starts the show from its beginning, unless it is the one already set.
     void OnShowPlay(std::shared_ptr<Info_ShowInfo> showData);
+    // Ends the show and stops the clip it is playing.
     void ShowStop();
 
 protected:
@@ -47,6 +48,8 @@ protected:
 
 private:
     void Reset();
+    // The show is over; what it started stays as it is.
+    void Clear();
     // Moves each list's items on to this moment of the show.
     void Advance(Info_ShowInfo& show);
     void PlayAnimation(const std::string& name);

@@ -166,7 +166,10 @@ std::array<float, 4> StageUnitRoster::GetPlayerCollBoxSize() const { return Hero
 
 int StageUnitRoster::GetPlayerHpMax() const { return Hero().Hp; }
 
-bool StageUnitRoster::GetPlayerEnter(float x, float y) const { return Hero().GetPlayerEnter(x, y); }
+bool StageUnitRoster::GetPlayerEnter(float x, float y) const {
+    // Coins and stars ask every step, also before a hero is chosen or after he is gone.
+    return manager_.sc_Player && Hero().GetPlayerEnter(x, y);
+}
 
 void StageUnitRoster::PlayerInfo_Init() {
     if (UnitPlayer* hero = manager_.sc_Player.get()) HeroLoadout::PlayerInfo_Init(*hero, manager_.GetInGameInfo(), manager_.Hud());

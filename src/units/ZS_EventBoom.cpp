@@ -33,6 +33,13 @@ void ZS_EventBoom::OnEnable() {
         if (box) box->Active(false);
     ZS_Event::AreaOf(*this, CollCheckBox.get(), StartAreaPos, EndAreaPos);
     bSound = false;
+    TimingCheck();
+}
+
+// Said once for each timing it is given: the stretch of the stage comes and goes as the hero moves.
+void ZS_EventBoom::TimingCheck() {
+    if (checkedTiming_ == CT_CollderHideTime.get()) return;
+    checkedTiming_ = CT_CollderHideTime.get();
     if (Timer().TimeList.empty())
         spdlog::error("'{}' CT_CollderHideTime: no fuse time in TimeList; it never goes off", name());
     else if (Timer().TimeList.size() < BoxCollderList.size())

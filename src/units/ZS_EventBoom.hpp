@@ -14,6 +14,7 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DeathCollBox;
@@ -66,6 +67,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Says once whether the timing lacks a fuse or a delay for every collider.
+    void TimingCheck();
     void ShakeStep();
     void SoundStep();
     void Fuse();
@@ -74,4 +77,6 @@ private:
     rt::Co IE_DeathCollBox();
     // The timing, or one with no steps when the content has none.
     const CheckTimer& Timer() const;
+
+    std::optional<const CheckTimer*> checkedTiming_;  // the timing last checked
 };

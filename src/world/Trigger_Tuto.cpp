@@ -8,6 +8,8 @@
 void Trigger_Tuto::OnEnable() {
     SetMyPos(transform()->position().x);
     Area_Update();
+    // A sign set to start at once runs its clock without waiting for the hero's touch.
+    if (Trigger == EnumList::EVENTTRIGGER::Start) bRunTime = true;
 }
 
 void Trigger_Tuto::FixedUpdate() {

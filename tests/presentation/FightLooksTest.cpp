@@ -3,7 +3,6 @@
 // kneeling for the finishing blow), the hero's shots with the fight's pool effects, and a survivor
 // following the hero toward a gunman. And the show effects the hero's combat makes by path: each
 // is there, and each goes away by itself.
-#include "platform/content/Document.hpp"
 #include "platform/content/Instantiate.hpp"
 #include "platform/render/FigureRenderer.hpp"
 #include "platform/render/OffscreenBackend.hpp"
@@ -19,11 +18,8 @@
 #include "support/StageRig.hpp"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,17 +33,7 @@ protected:
     FightLooks() { GameArt::HandTo(renderer); }
 
     // The fixture scene, built below a holder and switched on with it.
-    rt::GameObject& Build(const char* scene) {
-        std::ifstream in(kFolder / scene);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto document = std::make_shared<rt::Document>();
-        document->file = (kFolder / scene).string();
-        document->root = nlohmann::json::parse(text.str(), nullptr, true, true);
-        rt::GameObject* holder = rt::GameObject::Create("Fixture", engine.activeScene(), false);
-        library.BuildScene(*holder, document);
-        return *holder;
-    }
+    rt::GameObject& Build(const char* scene) { return *BuildFixture(std::string("fight-looks/") + scene, false); }
 
     // This frame against the picture taken before (or taken anew).
     void ExpectPicture(const char* picture) {

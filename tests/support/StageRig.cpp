@@ -1,6 +1,7 @@
 #include "support/StageRig.hpp"
 
 #include "app/GameTypes.hpp"
+#include "platform/content/Document.hpp"
 #include "platform/content/Instantiate.hpp"
 #include "platform/scene/EulerAngles.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -13,6 +14,12 @@
 
 #include "support/ContentObjects.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -68,6 +75,21 @@ void StageRig::Play(const glm::vec3& at) {
 void StageRig::EnterStage(const std::string& scene) {
     library.BuildScene(engine.activeScene(), scene);
     if (!Until([&] { return manager->isGamePlay(); }, 1.0)) throw std::runtime_error(scene + " never began play");
+}
+
+rt::GameObject* StageRig::BuildFixture(const std::string& file, bool active) {
+    const auto path = std::filesystem::path(KESTRUNE_TEST_DIR) / "fixtures" / file;
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("no fixture " + path.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    auto document = std::make_shared<rt::Document>();
+    document->file = path.string();
+    document->root = nlohmann::json::parse(text.str(), nullptr, true, true);
+    rt::GameObject* holder = rt::GameObject::Create("Fixture", engine.activeScene(), false);
+    library.BuildScene(*holder, document);
+    if (active) holder->SetActive(true);
+    return holder;
 }
 
 rt::GameObject* StageRig::Box(const std::string& tag, float left, float bottom, float width, float height) {

@@ -46,6 +46,9 @@ protected:
     void Play(const glm::vec3& at);
     // A stage as authored around what is there; returns once its start point has begun play.
     void EnterStage(const std::string& scene);
+    // A scene file of tests/fixtures built below an inactive holder, so that its objects wake
+    // together when the holder is switched on (at once, when `active`); returns the holder.
+    rt::GameObject* BuildFixture(const std::string& file, bool active = true);
 
     // A box of level geometry on "BG": x and y of its lower left corner, its width and height.
     rt::GameObject* Box(const std::string& tag, float left, float bottom, float width, float height);

@@ -34,11 +34,17 @@ using UNITACTION = EnumList::UNITACTION;
 using ZOMBIETYPE = EnumList::ZOMBIETYPE;
 using StatArray = InGameInfo::StatArray;
 
-// NPC health bars as the NPCs ask for them; a bar is always free.
+// NPC health bars as the NPCs ask for them (a bar is always free), and the ammunition markers.
 class NpcBars : public FloatingIcons {
 public:
-    int inits = 0, hides = 0;
+    int inits = 0, hides = 0, bulletCounts = 0, reloadRings = 0;
     float amount = -1.0f;
+    void ShowIconBulletCount(rt::Transform* /*tm*/, float /*offsetY*/, int /*current*/, int /*total*/) override {
+        ++bulletCounts;
+    }
+    void ShowIconGunLoad(rt::Transform* /*tm*/, float /*offsetY*/, int /*current*/, int /*total*/, float /*time*/) override {
+        ++reloadRings;
+    }
     int NpcHpInit(rt::Transform* /*tm*/, float /*sizeY*/) override { return inits++; }
     void NpcHpUpdate(int /*index*/, rt::Transform* /*tm*/, float /*sizeY*/, float a) override { amount = a; }
     void NpcHpHide(int /*index*/) override { ++hides; }
@@ -338,6 +344,24 @@ TEST_F(NpcTest, EachSideJoinsItsListAndAimsAtItsFoes) {
         EXPECT_EQ(onIgnoreRay, c.side == NPCTYPE::Human) << "the hero's aim passes over survivors only";
         npc->gameObject()->SetActive(false);
         EXPECT_FALSE(Listed(npc, c.side));
+    }
+}
+
+TEST_F(NpcTest, OnlyTheHerosShotsShowTheAmmunitionCounterAndTheReloadRing) {
+    struct Case {
+        const char* who;
+        bool hero;
+    };
+    for (const Case c : {Case{"the hero", true}, Case{"a survivor", false}}) {
+        SCOPED_TRACE(c.who);
+        UnitPlayer* shooter = c.hero ? hero : Npc(1, kHeroX + 2.0f, DIR::None);
+        shooter->SetGunStat(0, 2, StatArray{10.0f, 10.0f, 1.0f, 200.0f, 0.0f});  // slow enough for the ring
+        Frames(1);
+        bars->bulletCounts = bars->reloadRings = 0;
+        shooter->Attack(0, DIR::None);
+        EXPECT_EQ(shooter->Guns().CurrentBulletCount[0], 199) << "the shot was fired";
+        EXPECT_EQ(bars->bulletCounts, c.hero ? 1 : 0);
+        EXPECT_EQ(bars->reloadRings, c.hero ? 1 : 0);
     }
 }
 

@@ -1,10 +1,12 @@
 // The stage's scripted events on small fixture stages (tests/fixtures/events): a zombie door
 // letting its zombies out on the stage level's count and clock, the star its first zombie carries,
 // and a gas tank's blast with its fuse, the planks it knocks away and its kill zone; each stopped
-// by being switched off and started over by being switched on again.
+// by being switched off and started over by being switched on again, and a blast's timing
+// that is too short said once.
 #include "units/ZS_EventBoom.hpp"
 #include "units/ZS_EventSpawn.hpp"
 
+#include "core/CheckTimer.hpp"
 #include "platform/content/Instantiate.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -14,11 +16,14 @@
 #include "world/PoolManager.hpp"
 #include "world/Star.hpp"
 
+#include "platform/WarningLog.hpp"
 #include "support/StageRig.hpp"
 #include "world/SpawnStarTemplate.hpp"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -189,6 +194,25 @@ TEST_F(BlastTest, SwitchedOffAfterTheBlastItKnocksNothingMoreAndSwitchedOnItIsSe
     To(6.0);
     EXPECT_EQ(boom->State, EnumList::EVENTSTATE::Ready);
     EXPECT_EQ(PlanksStanding(), std::vector<bool>({true, true, true}));
+}
+
+TEST_F(BlastTest, ATimingTooShortForItsPlanksIsSaidOnceHoweverOftenItsStretchComesBack) {
+    struct Case {
+        const char* name;
+        std::vector<float> times;
+        const char* said;
+    };
+    const Case cases[] = {{"no fuse", {}, "never goes off"}, {"one plank's delay", {1.0f}, "the rest stay"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto timing = std::make_shared<CheckTimer>();
+        timing->TimeList = c.times;
+        boom->CT_CollderHideTime = timing;
+        WarningLog log;
+        for (int i = 0; i < 4; ++i) Reenable(boom);
+        EXPECT_EQ(log.Lines(), 1) << log.Text();
+        EXPECT_NE(log.Text().find(c.said), std::string::npos) << log.Text();
+    }
 }
 
 }  // namespace

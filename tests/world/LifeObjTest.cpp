@@ -8,7 +8,6 @@
 #include "core/InGameInfo.hpp"
 #include "platform/animation/AnimationClip.hpp"
 #include "platform/animation/LegacyAnimation.hpp"
-#include "platform/content/Document.hpp"
 #include "platform/content/Instantiate.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -21,14 +20,10 @@
 #include "support/StageRig.hpp"
 
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -76,16 +71,7 @@ protected:
 
     // The fixture stage, built below a holder and switched on with it.
     void Build() {
-        const auto file = std::filesystem::path(KESTRUNE_TEST_DIR) / "fixtures" / "stage-objects" / "Objects.scene.json";
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto document = std::make_shared<rt::Document>();
-        document->file = file.string();
-        document->root = nlohmann::json::parse(text.str(), nullptr, true, true);
-        stage = rt::GameObject::Create("Fixture", engine.activeScene(), false);
-        library.BuildScene(*stage, document);
-        stage->SetActive(true);
+        stage = BuildFixture("stage-objects/Objects.scene.json");
         door = Find<LifeObj>("Door");
         lock = Find<LifeObj>("Lock");
         box = Find<LifeObj>("Box");
@@ -291,6 +277,20 @@ TEST_F(StageObjects, EachCoinIsCreditedOnceEvenWhenItsChunkHidesAndShowsIt) {
         EXPECT_FALSE(each->gameObject()->activeSelf());
         EXPECT_TRUE(each->Move);
     }
+}
+
+TEST_F(StageObjects, ACoinWaitsWhileThereIsNoHeroToAskAndIsTakenOnceThereIsOne) {
+    auto* coin = Find<Money>("money0_1");
+    UnitPlayer* played = manager->sc_Player.get();
+    manager->sc_Player = nullptr;
+    hero->SetUnitPos({3.0f, 0.0f, 0.0f});
+    Frames(3);
+    EXPECT_TRUE(coin->gameObject()->activeSelf());
+    EXPECT_EQ(icons->moneyIcons, 0);
+    manager->sc_Player = played;
+    Frames(2);
+    EXPECT_FALSE(coin->gameObject()->activeSelf());
+    EXPECT_EQ(icons->moneyIcons, 1);
 }
 
 TEST_F(StageObjects, EachOpeningJoinsItsOwnTwoRoomsOnce) {

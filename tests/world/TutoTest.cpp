@@ -1,6 +1,7 @@
-// The tutorial pages and the prologue on a small stage: which sign shows its page to which player,
-// what a page does to time and what its close button does, the prologue's pages one over another
-// and time coming back after the last, and the manager's way to the pages.
+// The tutorial pages and the prologue on a small stage: which sign shows its page to which player
+// (and one set to start at once, without the hero), what a page does to time and what its close
+// button does, the prologue's pages one over another and time coming back after the last, and the
+// manager's way to the pages.
 #include "world/Tuto.hpp"
 
 #include "platform/physics/BoxCollider.hpp"
@@ -35,12 +36,16 @@ protected:
         page->SetActive(false);
         return page;
     }
-    // A sign where the hero stands.
-    Trigger_Tuto* Sign(int page) {
+    // A sign at x (where the hero stands, unless told), its delay from its start to its page.
+    Trigger_Tuto* Sign(int page, EnumList::EVENTTRIGGER trigger = EnumList::EVENTTRIGGER::Coll, float x = 0.0f,
+                       float delay = 0.0f) {
         auto* go = rt::GameObject::Create("Trigger_Tuto");
         go->SetActive(false);
+        go->transform()->SetPosition({x, 0.0f, 0.0f});
         auto* sign = go->AddComponent<Trigger_Tuto>();
         sign->ShowTutoNum = page;
+        sign->Trigger = trigger;
+        sign->EventDelayTime = delay;
         sign->CollCheckBox = go->AddComponent<rt::BoxCollider>();
         go->SetActive(true);
         return sign;
@@ -78,13 +83,21 @@ TEST_F(TutoTest, ASignShowsItsPageOnlyToAPlayerWhoHasNotGotFarEnoughAndThenGoes)
 
 TEST_F(TutoTest, ASignPassedStaysPassedWhenItsStretchComesBack) {
     AddHero()->SetUnitPos({0.0f, 0.0f, 0.0f});
-    Trigger_Tuto* sign = Sign(1);
-    sign->gameObject()->transform()->SetPosition({50.0f, 0.0f, 0.0f});  // far from the hero
+    Trigger_Tuto* sign = Sign(1, EnumList::EVENTTRIGGER::Coll, 50.0f);  // far from the hero
     sign->State = EnumList::EVENTSTATE::Play;  // as if touched before its stretch went
     sign->gameObject()->SetActive(false);
     sign->gameObject()->SetActive(true);
     Frames(3);
     EXPECT_TRUE(tuto->go_TutoList[1]->activeSelf()) << "it went on from where it was";
+}
+
+TEST_F(TutoTest, ASignSetToStartAtOnceShowsItsPageAfterItsDelaysWithTheHeroFarAway) {
+    AddHero()->SetUnitPos({0.0f, 0.0f, 0.0f});
+    Trigger_Tuto* sign = Sign(2, EnumList::EVENTTRIGGER::Start, 50.0f, 0.5f);
+    Frames(24);
+    EXPECT_FALSE(tuto->go_TutoList[2]->activeSelf()) << "its delay is not over";
+    EXPECT_TRUE(Until([&] { return tuto->go_TutoList[2]->activeSelf(); }, 0.2));
+    EXPECT_FALSE(sign->gameObject()->activeSelf());
 }
 
 TEST_F(TutoTest, EachCloseButtonBringsTimeBackAndHidesThePages) {
