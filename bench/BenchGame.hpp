@@ -22,9 +22,10 @@ struct BenchGame {
     const char* EnterStage(int stage, double frame);
     // The same way to the map, then its upgrade button; null once the upgrade screen stands.
     const char* EnterUpgradeScreen(double frame);
+    // The loading scene until the map stands; null once it does.
+    const char* OpenMap(double frame);
 
 private:
     // Steps frames of `frame` seconds until `done`, for at most 20 s of them.
     bool StepUntil(const std::function<bool()>& done, double frame);
-    const char* OpenMap(double frame);
 };

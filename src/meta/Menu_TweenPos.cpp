@@ -28,7 +28,8 @@ void Menu_TweenPos::Update() {
     if (!bTween) return;
     const float goal = Dir == TWEENDIR::End ? 1.0f : 0.0f;
     const float step = rt::Time::deltaTime() * Speed;
-    TweenTime = std::clamp(goal > TweenTime ? TweenTime + step : TweenTime - step, 0.0f, 1.0f);
+    // Towards the goal and no further: a panel already there, asked again, stays put.
+    TweenTime = goal > TweenTime ? std::min(TweenTime + step, goal) : std::max(TweenTime - step, goal);
     Tm->SetLocalPosition(StartPos + (EndPos - StartPos) * TweenTime);
     if (TweenTime == goal) bTween = false;
 }

@@ -7,6 +7,7 @@
 #include "meta/gacha_Menu.hpp"
 #include "meta/gacha_ShowItemBar.hpp"
 #include "meta/Menu_MeshStageNum.hpp"
+#include "meta/MapSelect.hpp"
 #include "meta/Menu_TweenPos.hpp"
 #include "meta/MoveStar.hpp"
 #include "meta/ShopMenu.hpp"
@@ -40,6 +41,7 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     registry.Component<up_DamagePlotter>("up_DamagePlotter");
     registry.Component<Menu_MeshStageNum>("Menu_MeshStageNum");
     registry.Component<Menu_TweenPos>("Menu_TweenPos");
+    registry.Component<MapSelect>("MapSelect");
     registry.Component<ui_MapInfo>("ui_MapInfo");
     // The map's buttons: a stage button hands over the number after the "@" in its name.
     using rt::ui::UiMethods;

@@ -1,6 +1,7 @@
 #include "world/ct_ShowSpeechBubble.hpp"
 
 #include "core/Sound.hpp"
+#include "core/ui_Text_Localization.hpp"
 #include "platform/content/Instantiate.hpp"
 #include "platform/content/Prefab.hpp"
 #include "platform/content/Resources.hpp"
@@ -50,5 +51,8 @@ void ct_ShowSpeechBubble::ShowBubble(const st_ShowSpeechBubbleInfo& info) {
         bubble->sc_Follow->SetCamera_Init(gameCamera.get(), uiCamera.get());
         bubble->sc_Follow->SetTarget(tm_ui_Attach.get(), info.Hegiht);
     }
-    bubble->Show(info.Talk, info.Dir);
+    if (info.TextNum == st_ShowSpeechBubbleInfo::kNoText)
+        bubble->Show(info.Talk, info.Dir);
+    else
+        bubble->ShowText(ui_Text_Localization::GetLocalizationText(info.TextNum), info.Dir);
 }

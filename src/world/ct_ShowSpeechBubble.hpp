@@ -1,6 +1,7 @@
 #pragma once
 // The speech bubbles of one cut-scene, one after another: each comes its delay after the one
 // before, replaces it, and follows its speaker through the cut-scene's camera onto the interface.
+// A bubble with a text number says that line in the game's language, else it shows its picture.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 #include "world/st_ShowSpeechBubbleInfo.hpp"

@@ -7,5 +7,6 @@ void st_ShowSpeechBubbleInfo::Describe(rt::TypeDescription<st_ShowSpeechBubbleIn
         .Field("Hegiht", &st_ShowSpeechBubbleInfo::Hegiht)
         .Field("Type", &st_ShowSpeechBubbleInfo::Type)
         .Field("Talk", &st_ShowSpeechBubbleInfo::Talk)
-        .Field("Dir", &st_ShowSpeechBubbleInfo::Dir);
+        .Field("Dir", &st_ShowSpeechBubbleInfo::Dir)
+        .Field("TextNum", &st_ShowSpeechBubbleInfo::TextNum);
 }

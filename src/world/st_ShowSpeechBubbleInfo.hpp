@@ -1,6 +1,7 @@
 #pragma once
 // One speech bubble of a cut-scene: how long after the previous one it comes, which bubble,
-// what is said, which way its tail points and how high over the speaker it sits.
+// what is said (a line of the text table, or else a picture), which way its tail points and how
+// high over the speaker it sits.
 #include "core/EnumList.hpp"
 
 namespace rt {
@@ -16,4 +17,7 @@ struct st_ShowSpeechBubbleInfo {
     EnumList::SPEECHBUBBLETYPE Type = EnumList::SPEECHBUBBLETYPE::Think;
     EnumList::TALK Talk = EnumList::TALK::Daughter;
     EnumList::DIR Dir = EnumList::DIR::Up;
+    int TextNum = kNoText;  // the line said, by its text number; none: the picture of Talk
+
+    static constexpr int kNoText = -1;
 };

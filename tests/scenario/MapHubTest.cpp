@@ -1,10 +1,11 @@
 // The stage-select map on the real game: what a new and a returning player see, the stars of a
 // won stage flying in, the locks between difficulty levels as the star codes set them, the
-// health a start costs and a video gives, dragging the map and tapping its markers, and saves
-// the map cannot use.
+// health a start costs and a video gives, dragging the map (its panels sliding out of the way)
+// and tapping its markers, and saves the map cannot use.
 #include "core/Manager.hpp"
 #include "meta/Menu.hpp"
 #include "meta/Menu_MeshStageNum.hpp"
+#include "meta/Menu_TweenPos.hpp"
 #include "meta/ShopMenu.hpp"
 #include "meta/ct_CutsceneList.hpp"
 #include "meta/ui_MapInfo.hpp"
@@ -18,18 +19,22 @@
 #include "rewards/AdsModify.hpp"
 #include "rewards/NativePopupManager.hpp"
 #include "rewards/TimeController.hpp"
+#include "world/TouchCamera.hpp"
 
 #include "support/GameFixture.hpp"
 #include "support/PlayerHands.hpp"
 #include "support/RecordBytes.hpp"
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -290,6 +295,42 @@ TEST_F(ReturningPlayer, DraggingMovesTheMapWithinItsLimitsAndATapOnAMarkerSelect
     EXPECT_EQ(StageState(8), STATE::Select);
     RunUntil([] { return false; }, 0.6);
     EXPECT_NEAR(rig.position().x, menu->MeshStageNum[8]->transform()->position().x, 1e-4) << "the camera follows";
+}
+
+// The difficulty panel, the start button, the stage list and the side buttons leave the map to
+// the finger while it drags, and are back where they were, taking taps again, once it lets go.
+TEST_F(ReturningPlayer, WhileTheMapIsDraggedItsPanelsSlideOutOfTheWayAndComeBackAfter) {
+    RunUntil([] { return false; }, 1.0);
+    const TouchCamera& rig = *rt::FindObjectOfType<TouchCamera>();
+    std::vector<std::string> names;
+    for (const auto& panel : rig.sc_Menu_TweenPos) {
+        ASSERT_TRUE(panel);
+        names.push_back(panel->gameObject()->name());
+        EXPECT_EQ(panel->transform()->localPosition(), panel->StartPos) << names.back() << " stands where it was laid out";
+        EXPECT_GT(glm::distance(panel->StartPos, panel->EndPos), 100.0f) << names.back();
+    }
+    for (const char* name : {"ui_MapInfo", "go_btn_Start", "StageListPanel", "btn_OpenShop"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " slides";
+    rt::GameObject& start = *rt::GameObject::Find("go_btn_Start");
+    const glm::vec2 startAt = PlayerHands::PixelOf(start);
+
+    // Over open ground, above the markers' road: every frame of the drag is a drag of the map.
+    hands.Next("touch 3 down 640 560");
+    Frames(1);
+    for (int i = 1; i <= 40; ++i) {
+        hands.Next(fmt::format("touch 3 move {} 560", 640 - 4 * i));
+        Frames(1);
+    }
+    for (const auto& panel : rig.sc_Menu_TweenPos)
+        if (panel->gameObject()->activeInHierarchy())
+            EXPECT_EQ(panel->transform()->localPosition(), panel->EndPos) << panel->gameObject()->name() << " is out";
+    EXPECT_NE(hands.ui().HitTest(startAt), &start) << "the start button is out of the way";
+
+    hands.Next("touch 3 up 480 560");
+    RunUntil([] { return false; }, 0.5);
+    for (const auto& panel : rig.sc_Menu_TweenPos)
+        EXPECT_EQ(panel->transform()->localPosition(), panel->StartPos) << panel->gameObject()->name() << " is back";
+    EXPECT_EQ(hands.ui().HitTest(startAt), &start);
 }
 
 class DamagedSave : public MapHub {

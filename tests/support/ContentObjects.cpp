@@ -24,10 +24,19 @@ const nlohmann::json* Named(const nlohmann::json& entries, const std::string& na
     return nullptr;
 }
 
+void LeaveOut(nlohmann::json& entry, const std::vector<std::string>& fields) {
+    if (entry.contains("components"))
+        for (nlohmann::json& component : entry["components"])
+            for (const std::string& field : fields) component.erase(field);
+    if (entry.contains("children"))
+        for (nlohmann::json& child : entry["children"]) LeaveOut(child, fields);
+}
+
 }  // namespace
 
 std::vector<rt::GameObject*> BuildObjectsOf(rt::ContentLibrary& library, const std::string& scene,
-                                            const std::vector<std::string>& names) {
+                                            const std::vector<std::string>& names,
+                                            const std::vector<std::string>& leftOut) {
     const std::string file = std::string(KESTRUNE_CONTENT_DIR) + "/Scenes/" + scene + ".scene.json";
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file);
@@ -42,6 +51,7 @@ std::vector<rt::GameObject*> BuildObjectsOf(rt::ContentLibrary& library, const s
         const nlohmann::json* entry = Named(whole.at("objects"), name);
         if (!entry) throw std::runtime_error(file + " has no object " + name);
         excerpt->root["objects"].push_back(*entry);
+        LeaveOut(excerpt->root["objects"].back(), leftOut);
     }
 
     const rt::Blueprint blueprint = rt::BlueprintCompiler(library.registry(), library, excerpt).CompileScene();

@@ -1,15 +1,20 @@
 // The map's cut-scenes on the real content: the list shows one scene with its number and marks
-// it seen (the count only rises); a scene slows the game half a second before its end and then
-// asks the screen for its close button, or for the ending button after the last scene; actors
-// play their animations each its delay after the one before; speech bubbles come in order, each
-// replacing the last, and start over when the scene is shown again. A picture of a scene.
+// it seen (the count only rises); every scene is a short one with actors that move and speak, and
+// the last alone is the ending; a scene slows the game half a second before its end and then asks
+// the screen for its close button, or for the ending button after the last scene; actors play
+// their animations each its delay after the one before; speech bubbles come in order, each
+// replacing the last, and start over when the scene is shown again; a line from the text table is
+// said in the player's language. Pictures of two scenes.
 #include "core/Manager.hpp"
 #include "meta/CutsceneMenu.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
 #include "platform/ui/widgets/Label.hpp"
+#include "core/ui_Text_Localization.hpp"
+#include "presentation/SpeechBubble.hpp"
 #include "units/UnitAnimation.hpp"
+#include "units/ct_AniPlay.hpp"
 #include "meta/ct_CutsceneList.hpp"
 #include "world/ct_Show.hpp"
 #include "world/ct_ShowSpeechBubble.hpp"
@@ -56,25 +61,73 @@ protected:
         return "?";
     }
 
+    // The line a speaker's bubble says, or "" when it says none.
+    std::string Line(rt::GameObject& speaker) {
+        rt::GameObject* bubble = speaker.GetComponent<ct_ShowSpeechBubble>()->go_SpeechBubble.get();
+        if (!bubble || !bubble->activeSelf()) return "";
+        const auto* said = bubble->GetComponent<SpeechBubble>();
+        return said->go_Text->activeSelf() ? said->Label_Talk->text : "";
+    }
+    int SceneCount() const { return static_cast<int>(list.go_List.size()); }
+
     ct_CutsceneList& list;
     ButtonsAsked* menu = nullptr;
 };
 
+// The map has a marker for each of cut-scenes 0 ... 10 and the last stage shows only after all.
+constexpr int kCutscenes = 11;
+
 TEST_F(CutsceneTest, TheListShowsOneSceneWithItsNumberAndTheCountSeenOnlyRises) {
-    ASSERT_EQ(list.go_List.size(), 3u);
+    ASSERT_EQ(SceneCount(), kCutscenes);
     struct Case {
         int shown, seen;
     };
-    for (const Case c : {Case{0, 1}, Case{2, 3}, Case{1, 3}}) {
+    for (const Case c : {Case{0, 1}, Case{2, 3}, Case{10, 11}, Case{1, 11}}) {
         list.Show(c.shown);
         Run(0.1);
         EXPECT_TRUE(list.gameObject()->activeSelf());
         EXPECT_EQ(list.Label_CutsceneNum->text, std::to_string(c.shown + 1));
-        for (int n = 0; n < 3; ++n) EXPECT_EQ(Scene(n).activeSelf(), n == c.shown) << "scene " << n << " with " << c.shown;
+        for (int n = 0; n < kCutscenes; ++n)
+            EXPECT_EQ(Scene(n).activeSelf(), n == c.shown) << "scene " << n << " with " << c.shown;
         EXPECT_EQ(manager->GetMaxCutsceneNum(), c.seen) << "after scene " << c.shown;
     }
     list.Hide();
     EXPECT_FALSE(list.gameObject()->activeSelf());
+}
+
+// Each scene is short and alive: five to ten seconds, every actor with animations to play, someone
+// speaking; from the third on they speak lines of the text table. Only the last is the ending.
+TEST_F(CutsceneTest, EveryCutsceneIsShortWithActorsThatMoveAndSpeakAndOnlyTheLastIsTheEnding) {
+    ASSERT_EQ(SceneCount(), kCutscenes);
+    for (int n = 0; n < kCutscenes; ++n) {
+        SCOPED_TRACE("scene " + std::to_string(n));
+        const ct_Show& show = *Scene(n).GetComponent<ct_Show>();
+        EXPECT_GE(show.ShowTime, 5.0f);
+        EXPECT_LE(show.ShowTime, 10.0f);
+        EXPECT_EQ(show.Ending, n == kCutscenes - 1);
+        int actors = 0, lines = 0, bubbles = 0;
+        for (int i = 0; i < Scene(n).transform()->childCount(); ++i) {
+            rt::GameObject& child = *Scene(n).transform()->GetChild(i)->gameObject();
+            if (const auto* moves = child.GetComponent<ct_AniPlay>()) {
+                ++actors;
+                EXPECT_FALSE(moves->PlayAnimation.empty()) << child.name();
+            }
+            if (const auto* says = child.GetComponent<ct_ShowSpeechBubble>())
+                for (const st_ShowSpeechBubbleInfo& info : says->Info) {
+                    ++bubbles;
+                    if (info.TextNum == st_ShowSpeechBubbleInfo::kNoText) continue;
+                    ++lines;
+                    for (int language : {0, 2}) {
+                        Language(language);
+                        EXPECT_FALSE(ui_Text_Localization::GetLocalizationText(info.TextNum).empty())
+                            << "text " << info.TextNum << " in language " << language;
+                    }
+                }
+        }
+        EXPECT_GE(actors, 2);
+        EXPECT_GE(bubbles, 2);
+        if (n >= 2) EXPECT_GE(lines, 2);
+    }
 }
 
 TEST_F(CutsceneTest, ASceneSlowsTheGameHalfASecondBeforeItsEndThenAsksForItsButton) {
@@ -82,7 +135,7 @@ TEST_F(CutsceneTest, ASceneSlowsTheGameHalfASecondBeforeItsEndThenAsksForItsButt
         int scene;
         const char* button;
     };
-    for (const Case c : {Case{0, "close"}, Case{2, "ending"}}) {
+    for (const Case c : {Case{0, "close"}, Case{5, "close"}, Case{kCutscenes - 1, "ending"}}) {
         SCOPED_TRACE(c.scene);
         menu->asked.clear();
         list.Show(c.scene);
@@ -145,11 +198,41 @@ TEST_F(CutsceneTest, SpeechBubblesComeInOrderEachReplacingTheLastAndStartOverWhe
     EXPECT_EQ(Said(daughter), "img_Food");
 }
 
+// The survivor's line and then the father's, in English and in Chinese, each as the table has it.
+TEST_F(CutsceneTest, ALineIsSaidInThePlayersLanguageAndTheNextSpeakerAnswersIt) {
+    for (int language : {0, 2}) {
+        SCOPED_TRACE(language);
+        Language(language);
+        list.Show(4);
+        rt::GameObject& survivor = Actor(4, "Survivor");
+        rt::GameObject& father = Actor(4, "Father");
+        const auto first = [&](rt::GameObject& speaker) {
+            return ui_Text_Localization::GetLocalizationText(speaker.GetComponent<ct_ShowSpeechBubble>()->Info.at(0).TextNum);
+        };
+        Run(0.4);
+        EXPECT_EQ(Line(survivor), "") << "not yet";
+        Run(0.4);
+        EXPECT_EQ(Line(survivor), first(survivor));
+        EXPECT_EQ(Line(father), "");
+        Run(3.0);
+        EXPECT_EQ(Line(survivor), "") << "her bubble has gone after three seconds";
+        EXPECT_EQ(Line(father), first(father));
+        EXPECT_NE(first(survivor), first(father));
+    }
+}
+
 TEST_F(CutsceneTest, PictureOfTheFatherBelowAndTheDaughterUpstairs) {
     Language(0);
     list.Show(1);
     Run(2.5);
     ExpectPicture("cutscene_1.png");
+}
+
+TEST_F(CutsceneTest, PictureOfTheDaughterCallingDownToHerFather) {
+    Language(0);
+    list.Show(8);
+    Run(2.0);
+    ExpectPicture("cutscene_8.png");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 class TouchCameraTest : public StageRig {
 protected:
     TouchCameraTest() {
-        const std::vector<rt::GameObject*> built = BuildObjectsOf(library, "1_Menu", {"MapRig", "Ground"});
+        const std::vector<rt::GameObject*> built = BuildObjectsOf(library, "1_Menu", {"MapRig", "Ground"}, {"sc_Menu_TweenPos"});
         rig = built[0]->GetComponent<TouchCamera>();
         ground = built[1];
         Frames(1);
