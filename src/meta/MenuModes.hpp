@@ -1,0 +1,26 @@
+#pragma once
+// The map's modes: the map itself, a cut-scene, the shop and the daily money each take the
+// screen; closing any of them brings the map back.
+#include "core/EnumList.hpp"
+
+class Menu;
+
+class MenuModes {
+public:
+    explicit MenuModes(Menu& menu) : menu_(menu) {}
+
+    void ModeChange(EnumList::MENU menu);
+    void ShowCutscene(int cutsceneNum, int unLockStageNum);
+    void SeeCutscene(int cutsceneNum, int unLockStageNum);
+    void ShowBtnSceneClose();
+    void ShowBtnSceneEnding();
+    void btn_SceneClose();
+    void btn_OpenShop();
+    void btn_ShopClose();
+    void btn_DailyMoneyMenu();
+    // Button 0 stays through a cut-scene; 1 closes an ordinary one, 2 the ending; -1 none.
+    void ShowCutsceneButtons(int last);
+
+private:
+    Menu& menu_;
+};
