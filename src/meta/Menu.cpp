@@ -2,6 +2,7 @@
 
 #include "core/DeveloperMode.hpp"
 #include "core/Manager.hpp"
+#include "core/ScreenBlur.hpp"
 #include "core/Sound.hpp"
 #include "core/csKey.hpp"
 #include "core/ui_Text_Localization.hpp"
@@ -62,6 +63,7 @@ void Menu::Describe(rt::TypeDescription<Menu>& t) {
         .Field("healthRecoverTimeLabel", &Menu::healthRecoverTimeLabel)
         .Field("StageScrollView", &Menu::StageScrollView)
         .Field("go_TutoList", &Menu::go_TutoList)
+        .Field("BlurList", &Menu::BlurList)
         .Field("go_btn_upgrade", &Menu::go_btn_upgrade)
         .Field("go_showDailyMoneyBtn", &Menu::go_showDailyMoneyBtn)
         .Field("go_btn_Developer", &Menu::go_btn_Developer)
@@ -117,11 +119,14 @@ void Menu::OpenTheMap() {
     if (sc_shop_Menu) sc_shop_Menu->onClose = [this] { btn_ShopClose(); };
     if (sc_DailyMoneyMenu) sc_DailyMoneyMenu->onClose = [this] { ModeChange(EnumList::MENU::Map); };
     Gacha_Init();
+    HideTuto();
     // A new player is not held on the prologue: it counts as seen, and its marker before the
     // first stage plays it whenever he likes.
     if (manager->GetMaxCutsceneNum() <= 0 && manager->GetMaxStageNum() <= 0) SeeCutscene(0, 0);
     rt::SetActive(go_btn_upgrade, manager->GetMaxStageNum() > 0);
     rt::SetActive(go_btn_Developer, DeveloperMode::Enabled());
+    if (sc_MenuGacha) sc_MenuGacha->Tuto_Gache_Check();
+    tutorial_.OpenChecks();
 }
 
 void Menu::Gacha_Init() {
@@ -132,9 +137,9 @@ void Menu::Gacha_Init() {
         ui_CashCount_Update();
         alram_Upgread_Check();
     };
-    sc_MenuGacha->tutoHide = [this] {
-        for (const auto& hint : go_TutoList) rt::SetActive(hint, false);
-    };
+    sc_MenuGacha->tutoHide = [this] { HideTuto(); };
+    // The box's hint is the map's first.
+    if (!sc_MenuGacha->go_Tuto_GetItemBox && !go_TutoList.empty()) sc_MenuGacha->go_Tuto_GetItemBox = go_TutoList.front();
     if (Label_MoneyCount) sc_MenuGacha->tm_MoneyCounter = Label_MoneyCount->transform()->parent();
 }
 

@@ -18,6 +18,7 @@
 #include "meta/MenuModes.hpp"
 #include "meta/MenuStageSelect.hpp"
 #include "meta/MenuStageStart.hpp"
+#include "meta/MenuTutorial.hpp"
 #include "meta/MenuVideos.hpp"
 #include "platform/scene/Ref.hpp"
 
@@ -33,6 +34,7 @@ class MapCamera;
 class Menu_MeshStageNum;
 class MoveMoneyCtl;
 class MenuGacha;
+class ScreenBlur;
 class ShopMenu;
 class ct_CutsceneList;
 class ui_MapInfo;
@@ -76,8 +78,10 @@ public:
     rt::Ref<rt::ui::ProgressBar> health_progress;
     rt::Ref<rt::ui::Label> healthRecoverTimeLabel;
     rt::Ref<rt::GameObject> StageScrollView;
-    std::vector<rt::Ref<rt::GameObject>> go_TutoList;
-    rt::Ref<rt::GameObject> go_btn_upgrade, go_showDailyMoneyBtn, go_btn_Developer;
+    std::vector<rt::Ref<rt::GameObject>> go_TutoList;  // 0 gacha, 1 first stage, 2 upgrade, 4 after the prologue, 5 stage 2
+    std::vector<rt::Ref<ScreenBlur>> BlurList;          // 0 behind popups, 1 behind a cut-scene's close buttons
+    rt::Ref<rt::GameObject> go_btn_upgrade, go_showDailyMoneyBtn;
+    rt::Ref<rt::GameObject> go_btn_Developer;  // the developer's buttons, shown only to a developer
     rt::Ref<ct_CutsceneList> sc_ct_CutsceneList;
     rt::Ref<ShopMenu> sc_shop_Menu;
     rt::Ref<MenuGacha> sc_MenuGacha;  // the gacha box, its free-pull offer and its prize popup
@@ -116,6 +120,7 @@ public:
     void btn_shield();
     void SceneMove_Upgrade() { stageStart_.SceneMove_Upgrade(); }
     void btn_TestStar() { developer_.btn_TestStar(); }
+    void btn_TestStage() { developer_.btn_TestStage(); }
     // Asks in a dialog over the pressed button's interface, starting on "cancel"; "quit" ends the game.
     void btn_Quit(rt::GameObject* sender);
     void ui_StageBtn_Update() { markers_.ui_StageBtn_Update(); }
@@ -130,6 +135,17 @@ public:
     void alram_Upgread_Check() { counters_.alram_Upgread_Check(); }
     void SetAlarmActive_StarLack(bool state, float posY) { counters_.SetAlarmActive_StarLack(state, posY); }
     void PayLevelBonus(const glm::vec3& from) { videos_.PayLevelBonus(from); }
+    // Every upgrade level back to 0 (the stars spent on them returned), saved as one change.
+    void ResetStar() { counters_.ResetStar(); }
+    void ShowBlur(int n) { modes_.ShowBlur(n); }
+    void BlurHideAll() { modes_.BlurHideAll(); }
+    void ShowTuto(int n) { tutorial_.ShowTuto(n); }
+    void HideTuto() { tutorial_.HideTuto(); }
+    // A hint's button: picks the stage named after its "@", and the hint goes.
+    void Tuto_SelectStage(rt::GameObject* go) { tutorial_.Tuto_SelectStage(go); }
+    void Tuto_LockOff(rt::GameObject* go) { tutorial_.Tuto_LockOff(go); }
+    // A cut-scene closed: dragging back, or the hint at the first stage for a new player.
+    void TutoSceneClosed() { tutorial_.SceneClosed(); }
     // The level chosen on selecting a stage: its first level below code 8, else level 0.
     int FirstOpenLevel(int stageNum) { return stageSelect_.FirstOpenLevel(stageNum); }
     // The stored star code of a level; one outside 0..8 reads as no stars.
@@ -138,6 +154,8 @@ public:
     bool LevelOpen(int lv, int stageNum) { return stageSelect_.LevelOpen(lv, stageNum); }
     // A stage's scene: "Stage_" followed by the number.
     static std::string SceneOf(int stageNum) { return MenuStageStart::SceneOf(stageNum); }
+    // Saves the progress and loads the scene; the map takes no more presses.
+    void LeaveFor(const std::string& scene) { stageStart_.LeaveFor(scene); }
     // Whether a press is still being answered (a dialog, a video, a scene on its way).
     bool Busy() const { return busy_; }
     void SetBusy(bool busy) { busy_ = busy; }
@@ -162,5 +180,6 @@ private:
     MenuStageStart stageStart_{*this};
     MenuModes modes_{*this};
     MenuDeveloper developer_{*this};
+    MenuTutorial tutorial_{*this};
     bool busy_ = false;
 };

@@ -1,5 +1,6 @@
 #include "meta/MenuCounters.hpp"
 
+#include "core/FileSaveLoad.hpp"
 #include "core/InGameInfo.hpp"
 #include "core/Manager.hpp"
 #include "core/Sound.hpp"
@@ -7,6 +8,7 @@
 #include "core/csKey.hpp"
 #include "meta/Menu.hpp"
 #include "meta/SpeechBubble.hpp"
+#include "meta/UpgradeLevels.hpp"
 #include "meta/ui_MapInfo.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
@@ -16,6 +18,7 @@
 #include "rewards/TimeController.hpp"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <string>
@@ -124,4 +127,12 @@ void MenuCounters::SetAlarmActive_StarLack(bool state, float posY) {
     at.y = posY;
     hint->transform()->SetPosition(at);
     if (state) SpeechBubble::Show(hint);
+}
+
+void MenuCounters::ResetStar() {
+    spdlog::warn("map: {} stars spent of {} earned; every upgrade level goes back to 0", menu_.UseStar, menu_.TotalStar);
+    FileSaveLoad::Save_Together(UpgradeLevels::Cleared([](int) { return true; }));
+    Manager::Instance()->Load_Inventory();
+    StarCount_Update();
+    ui_StarCount_Update();
 }

@@ -18,6 +18,7 @@ public:
     void MoveMoneyDeathEvent();
     void alram_Upgread_Check();
     void SetAlarmActive_StarLack(bool state, float posY);
+    void ResetStar();
 
 private:
     void ShowStars(int total);

@@ -2,10 +2,23 @@
 
 #include "core/Info.hpp"
 #include "core/Manager.hpp"
+#include "core/csKey.hpp"
 #include "meta/Menu.hpp"
 #include "meta/ui_MapInfo.hpp"
+#include "platform/content/ContentLibrary.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace {
 
 using BASE = EnumList::BASEINFOTYPE;
+
+constexpr const char* kTestScene = "TestStage_";
+constexpr int kTestFurthestStage = 40;
+constexpr int kTestMoney = 250000;
+constexpr int kTestCash = 305;
+
+}  // namespace
 
 void MenuDeveloper::btn_TestStar() {
     Menu& m = menu_;
@@ -22,4 +35,17 @@ void MenuDeveloper::btn_TestStar() {
     m.StageClear_Update();
     m.ShowStageLvLock(m.CurrentNum);
     m.ui_MoneyCount_Update();
+}
+
+void MenuDeveloper::btn_TestStage() {
+    if (const rt::ContentLibrary* library = rt::ContentLibrary::Current(); library && !library->HasScene(kTestScene)) {
+        spdlog::warn("map: there is no developer stage '{}'", kTestScene);
+        return;
+    }
+    Manager* manager = Manager::Instance();
+    manager->SetBaseInfo(BASE::Max_0_Stage, kTestFurthestStage);
+    manager->SetBaseInfo(BASE::Money_0, kTestMoney);
+    manager->SetBaseInfo(BASE::CashCount, kTestCash);
+    csKey::SetInt(csKey::STARNUM, 0);
+    menu_.LeaveFor(kTestScene);
 }

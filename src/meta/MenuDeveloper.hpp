@@ -8,6 +8,9 @@ public:
 
     // Every level of the selected stage at code 8, each opened level's bonus paid.
     void btn_TestStar();
+    // Everything opened and plenty to spend, then the developer's test stage; nothing changes
+    // while the program has no such stage.
+    void btn_TestStage();
 
 private:
     Menu& menu_;

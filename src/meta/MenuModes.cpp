@@ -2,6 +2,7 @@
 
 #include "core/Manager.hpp"
 #include "core/Sound.hpp"
+#include "core/ScreenBlur.hpp"
 #include "meta/DailyMoneyMenu.hpp"
 #include "meta/MapCamera.hpp"
 #include "meta/Menu.hpp"
@@ -23,6 +24,9 @@ void MenuModes::ModeChange(MENU menu) {
     if (m.sc_shop_Menu && menu != MENU::Shop) m.sc_shop_Menu->Hide();
     if (m.sc_DailyMoneyMenu && menu != MENU::DailyMoney) m.sc_DailyMoneyMenu->Hide();
     if (m.sc_MenuGacha) m.sc_MenuGacha->ModeParts(menu);
+    // A cut-scene fills the screen from a camera of its own: a veil over it would hide it.
+    if (map) BlurHideAll();
+    else if (menu != MENU::Cutscene) ShowBlur(0);
     switch (menu) {
     case MENU::Map:
         ShowCutsceneButtons(-1);
@@ -42,6 +46,18 @@ void MenuModes::ModeChange(MENU menu) {
     default:
         break;
     }
+    // A save from before the last upgrade reset, or a damaged one, cannot keep more than it earned.
+    if (map && m.TotalStar < m.UseStar) m.ResetStar();
+}
+
+void MenuModes::ShowBlur(int n) {
+    const auto& list = menu_.BlurList;
+    if (n >= 0 && n < static_cast<int>(list.size()) && list[static_cast<std::size_t>(n)]) list[static_cast<std::size_t>(n)]->SetEnabled(true);
+}
+
+void MenuModes::BlurHideAll() {
+    for (const auto& blur : menu_.BlurList)
+        if (blur) blur->SetEnabled(false);
 }
 
 void MenuModes::ShowCutsceneButtons(int last) {
@@ -71,17 +87,19 @@ void MenuModes::SeeCutscene(int cutsceneNum, int unLockStageNum) {
 void MenuModes::ShowBtnSceneClose() {
     Sound::Instance()->Play(Sound::SOUNDMENU::SpeechBubbleOpen);
     ShowCutsceneButtons(1);
+    ShowBlur(1);
 }
 
 void MenuModes::ShowBtnSceneEnding() {
     Sound::Instance()->Play(Sound::SOUNDMENU::SpeechBubbleOpen);
     ShowCutsceneButtons(2);
+    ShowBlur(1);
 }
 
 void MenuModes::btn_SceneClose() {
     Menu& m = menu_;
     if (m.Mode != MENU::Cutscene) return;
-    if (m.sc_TouchCamera) m.sc_TouchCamera->SetMoveLock(false);
+    m.TutoSceneClosed();
     Manager::Instance()->OnStopTimeScale();
     rt::Time::SetTimeScale(1.0f);
     ModeChange(MENU::Map);

@@ -1,6 +1,6 @@
 #pragma once
 // The map's modes: the map itself, a cut-scene, the shop and the daily money each take the
-// screen; closing any of them brings the map back.
+// screen, the popups over blur 0; closing any of them brings the map back.
 #include "core/EnumList.hpp"
 
 class Menu;
@@ -20,6 +20,8 @@ public:
     void btn_DailyMoneyMenu();
     // Button 0 stays through a cut-scene; 1 closes an ordinary one, 2 the ending; -1 none.
     void ShowCutsceneButtons(int last);
+    void ShowBlur(int n);
+    void BlurHideAll();
 
 private:
     Menu& menu_;

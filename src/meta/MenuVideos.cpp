@@ -6,6 +6,9 @@
 #include "core/TimeCtrlKey.hpp"
 #include "meta/Menu.hpp"
 #include "meta/ui_MapInfo.hpp"
+#include "platform/content/Instantiate.hpp"
+#include "platform/content/Prefab.hpp"
+#include "platform/content/Resources.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/text/Format.hpp"
@@ -33,26 +36,27 @@ void MenuVideos::btn_LockOff(rt::GameObject* button) {
     if (m.Busy() || !button) return;
     const int lock = rt::ui::AtNumber(button->name()).value_or(0);
     const glm::vec3 from = button->transform()->position();
+    rt::Transform* layer = button->transform()->parent();
     m.SetBusy(true);
     NativePopupManager::Popup(
         "解锁难度", "观看视频可获得大量金币并且解锁该难度", "解锁", "再看看", "",
-        [this, &m, lock, from] {
+        [this, &m, lock, from, layer] {
             AdsModify* ads = AdsModify::Instance();
             if (!ads) {
                 m.SetBusy(false);
                 return;
             }
-            ads->ShowVideo([this, lock, from] { UnlockWatched(lock, from); }, [&m] { m.SetBusy(false); });
+            ads->ShowVideo([this, lock, from, layer] { UnlockWatched(lock, from, layer); }, [&m] { m.SetBusy(false); });
         },
         [&m] { m.SetBusy(false); }, [&m] { m.SetBusy(false); });
 }
 
-void MenuVideos::UnlockWatched(int lock, glm::vec3 from) {
+void MenuVideos::UnlockWatched(int lock, glm::vec3 from, rt::Transform* layer) {
     menu_.StopCoroutine(co_Unlock);
-    co_Unlock = menu_.StartCoroutine(IE_UnlockWatched(lock, from));
+    co_Unlock = menu_.StartCoroutine(IE_UnlockWatched(lock, from, layer));
 }
 
-rt::Co MenuVideos::IE_UnlockWatched(int lock, glm::vec3 from) {
+rt::Co MenuVideos::IE_UnlockWatched(int lock, glm::vec3 from, rt::Transform* layer) {
     co_await rt::WaitForSeconds{kUnlockDelay};
     Menu& m = menu_;
     Manager* manager = Manager::Instance();
@@ -66,8 +70,17 @@ rt::Co MenuVideos::IE_UnlockWatched(int lock, glm::vec3 from) {
     m.SetStageLv(lock + 1);
     m.StageClear_Update();
     m.sc_ObjectShake.OnCameraShake(EnumList::CAMERASHAKE::middle, true, m.tm_MenuCamera.get());
+    ShowUnlockEffect(from, layer);
     Sound::Instance()->Play(Sound::SOUNDMENU::UnLock);
     m.SetBusy(false);
+}
+
+void MenuVideos::ShowUnlockEffect(const glm::vec3& at, rt::Transform* layer) {
+    const auto fx = rt::Resources::Load<rt::Prefab>("Fx/fx_UnLock_01");
+    if (!fx || !layer) return;
+    rt::GameObject* made = rt::Instantiate(*fx, layer);
+    made->transform()->SetPosition(at);
+    made->SetActive(true);
 }
 
 void MenuVideos::PayLevelBonus(const glm::vec3& from) {

@@ -9,6 +9,7 @@
 class Menu;
 namespace rt {
 class GameObject;
+class Transform;
 }
 
 class MenuVideos {
@@ -21,8 +22,10 @@ public:
     void PayLevelBonus(const glm::vec3& from);
 
 private:
-    void UnlockWatched(int lock, glm::vec3 from);
-    rt::Co IE_UnlockWatched(int lock, glm::vec3 from);
+    void UnlockWatched(int lock, glm::vec3 from, rt::Transform* layer);
+    rt::Co IE_UnlockWatched(int lock, glm::vec3 from, rt::Transform* layer);
+    // The unlock's flash over the button, on the button's own interface layer.
+    void ShowUnlockEffect(const glm::vec3& at, rt::Transform* layer);
 
     Menu& menu_;
     rt::CoHandle co_Unlock;
