@@ -394,6 +394,9 @@ TEST_F(MapHub, APressOnTheProloguesMarkerPlaysItAndItsCloseButtonComesOverTheSec
     EXPECT_FALSE(BlurOn(*menu, 1));
     menu->ShowBtnSceneClose();
     EXPECT_TRUE(BlurOn(*menu, 1));
+    Tap("btn_SceneClose");
+    EXPECT_TRUE(menu->go_TutoList[4]->activeSelf()) << "no stage picked yet: the hint over the first";
+    EXPECT_TRUE(menu->sc_TouchCamera->MoveLocked());
 }
 
 TEST_F(ReturningPlayer, ACutscenesCloseTakesTheSecondBlurAwayAndFreesTheMap) {
@@ -404,6 +407,7 @@ TEST_F(ReturningPlayer, ACutscenesCloseTakesTheSecondBlurAwayAndFreesTheMap) {
     EXPECT_FALSE(BlurOn(*menu, 0));
     EXPECT_FALSE(BlurOn(*menu, 1));
     EXPECT_FALSE(menu->sc_TouchCamera->MoveLocked());
+    EXPECT_EQ(StageState(4), STATE::Select) << "the stage behind the cut-scene, selected again";
 }
 
 // Spent stars beyond the earned ones (a save from before a reset, a damaged one): back on the
