@@ -57,6 +57,9 @@ void RegisterMetaTypes(rt::TypeRegistry& registry) {
     UiMethods::Add<Menu>("Menu", "btn_Upgread", &Menu::btn_Upgread);
     UiMethods::Add<Menu>("Menu", "btn_shield", &Menu::btn_shield);
     UiMethods::Add<Menu>("Menu", "btn_TestStar", &Menu::btn_TestStar);
+    UiMethods::Add<Menu>("Menu", "btn_TestStage", &Menu::btn_TestStage);
+    UiMethods::Add<Menu>("Menu", "Tuto_SelectStage", &Menu::Tuto_SelectStage);
+    UiMethods::Add<Menu>("Menu", "Tuto_LockOff", &Menu::Tuto_LockOff);
     UiMethods::Add<Menu>("Menu", "btn_SceneClose", &Menu::btn_SceneClose);
     UiMethods::Add<Menu>("Menu", "btn_OpenShop", &Menu::btn_OpenShop);
     UiMethods::Add<Menu>("Menu", "btn_DailyMoneyMenu", &Menu::btn_DailyMoneyMenu);

@@ -7,6 +7,7 @@
 #include "core/TimeCtrlKey.hpp"
 #include "core/csKey.hpp"
 #include "core/ui_Text_Localization.hpp"
+#include "meta/UpgradeLevels.hpp"
 #include "platform/content/TypeDescription.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/text/Format.hpp"
@@ -226,18 +227,7 @@ void up_Reset::VideoWatched(bool cash) {
 
 void up_Reset::ResetStars(int price) {
     Manager* manager = Manager::Instance();
-    std::vector<std::pair<std::string, std::string>> records;
-    for (int chr = 0; chr < Info::ChrCount; ++chr)
-        for (int type = 0; type < Info::InvenTypeCount; ++type) {
-            if (!GetInvenBgState(GroupOf(type))) continue;
-            for (int item = 0; item < Info::GetInvenItemCount(type); ++item) {
-                std::vector<int> record = Info::GetStringToArray(FileSaveLoad::Load_Inventory(chr, type, item));
-                record.resize(std::max<std::size_t>(record.size(), 4), 0);
-                record[2] = 0;
-                record[3] = 0;
-                records.emplace_back(FileSaveLoad::InventoryName(chr, type, item), Info::GetArrayToString(record));
-            }
-        }
+    UpgradeLevels::Records records = UpgradeLevels::Cleared([this](int type) { return GetInvenBgState(GroupOf(type)); });
     if (price > 0) {
         manager->SetBaseInfo(BASEINFOTYPE::CashCount, -price, true);
         records.emplace_back(FileSaveLoad::kBaseInfoName, Info::GetArrayToString(manager->GetInGameInfo().BaseInfo));

@@ -140,6 +140,10 @@ void ui_StageBtn::SetDepth(EnumList::DIR dir) {
 
 void ui_StageBtn::ui_Alarm_Update(bool state) { rt::SetActive(go_alarm, state); }
 
+void ui_StageBtn::OnPress(bool pressed) {
+    if (pressed) btn_Click();
+}
+
 void ui_StageBtn::btn_Click() {
     Sound::Instance()->Play(Sound::SOUNDMENU::Btn_Samll);
     if (IsCutscene()) {

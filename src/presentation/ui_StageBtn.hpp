@@ -7,6 +7,7 @@
 #include "platform/Color.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
+#include "platform/ui/PointerHandler.hpp"
 
 #include <functional>
 #include <vector>
@@ -23,7 +24,7 @@ class Sprite;
 }  // namespace ui
 }  // namespace rt
 
-class ui_StageBtn : public rt::Behaviour {
+class ui_StageBtn : public rt::Behaviour, public rt::ui::PointerHandler {
 public:
     static void Describe(rt::TypeDescription<ui_StageBtn>& t);
     using STATE = Menu_MeshStageNumEnums::STATE;
@@ -57,6 +58,9 @@ public:
     void SetDepth(EnumList::DIR dir);
     void ui_Alarm_Update(bool state);
     void btn_Click();
+    // Taken on the press: while the map glides the button moves away from the finger before
+    // it lifts, and a tap on it must still pick its marker.
+    void OnPress(bool pressed) override;
 
 protected:
     void Awake() override;

@@ -308,6 +308,11 @@ TEST_F(UpgradeScreen, AGroupTickedThroughItsHintIsChargedForLikeOneTickedOnItsRo
     // Gun 0's power at level 30: 1 + 2 + ... + 9, then 21 steps of 9, is 234 stars; a fifth of
     // them, 46, is the cash price of their reset.
     Save(FileSaveLoad::InventoryName(0, 0, 0), "0/0/30/0/0");
+    // Earned on every stage reached, or the map would take every upgrade level back on the way
+    // to the screen.
+    Save(FileSaveLoad::kBaseInfoName, fmt::format("0/0/0/40/3000/0/0/0/0/{}", kCash));
+    for (int lv = 0; lv < 4; ++lv)
+        for (int block = 0; block < 4; ++block) Save(FileSaveLoad::StageStarName(0, lv, block), "7/7/7/7/7/7/7/7/7/7");
     Open();
     Tap("btn_StarReset");
     // The popup's first opening points at each group with stars spent, the guns first.

@@ -157,7 +157,8 @@ TEST_F(Gacha, TheFirstPullsGiveTheSecondGunAndThenTheFirstItemEquipped) {
 TEST_F(Gacha, AnOwnedPrizeGainsAPointAndTheFullBarRaisesItsLevel) {
     // Gun 2 at item level 2 needs three points; points bought in one display cost 30, then 60.
     Start(Info::Gacha_1_Price, 100, {12},
-          {"ChrItemInfo_0_0_1=0/0/0/0/0", "ChrItemInfo_0_4_1=0/0/0/0/0", "ChrItemInfo_0_0_2=2/0/1/3/0"});
+          {"ChrItemInfo_0_0_1=0/0/0/0/0", "ChrItemInfo_0_4_1=0/0/0/0/0", "ChrItemInfo_0_0_2=2/0/1/3/0",
+           "ChrStar_0_lv0_block0=7/7/7/7/7/7/7/7/7/7"});  // the stars its upgrade levels cost
     PullAndWatch();
     EXPECT_EQ(Record(0, 2), (std::array<int, 5>{2, 1, 1, 3, 0})) << "one point, the upgrade levels untouched";
     EXPECT_EQ(Saved("ChrItemInfo_0_0_2"), "2/1/1/3/0");

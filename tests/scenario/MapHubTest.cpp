@@ -1,13 +1,17 @@
 // The stage-select map on the real game: what a new and a returning player see, the stars of a
 // won stage flying in, the locks between difficulty levels as the star codes set them, the
 // health a start costs and a video gives, dragging the map (its panels sliding out of the way)
-// and tapping its markers, and saves the map cannot use.
+// and tapping its markers, the blurs behind popups, the star safety reset, the unlock for a
+// video, the tutorial hints, and saves the map cannot use.
+#include "core/FileSaveLoad.hpp"
 #include "core/Manager.hpp"
+#include "core/ScreenBlur.hpp"
 #include "meta/Menu.hpp"
 #include "meta/Menu_MeshStageNum.hpp"
 #include "meta/Menu_TweenPos.hpp"
 #include "meta/ShopMenu.hpp"
 #include "meta/ct_CutsceneList.hpp"
+#include "meta/MapCamera.hpp"
 #include "meta/ui_MapInfo.hpp"
 #include "units/UnitPlayer.hpp"
 #include "platform/ads/ScriptedAdsSdk.hpp"
@@ -375,6 +379,202 @@ TEST_F(ReturningPlayer, TheShopAndACutsceneTakeTheScreenAndTheirCloseBringsTheMa
     EXPECT_EQ(menu->Mode, MENU::Map);
     EXPECT_FALSE(menu->sc_ct_CutsceneList->gameObject()->activeSelf());
     EXPECT_EQ(menu->CurrentNum, 4) << "the stage behind the cut-scene";
+}
+
+}  // namespace
+
+namespace {
+
+// A finger held on an interface object for a while, as a real tap is.
+void HeldTap(PlayerHands& hands, rt::Engine& engine, const std::string& name, int frames) {
+    rt::GameObject* go = rt::GameObject::Find(name);
+    if (!go) throw std::runtime_error("no " + name + " is shown");
+    const glm::vec2 p = PlayerHands::PixelOf(*go);
+    hands.Next(fmt::format("touch 4 down {} {}", p.x, p.y));
+    for (int i = 0; i < frames; ++i) engine.Step(1.0 / 60.0);
+    hands.Next(fmt::format("touch 4 up {} {}", p.x, p.y));
+    engine.Step(1.0 / 60.0);
+}
+
+TEST_F(ReturningPlayer, ATapOnAMarkerWhileTheCameraStillGlidesSelectsIt) {
+    RunUntil([] { return false; }, 1.0);
+    menu->SelectStage(4);  // the camera glides off towards stage 4
+    HeldTap(hands, engine, "StageBtn@6", 8);
+    EXPECT_EQ(menu->CurrentNum, 6);
+    EXPECT_EQ(StageState(6), STATE::Select);
+}
+
+bool BlurOn(Menu& menu, int n) {
+    const ScreenBlur& blur = *menu.BlurList[static_cast<std::size_t>(n)];
+    return blur.enabled() && blur.go_Dim->activeSelf();
+}
+
+class MapBlurs : public ReturningPlayer, public ::testing::WithParamInterface<MENU> {};
+
+TEST_P(MapBlurs, EveryPopupStandsOverTheFirstBlurAndTheMapClearsThem) {
+    ASSERT_EQ(menu->BlurList.size(), 2u);
+    EXPECT_FALSE(BlurOn(*menu, 0));
+    menu->ModeChange(GetParam());
+    EXPECT_TRUE(BlurOn(*menu, 0));
+    EXPECT_FALSE(BlurOn(*menu, 1));
+    menu->ModeChange(MENU::Map);
+    EXPECT_FALSE(BlurOn(*menu, 0));
+    EXPECT_FALSE(BlurOn(*menu, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MapBlurs,
+                         ::testing::Values(MENU::Shop, MENU::DailyMoney, MENU::Gacha, MENU::FreeAsk));
+
+// The cut-scene fills the screen unveiled; its close button comes over the second blur.
+TEST_F(MapHub, APressOnTheProloguesMarkerPlaysItAndItsCloseButtonComesOverTheSecondBlur) {
+    Tap("CutsceneBtn@0");
+    EXPECT_EQ(menu->Mode, MENU::Cutscene);
+    EXPECT_TRUE(menu->sc_ct_CutsceneList->gameObject()->activeSelf());
+    EXPECT_FALSE(BlurOn(*menu, 0));
+    EXPECT_FALSE(BlurOn(*menu, 1));
+    menu->ShowBtnSceneClose();
+    EXPECT_TRUE(BlurOn(*menu, 1));
+    Tap("btn_SceneClose");
+    EXPECT_TRUE(menu->go_TutoList[4]->activeSelf()) << "no stage picked yet: the hint over the first";
+    EXPECT_TRUE(menu->sc_TouchCamera->MoveLocked());
+}
+
+TEST_F(ReturningPlayer, ACutscenesCloseTakesTheSecondBlurAwayAndFreesTheMap) {
+    menu->ShowCutscene(1, 4);
+    menu->ShowBtnSceneClose();
+    Tap("btn_SceneClose");
+    EXPECT_EQ(menu->Mode, MENU::Map);
+    EXPECT_FALSE(BlurOn(*menu, 0));
+    EXPECT_FALSE(BlurOn(*menu, 1));
+    EXPECT_FALSE(menu->sc_TouchCamera->MoveLocked());
+    EXPECT_EQ(StageState(4), STATE::Select) << "the stage behind the cut-scene, selected again";
+}
+
+// Spent stars beyond the earned ones (a save from before a reset, a damaged one): back on the
+// map every upgrade level goes to 0 on disk, item levels and experience kept, as one change.
+TEST_F(ReturningPlayer, MoreStarsSpentThanEarnedResetEveryUpgradeLevelOnTheMap) {
+    FileSaveLoad::Save_Inventory(0, 0, 0, "2/5/3/2/0");
+    FileSaveLoad::Save_Inventory(0, 3, 1, "4/1/1/1/0");
+    manager->Load_Inventory();
+    for (int stage = 0; stage < 40; ++stage)
+        for (int lv = 0; lv < 4; ++lv) manager->Save_StageStar(0, lv, stage, 7);
+    menu->StarCount_Update();
+    ASSERT_GT(menu->UseStar, 0);
+    ASSERT_GE(menu->TotalStar, menu->UseStar);
+    menu->ModeChange(MENU::Map);
+    EXPECT_EQ(FileSaveLoad::Load_Inventory(0, 0, 0), "2/5/3/2/0") << "enough stars earned: nothing reset";
+
+    for (int stage = 0; stage < 40; ++stage)
+        for (int lv = 0; lv < 4; ++lv) manager->Save_StageStar(0, lv, stage, 0);
+    menu->StarCount_Update();
+    ASSERT_LT(menu->TotalStar, menu->UseStar);
+    menu->ModeChange(MENU::Map);
+    EXPECT_EQ(FileSaveLoad::Load_Inventory(0, 0, 0), "2/5/0/0/0");
+    EXPECT_EQ(FileSaveLoad::Load_Inventory(0, 3, 1), "4/1/0/0/0");
+    EXPECT_FALSE(FileSaveLoad::GetFileExists(FileSaveLoad::kTogetherName)) << "the set was written out whole";
+    EXPECT_EQ(menu->UseStar, 0);
+    EXPECT_EQ(StarCounter(), "0 / 0");
+}
+
+TEST_F(ReturningPlayer, TheUnlockForAVideoFlashesOverItsButtonWithTheCameraShaking) {
+    Codes(7, {7, 0, 0, 0});
+    ASSERT_TRUE(OfferShown(0));
+    const int money = manager->GetBaseInfo(BASE::Money_0);
+    ads.QueueShowCompleted();
+    ads.QueueLoadReady();
+    Tap("LockOff@0");
+    ASSERT_EQ(dialogs->OpenCount(), 1u);
+    EXPECT_EQ(dialogs->Front()->title, "解锁难度");
+    ASSERT_TRUE(dialogs->Press(rt::DialogChoice::Positive));
+    ads.Tick();
+    ads.Tick();
+    const glm::vec3 rest = menu->tm_MenuCamera->localPosition();
+    ASSERT_TRUE(RunUntil([] { return rt::GameObject::Find("fx_UnLock_01") != nullptr; }, 1.5)) << "the flash";
+    EXPECT_EQ(manager->GetStageStar(0, 0, 7), 8);
+    EXPECT_EQ(manager->GetBaseInfo(BASE::Money_0), money + 2500);
+    EXPECT_EQ(manager->GetStageLv(), 1) << "the opened level is selected";
+    Frames(2);
+    EXPECT_NE(menu->tm_MenuCamera->localPosition(), rest) << "the camera shakes";
+    EXPECT_FALSE(menu->Busy());
+}
+
+TEST_F(ReturningPlayer, TheDeveloperStageChangesNothingWhileThereIsNoSuchStage) {
+    EXPECT_FALSE(menu->go_btn_Developer->activeSelf()) << "for a developer only";
+    const std::string saved = SavedBaseInfo();
+    menu->btn_TestStage();
+    Frames(2);
+    EXPECT_EQ(SceneName(), "1_Menu");
+    EXPECT_EQ(SavedBaseInfo(), saved);
+    EXPECT_EQ(manager->GetBaseInfo(BASE::Money_0), 3000);
+}
+
+// A new player is led to the first stage: a hint over it holds the map still until it is taken,
+// then a hint points at the start.
+TEST_F(MapHub, ANewPlayerIsLedToTheFirstStageAndItsStart) {
+    rt::GameObject* pick = menu->go_TutoList[4].get();
+    ASSERT_TRUE(pick->activeSelf());
+    EXPECT_TRUE(menu->sc_TouchCamera->MoveLocked());
+    for (int n : {0, 1, 2, 5}) EXPECT_FALSE(menu->go_TutoList[static_cast<std::size_t>(n)]->activeSelf()) << n;
+    Tap("Tuto_SelectStage@0");
+    EXPECT_FALSE(pick->activeSelf());
+    EXPECT_TRUE(menu->go_TutoList[1]->activeSelf()) << "the start's hint";
+    EXPECT_FALSE(menu->sc_TouchCamera->MoveLocked());
+    EXPECT_TRUE(FileSaveLoad::GetTuto(EnumList::TUTOLIST::StageSelect0));
+    EXPECT_EQ(menu->CurrentNum, 0);
+}
+
+struct HintCase {
+    const char* what;
+    int furthest;
+    std::vector<EnumList::TUTOLIST> flags;
+    int hint;          // the one shown, -1 none
+    bool dragLocked;
+};
+
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.what; }
+
+class MapHints : public MapHub, public ::testing::WithParamInterface<HintCase> {
+protected:
+    void SetUp() override {
+        const HintCase& c = GetParam();
+        savedBaseInfo = fmt::format("0/0/{0}/{0}/3000/0/0/0/11/0", c.furthest);
+        std::array<int, 20> flags{};
+        for (EnumList::TUTOLIST f : c.flags) flags[static_cast<std::size_t>(f)] = 1;
+        std::filesystem::create_directories(data.saves());
+        for (int file = 0; file < 2; ++file) {
+            std::string text;
+            for (int i = 0; i < 10; ++i) text += (i ? "/" : "") + std::to_string(flags[static_cast<std::size_t>(10 * file + i)]);
+            record_bytes::WriteFile(data.saves() / fmt::format("TutoInfo{}.dat", file), record_bytes::Encode(text));
+        }
+        MapHub::SetUp();
+    }
+};
+
+TEST_P(MapHints, TheMapOpensWithTheHintItsProgressCallsFor) {
+    const HintCase& c = GetParam();
+    for (int n = 1; n < static_cast<int>(menu->go_TutoList.size()); ++n)
+        EXPECT_EQ(menu->go_TutoList[static_cast<std::size_t>(n)]->activeSelf(), n == c.hint) << "hint " << n;
+    EXPECT_EQ(menu->sc_TouchCamera->MoveLocked(), c.dragLocked);
+}
+
+using TUTO = EnumList::TUTOLIST;
+const HintCase kHints[] = {
+    {"a first win points at the upgrade screen", 1, {TUTO::StageSelect0}, 2, false},
+    {"after the upgrade screen, the second stage", 2, {TUTO::StageSelect0, TUTO::Upgread_Start}, 5, true},
+    {"the second stage once taken is not pointed at again", 2, {TUTO::StageSelect0, TUTO::Upgread_Start, TUTO::StageSelect1}, -1, false},
+    {"beyond the first stages no hint", 5, {TUTO::StageSelect0}, -1, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Progress, MapHints, ::testing::ValuesIn(kHints));
+
+TEST_F(ReturningPlayer, TheSecondStagesHintPicksItAndIsNotShownAgain) {
+    FileSaveLoad::SetTuto(TUTO::Upgread_Start, true);
+    menu->ShowTuto(5);
+    rt::GameObject* hint = menu->go_TutoList[5].get();
+    menu->Tuto_SelectStage(hint);
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_EQ(menu->CurrentNum, 1);
+    EXPECT_TRUE(FileSaveLoad::GetTuto(TUTO::StageSelect1));
 }
 
 }  // namespace

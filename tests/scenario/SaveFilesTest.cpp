@@ -174,7 +174,9 @@ TEST_F(SaveFilesRun, ValuesOutOfRangeAreRepairedAtStartUpAndAStageStillPlays) {
     EXPECT_EQ(Text("ChrEquipInfo_0"), "0/-1/0/0/-1");
     EXPECT_EQ(Text("ChrStar_0_lv0_block0"), "7/8/0/0/0/0/0/0/0/0");
     const std::string cap = std::to_string(Stat::MaxLv);
-    EXPECT_EQ(Text("ChrItemInfo_0_0_0"), cap + "/0/" + cap + "/" + cap + "/0");
+    // Brought into range, the upgrade levels still cost more stars than were earned: the map
+    // takes them back and keeps the item level.
+    EXPECT_EQ(Text("ChrItemInfo_0_0_0"), cap + "/0/0/0/0");
     EXPECT_NE(Text("Gacha"), Info::GetArrayToString(gacha)) << "drawn anew";
 
     const ProgramRun again = Run({"--stage", "0"}, kStageFrames);
