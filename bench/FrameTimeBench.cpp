@@ -3,7 +3,9 @@
 // (milliseconds of wall time per frame), and so is the most wall time one frame spent in the
 // audio backend, apart from the loading screen's wait for sounds still being made (a headless
 // run shows the loading screen far shorter than the 1.5 s a player sees). The device variant plays into SDL_mixer on its dummy driver, the path a
-// windowed run takes; the other into the null backend of headless runs.
+// windowed run takes; the other into the null backend of headless runs. On a machine shared
+// with other work the wall time of a frame also holds the time others had the processor, so the
+// main thread's CPU time is given beside it: the p99, the most, and that of each slowest frame.
 #include "BenchDataFolder.hpp"
 #include "app/FrameTimes.hpp"
 #include "app/GameRun.hpp"
@@ -67,6 +69,7 @@ private:
 
 void DemoRun(benchmark::State& state, bool device) {
     FrameTimes times;
+    FrameTimes cpu;
     double audio = 0.0;
     double loadingWait = 0.0;
     for (auto _ : state) {
@@ -85,7 +88,8 @@ void DemoRun(benchmark::State& state, bool device) {
         rt::Audio::Instance().StopMusic();  // the last run's theme, which would carry over
         rt::Audio::Instance().SetBackend(std::move(timed));
         times = FrameTimes{};
-        if (RunGame(options, script, &times) != 0) state.SkipWithError("the demo did not run");
+        cpu = FrameTimes{};
+        if (RunGame(options, script, &times, &cpu) != 0) state.SkipWithError("the demo did not run");
         audio = backend->BusiestFrame();
         loadingWait = backend->LoadingWait();
         rt::Audio::Instance().SetBackend(std::make_unique<rt::NullAudioBackend>());
@@ -94,6 +98,8 @@ void DemoRun(benchmark::State& state, bool device) {
     state.counters["mean_ms"] = times.Mean() * 1e3;
     state.counters["p99_ms"] = times.Percentile(0.99) * 1e3;
     state.counters["max_ms"] = times.Max() * 1e3;
+    state.counters["cpu_p99_ms"] = cpu.Percentile(0.99) * 1e3;
+    state.counters["cpu_max_ms"] = cpu.Max() * 1e3;
     state.counters["audio_max_ms"] = audio * 1e3;
     state.counters["loading_sound_wait_ms"] = loadingWait * 1e3;
     // The frames behind the maximum: which ones they are tells a hitch from a slow start.
@@ -102,6 +108,7 @@ void DemoRun(benchmark::State& state, bool device) {
         const std::string rank = "slow" + std::to_string(i + 1);
         state.counters[rank + "_frame"] = static_cast<double>(slowest[i]);
         state.counters[rank + "_ms"] = times.At(slowest[i]) * 1e3;
+        state.counters[rank + "_cpu_ms"] = cpu.At(slowest[i]) * 1e3;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SdlWindow.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/store/Prefs.hpp"
 #include "platform/store/Settings.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/time/Random.hpp"
@@ -47,6 +48,8 @@
 #include <random>
 #include <thread>
 
+#include <time.h>
+
 namespace {
 
 constexpr int kExitFailure = 1;
@@ -62,7 +65,13 @@ std::uint32_t ChooseSeed(const Options& options) {
 
 // A windowed run follows the real clock (vsync or the frame time paces it); a headless run
 // uses the fixed frame time, endless runs in real time and counted runs as fast as they can.
-void StepFrames(rt::Engine& engine, const Options& options, bool windowed, FrameTimes* times) {
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void StepFrames(rt::Engine& engine, const Options& options, bool windowed, FrameTimes* times, FrameTimes* cpuTimes) {
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.frameTime));
     auto next = Clock::now();
@@ -70,8 +79,10 @@ void StepFrames(rt::Engine& engine, const Options& options, bool windowed, Frame
     for (int n = 0; (options.frames == 0 || n < options.frames) && !engine.hasQuit(); ++n) {
         if (stopRequested) engine.Quit();
         const auto now = Clock::now();
+        const double cpu = cpuTimes ? ThreadCpuSeconds() : 0.0;
         engine.Step(windowed && n > 0 ? std::chrono::duration<double>(now - last).count() : options.frameTime);
         if (times) times->Add(std::chrono::duration<double>(Clock::now() - now).count());
+        if (cpuTimes) cpuTimes->Add(ThreadCpuSeconds() - cpu);
         last = now;
         if (options.frames == 0 || windowed) {
             next = std::max(next + frame, Clock::now() - frame);
@@ -110,7 +121,8 @@ void ApplyRemoteConfigSetting(const rt::Settings* settings) {
 
 }  // namespace
 
-int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, FrameTimes* times) {
+int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, FrameTimes* times,
+            FrameTimes* cpuTimes) {
     const std::uint32_t seed = ChooseSeed(options);
     rt::Random::Seed(seed);
     spdlog::info("{} run: {} s per frame, {} frames, seed {}", options.headless ? "headless" : "windowed",
@@ -126,6 +138,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, Fr
     try {
         std::optional<RunSummary> summary;  // made first: a file it cannot write stops the run before it starts
         if (!options.summaryFile.empty()) summary.emplace(options.summaryFile);
+        rt::Prefs::Prepare();  // while the content is checked, not in the loading screen's frames
         rt::Engine engine;
         rt::TypeRegistry registry;
         RegisterGameTypes(registry);
@@ -166,6 +179,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, Fr
         const auto controlMap = rt::Resources::Load<rt::ui::ControlMap>("Input/Controls");
         rt::ui::Controls controls(engine, controlMap ? *controlMap : rt::ui::ControlMap{});
         rt::ui::UiSystem ui(engine);
+        ui.fonts().Default();  // opened now, not in the frame that lays out the first label
         if (auto icons = rt::Resources::Load<rt::ui::IconAtlas>("UI/Icons")) icons->AddTo(ui.icons());
         // The mouse cursor stays away while keys or the pad drive the menus.
         if (window) engine.AddHook(rt::FramePhase::Input, [&ui, window] { window->ShowCursor(!ui.focus().highlightShown()); });
@@ -184,7 +198,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, Fr
             closer->AddComponent<SummaryAtQuit>(*summary);
         }
         engine.LoadSceneNow("0_Loading");
-        StepFrames(engine, options, window != nullptr, times);
+        StepFrames(engine, options, window != nullptr, times, cpuTimes);
         engine.Quit();
         spdlog::info("run ended after {} frames", rt::Time::frameCount());
         if (summary) summary->Write();

@@ -92,16 +92,19 @@ bool EncryptedPlayerPrefs::Verified(std::string_view key, std::string_view typeN
 }
 
 void EncryptedPlayerPrefs::SetInt(std::string_view key, int value) {
+    const auto together = Plain().Together();
     Plain().SetInt(key, value);
     Seal(key, "int", ValueText(value));
 }
 
 void EncryptedPlayerPrefs::SetFloat(std::string_view key, float value) {
+    const auto together = Plain().Together();
     Plain().SetFloat(key, value);
     Seal(key, "float", ValueText(value));
 }
 
 void EncryptedPlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    const auto together = Plain().Together();
     Plain().SetString(key, value);
     Seal(key, "string", value);
 }
@@ -124,6 +127,7 @@ std::string EncryptedPlayerPrefs::GetString(std::string_view key, std::string fa
 bool EncryptedPlayerPrefs::HasKey(std::string_view key) { return Plain().HasKey(key); }
 
 void EncryptedPlayerPrefs::DeleteKey(std::string_view key) {
+    const auto together = Plain().Together();
     Plain().DeleteKey(key);
     Plain().DeleteKey(Suffixed(key, kCheckSuffix));
     Plain().DeleteKey(Suffixed(key, kUsedKeySuffix));

@@ -2,8 +2,9 @@
 // The game's digest layer over the plain preference store. Each value sits in the clear beside
 // an MD5 check (key + "_encryption_check") made with the private key and one of five list keys
 // (its index under key + "_used_key"). A value edited or copied by hand no longer matches its
-// check and reads as the caller's default. The keys are settings ("digest.*"); they are never
-// logged.
+// check and reads as the caller's default. A value, its check and its index are stored (and
+// deleted) as one change, so a run killed in between never leaves a value that fails its check.
+// The keys are settings ("digest.*"); they are never logged.
 #include <string>
 #include <string_view>
 

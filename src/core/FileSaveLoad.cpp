@@ -164,7 +164,8 @@ void FileSaveLoad::Save_Binary(std::string_view name, std::string_view text) {
         // A record still in flight is written again behind it, without waiting here.
         if (BackgroundSaves::Text(file)) return BackgroundSaves::Start({{std::string(name), file, std::string(text)}});
         CreateSaveDir();
-        rt::SaveFile::Save(file, text);
+        rt::SaveFile::Save(file, text, rt::AtomicFile::Sync::Later);
+        BackgroundSaves::MakeDurable({file});
         UnwrittenRecords().erase(file);
     } catch (const std::exception& e) {
         // The progress stays in memory and is written again at the next save point.
@@ -196,7 +197,7 @@ void FileSaveLoad::Save_Together(const std::vector<std::pair<std::string, std::s
     FinishBackgroundSaves();
     try {
         CreateSaveDir();
-        rt::SaveFile::Save(file, set);
+        rt::SaveFile::Save(file, set, rt::AtomicFile::Sync::Later);
     } catch (const std::exception& e) {
         // Nothing of the set is written: the progress on disk stays as it was, whole.
         spdlog::error("save files could not be changed together: {}", e.what());

@@ -1,6 +1,8 @@
 #pragma once
 // The save files: one text value per file in the save folder "Kestrune/" of the data folder,
-// each a list of decimal numbers joined by "/". Writes are crash-safe. A record that is missing
+// each a list of decimal numbers joined by "/". Writes are crash-safe: a record is in place when
+// its save returns, as a kill of the program leaves it, and the save thread flushes it to the
+// disk afterwards (see BackgroundSaves), so no frame waits for the disk. A record that is missing
 // is written with its default. One whose content cannot be used (not the record format,
 // truncated, not the numbers it should hold, or a number out of the range the game reads it in)
 // is reported once and kept aside as NAME.dat.corrupt; it is replaced by its default, or, for

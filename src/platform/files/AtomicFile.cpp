@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <set>
 #include <system_error>
 
 namespace rt {
@@ -64,10 +66,10 @@ public:
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    void Fill(std::string_view bytes, std::filesystem::perms mode) {
+    void Fill(std::string_view bytes, std::filesystem::perms mode, AtomicFile::Sync sync) {
         if (fchmod(fd_, static_cast<mode_t>(mode)) != 0) Fail("cannot set the mode of");
         WriteAll(fd_, name_, bytes);
-        if (fsync(fd_) != 0) Fail("cannot flush");
+        if (sync == AtomicFile::Sync::Now && fsync(fd_) != 0) Fail("cannot flush");
         const int fd = fd_;
         fd_ = -1;
         if (close(fd) != 0) Fail("cannot close");
@@ -95,15 +97,21 @@ void RemoveStrayTemps(const std::filesystem::path& file) {
             std::filesystem::remove(entry.path(), error);
 }
 
-// Makes the rename itself durable.
-void SyncFolder(const std::filesystem::path& file) {
-    const auto folder = FolderOf(file);
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw FileError(folder, "cannot open the folder to flush", errno);
+// Flushes a file or folder to the disk and answers the system's reason when it cannot. One no
+// longer there (removed, its folder replaced, a link in its place) has nothing of ours to flush.
+int Flush(const std::filesystem::path& place) {
+    const int fd = open(place.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? 0 : errno;
     const int result = fsync(fd);
     const int reason = errno;
     close(fd);
-    if (result != 0) throw FileError(folder, "cannot flush the folder", reason);
+    return result == 0 ? 0 : reason;
+}
+
+// Makes the rename itself durable.
+void SyncFolder(const std::filesystem::path& file) {
+    const auto folder = FolderOf(file);
+    if (const int reason = Flush(folder)) throw FileError(folder, "cannot flush the folder", reason);
 }
 
 }  // namespace
@@ -117,12 +125,25 @@ std::string AtomicFile::TempPrefix(const std::filesystem::path& file) {
 }
 
 void AtomicFile::Write(const std::filesystem::path& file, std::string_view bytes,
-                       std::filesystem::perms mode) {
+                       std::filesystem::perms mode, Sync sync) {
     RemoveStrayTemps(file);
     TempFile temp(file);
-    temp.Fill(bytes, mode);
+    temp.Fill(bytes, mode, sync);
     temp.RenameOver(file);
-    SyncFolder(file);
+    if (sync == Sync::Now) SyncFolder(file);
+}
+
+void AtomicFile::MakeDurable(const std::vector<std::filesystem::path>& files) {
+    std::optional<FileError> first;
+    std::set<std::filesystem::path> folders;
+    for (const auto& file : files) {
+        for (const auto& place : {file, FolderOf(file)}) {
+            if (place != file && !folders.insert(place).second) continue;
+            if (const int reason = Flush(place); reason != 0 && !first)
+                first.emplace(place, place == file ? "cannot flush" : "cannot flush the folder", reason);
+        }
+    }
+    if (first) throw *first;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file) {

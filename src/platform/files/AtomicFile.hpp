@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -22,10 +23,19 @@ public:
     static constexpr std::filesystem::perms kPrivate =
         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
+    // When a write waits for the disk. Sync::Later returns once the new content is in place, as
+    // a kill of the program leaves it; the caller hands the file to MakeDurable, off the frame,
+    // for it to survive a power cut too.
+    enum class Sync { Now, Later };
+
     // Replaces the file's content. The folder must exist. Leftover temporary files of earlier
     // interrupted writes of this file are removed first.
     static void Write(const std::filesystem::path& file, std::string_view bytes,
-                      std::filesystem::perms mode = kShared);
+                      std::filesystem::perms mode = kShared, Sync sync = Sync::Now);
+    // Flushes the files' content and their folders to the disk; a file no longer there (or a
+    // link in its place) is skipped. Throws FileError for the first that cannot be flushed (a
+    // failing disk), after trying the rest.
+    static void MakeDurable(const std::vector<std::filesystem::path>& files);
     // The whole content, or nothing when the file does not exist.
     static std::optional<std::string> Read(const std::filesystem::path& file);
     // Adds the bytes at the end of the file, creating it when missing.

@@ -16,8 +16,8 @@ std::optional<std::string> SaveFile::Load(const std::filesystem::path& file) {
     }
 }
 
-void SaveFile::Save(const std::filesystem::path& file, std::string_view text) {
-    AtomicFile::Write(file, StringRecord::Encode(text));
+void SaveFile::Save(const std::filesystem::path& file, std::string_view text, AtomicFile::Sync sync) {
+    AtomicFile::Write(file, StringRecord::Encode(text), AtomicFile::kShared, sync);
 }
 
 }  // namespace rt

@@ -22,6 +22,8 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // The changes made while the result is alive commit as one.
+    PrefsDatabase::Transaction Together() { return PrefsDatabase::Transaction(db_); }
 
 private:
     SqlStatement Store(std::string_view key);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
 namespace rt {
 namespace {
@@ -63,7 +64,7 @@ std::optional<std::string> PrefsDatabase::Open() {
     try {
         Exec("PRAGMA busy_timeout = 2000");
         Exec("PRAGMA journal_mode = WAL");
-        Exec("PRAGMA synchronous = FULL");
+        Exec("PRAGMA synchronous = NORMAL");
         SqlStatement check = Prepare("PRAGMA quick_check(1)");
         if (check.Step() && check.ColumnText(0) != "ok") {
             std::string problem = check.ColumnText(0);
@@ -107,6 +108,31 @@ void PrefsDatabase::Exec(const char* sql) {
 }
 
 SqlStatement PrefsDatabase::Prepare(std::string_view sql) { return SqlStatement(db_, sql); }
+
+PrefsDatabase::Transaction::Transaction(PrefsDatabase& db) : db_(db), exceptions_(std::uncaught_exceptions()) {
+    if (db_.depth_++ > 0) return;
+    try {
+        db_.Exec("BEGIN IMMEDIATE");
+        db_.begun_ = true;
+    } catch (const StoreError& e) {
+        db_.Report(e);
+    }
+}
+
+PrefsDatabase::Transaction::~Transaction() {
+    if (--db_.depth_ > 0 || !db_.begun_) return;
+    db_.begun_ = false;
+    try {
+        db_.Exec(std::uncaught_exceptions() > exceptions_ ? "ROLLBACK" : "COMMIT");
+    } catch (const StoreError& e) {
+        db_.Report(e);
+        try {
+            db_.Exec("ROLLBACK");
+        } catch (const StoreError&) {
+            // Nothing was left open to take back.
+        }
+    }
+}
 
 void PrefsDatabase::Report(const StoreError& e) const {
     if (reported_.emplace(e.what()).second)

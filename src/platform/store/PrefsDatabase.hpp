@@ -1,6 +1,9 @@
 #pragma once
-// The one SQLite database file both preference stores keep their tables in. Every change commits
-// on its own in WAL mode with full synchronous writes, so a value is on disk once set.
+// The one SQLite database file both preference stores keep their tables in, in WAL mode. Every
+// change commits on its own (or with the others of its Transaction) before the call returns, so
+// a value once set survives the program being killed. The log is flushed to the disk at SQLite's
+// checkpoints, not at every change, which keeps a frame that stores a few values from waiting
+// for the disk: a power cut may take the last changes back, but never damages the file.
 #include "platform/store/SqlStatement.hpp"
 #include "platform/store/StoreError.hpp"
 
@@ -28,6 +31,21 @@ public:
     // Fixed SQL only (schema and pragmas); values go through Prepare and its bound parameters.
     void Exec(const char* sql);
     SqlStatement Prepare(std::string_view sql);
+
+    // Changes made while one is alive commit together when the outermost one ends, so a reader,
+    // or a start after a kill, finds all of them or none. One that ends by an exception takes
+    // its changes back.
+    class Transaction {
+    public:
+        explicit Transaction(PrefsDatabase& db);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        PrefsDatabase& db_;
+        int exceptions_;
+    };
 
     // For statements once the game runs: a read that fails (a full disk, a page damaged since
     // the start) gives the fallback, a change that fails is tried once more; the failure is
@@ -64,6 +82,8 @@ private:
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    int depth_ = 0;         // transactions alive
+    bool begun_ = false;    // the outermost one began (a failed BEGIN leaves each change on its own)
     mutable std::set<std::string, std::less<>> reported_;
 };
 

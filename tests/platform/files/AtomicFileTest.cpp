@@ -127,6 +127,21 @@ TEST_P(AtomicFileFailure, ReportsTheFileAndKeepsTheOldContent) {
 INSTANTIATE_TEST_SUITE_P(Ways, AtomicFileFailure, testing::ValuesIn(kFailures),
                          [](const auto& info) { return info.param.name; });
 
+// A write that leaves its flush for later is in place at once; the flush skips what is no
+// longer the file that was written.
+TEST(AtomicFile, AWriteFlushedLaterIsInPlaceAtOnce) {
+    ScratchFolder folder;
+    const auto file = folder / "BaseInfo.dat";
+    AtomicFile::Write(file, "old");
+    AtomicFile::Write(file, "new", AtomicFile::kShared, AtomicFile::Sync::Later);
+    EXPECT_EQ(AtomicFile::Read(file), "new");
+    EXPECT_THAT(Others(folder.Path(), "BaseInfo.dat"), testing::IsEmpty());
+    std::filesystem::create_symlink(file, folder / "link.dat");
+    EXPECT_NO_THROW(AtomicFile::MakeDurable(
+        {folder / "gone.dat", file, file / "under a file.dat", folder / "link.dat", folder / "gone" / "x.dat"}));
+    EXPECT_EQ(AtomicFile::Read(file), "new");
+}
+
 TEST(AtomicFile, ReportsFailuresOtherThanAMissingFile) {
     ScratchFolder folder;
     EXPECT_THROW(AtomicFile::Write(folder / "no-such-folder" / "x.dat", "x"), rt::FileError);

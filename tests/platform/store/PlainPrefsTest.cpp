@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -54,6 +55,35 @@ TEST_F(PlainPrefsTest, SetValueIsCommittedAtOnce) {
     // A second connection sees it while the first stays open: nothing waits in a transaction.
     rt::PrefsDatabase other(folder_ / "prefs.sqlite");
     EXPECT_EQ(rt::PlainPrefs(other).GetInt("REVIEWNUM"), 2);
+}
+
+// Another connection sees the changes of a transaction only once the outermost one ends well,
+// and never those of one ended by an exception.
+TEST_F(PlainPrefsTest, ChangesMadeTogetherAreSeenTogetherOrNotAtAll) {
+    Prefs().SetInt("PP_SHIELD", 0);
+    rt::PrefsDatabase other(folder_ / "prefs.sqlite");
+    const rt::PlainPrefs seen(other);
+    {
+        const auto outer = Prefs().Together();
+        Prefs().SetInt("PP_SHIELD", 1);
+        {
+            const auto inner = Prefs().Together();
+            Prefs().SetString("PP_SHIELD_encryption_check", "digest");
+        }
+        EXPECT_EQ(seen.GetInt("PP_SHIELD"), 0);
+        EXPECT_FALSE(seen.HasKey("PP_SHIELD_encryption_check")) << "the inner end commits nothing";
+    }
+    EXPECT_EQ(seen.GetInt("PP_SHIELD"), 1);
+    EXPECT_EQ(seen.GetString("PP_SHIELD_encryption_check"), "digest");
+    try {
+        const auto failed = Prefs().Together();
+        Prefs().SetInt("PP_SHIELD", 2);
+        Prefs().DeleteKey("PP_SHIELD_encryption_check");
+        throw std::runtime_error("a step of the change failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(seen.GetInt("PP_SHIELD"), 1);
+    EXPECT_EQ(Prefs().GetString("PP_SHIELD_encryption_check"), "digest");
 }
 
 // What each getter returns after the key was last set with one type; -1 marks the default.

@@ -26,3 +26,25 @@ TEST(Prefs, StoresLiveInTheDataFolderInUse) {
     rt::Prefs::Close();
     rt::DataFolder::Set({});
 }
+
+// Stores opened ahead are those of the folder in use when asked, and keep what is set in them.
+TEST(Prefs, StoresPreparedAheadAreTheFolderInUseThen) {
+    ScratchFolder folder;
+    ScratchFolder later;
+    rt::DataFolder::Set(folder.Path());
+    rt::Prefs::Prepare();
+    rt::Prefs::Prepare();  // once is enough; again changes nothing
+    rt::DataFolder::Set(later.Path());
+    rt::Prefs::Secure().SetInt("HealthCount", 3);
+    rt::Prefs::Plain().SetInt("REVIEWNUM", 2);
+    EXPECT_TRUE(std::filesystem::exists(folder / "secure.key"));
+    EXPECT_FALSE(std::filesystem::exists(later / "prefs.sqlite"));
+
+    rt::Prefs::Close();
+    rt::DataFolder::Set(folder.Path());
+    rt::Prefs::Prepare();
+    EXPECT_EQ(rt::Prefs::Secure().GetInt("HealthCount"), 3);
+    EXPECT_EQ(rt::Prefs::Plain().GetInt("REVIEWNUM"), 2);
+    rt::Prefs::Close();
+    rt::DataFolder::Set({});
+}

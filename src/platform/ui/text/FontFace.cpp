@@ -39,19 +39,26 @@ FontFace::FontFace(std::filesystem::path file, int faceIndex) : file_(std::move(
 }
 
 FontFace::~FontFace() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [outline, sized] : fonts_) TTF_CloseFont(sized.font);
     Release();
 }
 
 TTF_Font* FontFace::Sized(int pixelSize, int outline) {
     pixelSize = std::max(pixelSize, 1);
-    const auto key = std::make_pair(pixelSize, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(outline); it != fonts_.end()) {
+        SizedFont& sized = it->second;
+        if (sized.pixelSize != pixelSize) {
+            if (TTF_SetFontSize(sized.font, pixelSize) != 0)
+                throw FontError("cannot size font " + file_.string() + ": " + TTF_GetError());
+            sized.pixelSize = pixelSize;
+        }
+        return sized.font;
+    }
     TTF_Font* font = TTF_OpenFontIndex(file_.c_str(), pixelSize, faceIndex_);
     if (!font) throw FontError("cannot open font " + file_.string() + ": " + TTF_GetError());
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     TTF_SetFontOutline(font, outline);
-    fonts_.emplace(key, font);
+    fonts_.emplace(outline, SizedFont{font, pixelSize});
     return font;
 }
 

@@ -52,11 +52,18 @@ public:
     GlyphBitmap Render(char32_t codepoint, int pixelSize, int outline);
 
 private:
+    // Opening the file costs milliseconds, resizing an open font microseconds: one font per
+    // outline width is opened and resized as the labels ask.
     _TTF_Font* Sized(int pixelSize, int outline);
+
+    struct SizedFont {
+        _TTF_Font* font;
+        int pixelSize;
+    };
 
     std::filesystem::path file_;
     int faceIndex_;
-    std::map<std::pair<int, int>, _TTF_Font*> fonts_;
+    std::map<int, SizedFont> fonts_;  // by outline width
 };
 
 }  // namespace rt::ui
