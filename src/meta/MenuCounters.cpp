@@ -7,7 +7,7 @@
 #include "core/TimeCtrlKey.hpp"
 #include "core/csKey.hpp"
 #include "meta/Menu.hpp"
-#include "meta/SpeechBubble.hpp"
+#include "meta/HintBubble.hpp"
 #include "meta/UpgradeLevels.hpp"
 #include "meta/ui_MapInfo.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -115,7 +115,7 @@ void MenuCounters::MoveMoneyDeathEvent() {
 }
 
 void MenuCounters::alram_Upgread_Check() {
-    if (csKey::GetInt(csKey::ALRAM_UPGREAD) == 1) SpeechBubble::Show(menu_.go_alram_Upgread);
+    if (csKey::GetInt(csKey::ALRAM_UPGREAD) == 1) HintBubble::Show(menu_.go_alram_Upgread);
     else rt::SetActive(menu_.go_alram_Upgread, false);
 }
 
@@ -126,7 +126,7 @@ void MenuCounters::SetAlarmActive_StarLack(bool state, float posY) {
     glm::vec3 at = hint->transform()->position();
     at.y = posY;
     hint->transform()->SetPosition(at);
-    if (state) SpeechBubble::Show(hint);
+    if (state) HintBubble::Show(hint);
 }
 
 void MenuCounters::ResetStar() {

@@ -6,7 +6,7 @@
 #include "core/Sound.hpp"
 #include "core/csKey.hpp"
 #include "meta/Menu.hpp"
-#include "meta/SpeechBubble.hpp"
+#include "meta/HintBubble.hpp"
 #include "meta/ui_MapInfo.hpp"
 #include "platform/content/ContentLibrary.hpp"
 #include "platform/scene/SceneManager.hpp"
@@ -21,7 +21,7 @@ void MenuStageStart::btn_Start() {
     Manager* manager = Manager::Instance();
     rt::Reactive<float>& health = manager->GetInGameInfo().HealthCount();
     if (health.Value() + Menu::kHealthTolerance < Info::GameSpendHealthCount) {
-        SpeechBubble::Show(m.go_alarm_HealthLack);
+        HintBubble::Show(m.go_alarm_HealthLack);
         return;
     }
     m.CurrentNum = std::clamp(m.CurrentNum, 0, std::max(m.StageCount() - 1, 0));

@@ -5,7 +5,7 @@
 #include "core/Sound.hpp"
 #include "meta/MapCamera.hpp"
 #include "meta/Menu.hpp"
-#include "meta/SpeechBubble.hpp"
+#include "meta/HintBubble.hpp"
 #include "meta/ui_MapInfo.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/AtNumber.hpp"
@@ -14,7 +14,7 @@ using TUTOLIST = EnumList::TUTOLIST;
 
 void MenuTutorial::ShowTuto(int n) {
     HideTuto();
-    if (n >= 0 && n < static_cast<int>(menu_.go_TutoList.size())) SpeechBubble::Show(menu_.go_TutoList[static_cast<std::size_t>(n)]);
+    if (n >= 0 && n < static_cast<int>(menu_.go_TutoList.size())) HintBubble::Show(menu_.go_TutoList[static_cast<std::size_t>(n)]);
 }
 
 void MenuTutorial::HideTuto() {

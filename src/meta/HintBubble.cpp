@@ -1,9 +1,9 @@
-#include "meta/SpeechBubble.hpp"
+#include "meta/HintBubble.hpp"
 
 #include "core/Sound.hpp"
 #include "platform/scene/GameObject.hpp"
 
-void SpeechBubble::Show(const rt::Ref<rt::GameObject>& hint) {
+void HintBubble::Show(const rt::Ref<rt::GameObject>& hint) {
     if (!hint) return;
     hint->SetActive(false);
     hint->SetActive(true);

@@ -6,7 +6,7 @@ namespace rt {
 class GameObject;
 }
 
-class SpeechBubble {
+class HintBubble {
 public:
     static void Show(const rt::Ref<rt::GameObject>& hint);
 };
