@@ -92,7 +92,9 @@ void FlatSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 c) {
         const auto n = static_cast<std::size_t>(hi - lo + 1);
         Rgba8* run = row + lo;
         if (n < kLongRun) {
-            std::fill(run, run + n, c);
+            // Word by word: the compiler writes several pixels a store.
+            const std::uint32_t w = Word(c);
+            for (std::size_t i = 0; i < n; ++i) std::memcpy(static_cast<void*>(run + i), &w, sizeof w);
             return;
         }
         // Copied from itself in doubling blocks: a backdrop's rows go at memory speed.
@@ -137,14 +139,19 @@ void GradientSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, std::array<float
 }
 
 // A run of pixels in one colour whose alpha alone changes along it (a soft edge), stepped as
-// GradientSpan steps it.
-[[gnu::always_inline]] inline void AlphaSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 colour, float start, float step) {
-    constexpr float kOne = 65536.0f;
-    int v = static_cast<int>(std::clamp(start, 0.0f, 255.0f) * kOne + 0.5f * kOne);
-    const int dv = static_cast<int>(step * kOne);
-    auto byte = [](int f) { return std::clamp(f >> 16, 0, 255); };
-    if (dv == 0) return FlatSpan(row, lo, hi, {colour.r, colour.g, colour.b, static_cast<std::uint8_t>(byte(v))});
-    for (std::int64_t x = lo; x <= hi; ++x, v += dv) Blend(row[x], colour.r, colour.g, colour.b, byte(v));
+// GradientSpan steps it; `rb` and `ga` are the colour in lanes, alpha full.
+[[gnu::always_inline]] inline void AlphaSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, std::uint32_t rb,
+                                             std::uint32_t ga, float start, int dv) {
+    int v = static_cast<int>(std::clamp(start, 0.0f, 255.0f) * 65536.0f + 32768.0f);
+    for (std::int64_t x = lo; x <= hi; ++x, v += dv) {
+        const auto a = static_cast<std::uint32_t>(std::clamp(v >> 16, 0, 255));
+        if (a == 255) {
+            const std::uint32_t w = rb | ga << 8;
+            std::memcpy(static_cast<void*>(row + x), &w, sizeof w);
+        } else if (a != 0) {
+            Over(row[x], rb * a + 0x00800080u, ga * a + 0x00800080u, 255 - a);
+        }
+    }
 }
 
 // The first and last rows whose pixel centres lie within [top, bottom] (1/kSub pixels).
@@ -292,7 +299,12 @@ public:
         const float invDet = 1.0f / det;
         auto plane = [&](auto get) { return MakePlane(get(a), get(b), get(c), p0, p1, p2, invDet); };
         a_ = plane([](const Vertex& v) { return float(v.color.a); });
-        if (alphaOnly_) return;
+        if (alphaOnly_) {
+            rb_ = a.color.r | static_cast<std::uint32_t>(a.color.b) << 16;
+            ga_ = a.color.g | 255u << 16;
+            da_ = static_cast<int>(a_.ddx * 65536.0f);
+            return;
+        }
         r_ = plane([](const Vertex& v) { return float(v.color.r); });
         g_ = plane([](const Vertex& v) { return float(v.color.g); });
         b_ = plane([](const Vertex& v) { return float(v.color.b); });
@@ -306,7 +318,7 @@ public:
         if (flat_) return FlatSpan(row, lo, hi, colour_);
         const float fx = static_cast<float>(lo) + 0.5f, fy = static_cast<float>(y) + 0.5f;
         const glm::vec2 p0 = origin_;
-        if (alphaOnly_) return AlphaSpan(row, lo, hi, colour_, a_.At(fx, fy, p0), a_.ddx);
+        if (alphaOnly_) return AlphaSpan(row, lo, hi, rb_, ga_, a_.At(fx, fy, p0), da_);
         if (!texture_)
             return GradientSpan(row, lo, hi, {r_.At(fx, fy, p0), g_.At(fx, fy, p0), b_.At(fx, fy, p0), a_.At(fx, fy, p0)},
                                 {r_.ddx, g_.ddx, b_.ddx, a_.ddx}, opaque_);
@@ -334,6 +346,8 @@ private:
     glm::vec2 origin_;
     const Texture* texture_;
     bool flat_, alphaOnly_, opaque_;
+    std::uint32_t rb_ = 0, ga_ = 0;  // an alpha-only shade's colour in lanes
+    int da_ = 0;                     // and its alpha step along a row, in 16.16
     Plane r_{}, g_{}, b_{}, a_{}, u_{}, v_{};
 };
 
