@@ -86,24 +86,25 @@ void Blend(Rgba8& dst, int r, int g, int b, int a) {
          (static_cast<std::uint32_t>(g) | 255u << 16) * alpha + 0x00800080u, 255 - alpha);
 }
 
-// A run of pixels in one colour.
-void FlatSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 c) {
+// A long opaque run, copied from itself in doubling blocks: a backdrop's rows go at memory speed.
+[[gnu::noinline]] void LongRun(Rgba8* run, std::size_t n, Rgba8 c) {
+    run[0] = c;
+    for (std::size_t done = 1; done < n;) {
+        const std::size_t more = std::min(done, n - done);
+        std::memcpy(run + done, run, more * sizeof(Rgba8));
+        done += more;
+    }
+}
+
+// A run of pixels in one colour: most are a few pixels of a small shape, so it is inlined.
+[[gnu::always_inline]] inline void FlatSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 c) {
     if (c.a == 255) {
         const auto n = static_cast<std::size_t>(hi - lo + 1);
         Rgba8* run = row + lo;
-        if (n < kLongRun) {
-            // Word by word: the compiler writes several pixels a store.
-            const std::uint32_t w = Word(c);
-            for (std::size_t i = 0; i < n; ++i) std::memcpy(static_cast<void*>(run + i), &w, sizeof w);
-            return;
-        }
-        // Copied from itself in doubling blocks: a backdrop's rows go at memory speed.
-        run[0] = c;
-        for (std::size_t done = 1; done < n;) {
-            const std::size_t more = std::min(done, n - done);
-            std::memcpy(run + done, run, more * sizeof(Rgba8));
-            done += more;
-        }
+        if (n >= kLongRun) return LongRun(run, n, c);
+        // Word by word: the compiler writes several pixels a store.
+        const std::uint32_t w = Word(c);
+        for (std::size_t i = 0; i < n; ++i) std::memcpy(static_cast<void*>(run + i), &w, sizeof w);
         return;
     }
     if (c.a == 0) return;
