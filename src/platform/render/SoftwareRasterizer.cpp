@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <vector>
 
 namespace rt {
@@ -235,6 +236,51 @@ private:
     std::int64_t c_, step_, k_;
     std::int64_t q_ = 0, r_ = 0, dq_ = 0, dr_ = 0;  // floor(c / k) and what is left, and their steps
     bool lower_;  // bounds the row from the left
+};
+
+// A straight edge from (x0, y0) to (x1, y1), in 1/kSub pixels.
+struct FixedEdge {
+    std::int64_t x0, y0, x1, y1;
+};
+
+// Shapes at most this many pixels a side, at most kBlock pixels across their reach, are tested
+// pixel by pixel: their edges' half-plane values fit 32 bits, and eight pixels of a row are
+// tested at once for the cost of walking one edge.
+constexpr std::int64_t kSmallShape = 64;
+constexpr int kBlock = 8;
+
+// One edge as its half-plane value (inside when at least 0, the tie rule in the bias, the same
+// integer test EdgeWalk makes) at the centres of kBlock pixels of a row side by side, from
+// column x on, stepped down the rows from row y.
+class EdgeBlock {
+public:
+    EdgeBlock(const FixedEdge& e, int x, int y) {
+        const std::int64_t dx = e.x1 - e.x0, dy = e.y1 - e.y0;
+        const std::int64_t bias = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : -1;
+        const std::int64_t v = dx * (y * kSub + kSub / 2 - e.y0) - dy * (x * kSub + kSub / 2 - e.x0) + bias;
+        const auto step = static_cast<int>(-dy * kSub);  // from one pixel to the next
+        left_ = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(v)), _mm_setr_epi32(0, step, 2 * step, 3 * step));
+        right_ = _mm_add_epi32(left_, _mm_set1_epi32(4 * step));
+        down_ = _mm_set1_epi32(static_cast<int>(dx * kSub));
+    }
+
+    // The pixels, one bit each from the first, outside this edge or `other`.
+    unsigned OutsideEither(const EdgeBlock& other) const {
+        return Signs(_mm_or_si128(left_, other.left_), _mm_or_si128(right_, other.right_));
+    }
+    unsigned Outside() const { return Signs(left_, right_); }
+
+    void Down() {
+        left_ = _mm_add_epi32(left_, down_);
+        right_ = _mm_add_epi32(right_, down_);
+    }
+
+private:
+    static unsigned Signs(__m128i l, __m128i r) {
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(l)) | _mm_movemask_ps(_mm_castsi128_ps(r)) << 4);
+    }
+
+    __m128i left_, right_, down_;
 };
 
 std::array<float, 4> Sample(const Image& img, float u, float v) {
@@ -522,34 +568,60 @@ void SoftwareRasterizer::DrawPair(const Vertex& a, const Vertex& b, const Vertex
     const RowSpan inReach{reach.y0, reach.y1 - 1};
     const RowSpan rows1 = first.rows.Meet(inReach), rows2 = second.rows.Meet(inReach);
     const RowSpan rows{std::min(rows1.first, rows2.first), std::max(rows1.last, rows2.last)};
-    auto walk = [&](std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-        return EdgeWalk{x0, y0, x1, y1, rows};
-    };
-    // The shared edge as the first triangle winds it, and the other four edges of the quad.
+    // The shared edge as the first triangle winds it, and the other two edges of each.
     const FixedTriangle& p = first;
     const FixedTriangle& q = second;
     const bool turned = first.area < 0;  // then the shared edge is each one's first, not its third
-    EdgeWalk shared = turned ? walk(p.ax, p.ay, p.bx, p.by) : walk(p.cx, p.cy, p.ax, p.ay);
-    EdgeWalk e0 = turned ? walk(p.bx, p.by, p.cx, p.cy) : walk(p.ax, p.ay, p.bx, p.by);
-    EdgeWalk e1 = turned ? walk(p.cx, p.cy, p.ax, p.ay) : walk(p.bx, p.by, p.cx, p.cy);
-    EdgeWalk f0 = turned ? walk(q.ax, q.ay, q.bx, q.by) : walk(q.bx, q.by, q.cx, q.cy);
-    EdgeWalk f1 = turned ? walk(q.bx, q.by, q.cx, q.cy) : walk(q.cx, q.cy, q.ax, q.ay);
+    const FixedEdge shared = turned ? FixedEdge{p.ax, p.ay, p.bx, p.by} : FixedEdge{p.cx, p.cy, p.ax, p.ay};
+    const FixedEdge e0 = turned ? FixedEdge{p.bx, p.by, p.cx, p.cy} : FixedEdge{p.ax, p.ay, p.bx, p.by};
+    const FixedEdge e1 = turned ? FixedEdge{p.cx, p.cy, p.ax, p.ay} : FixedEdge{p.bx, p.by, p.cx, p.cy};
+    const FixedEdge f0 = turned ? FixedEdge{q.ax, q.ay, q.bx, q.by} : FixedEdge{q.bx, q.by, q.cx, q.cy};
+    const FixedEdge f1 = turned ? FixedEdge{q.bx, q.by, q.cx, q.cy} : FixedEdge{q.cx, q.cy, q.ax, q.ay};
     const TriangleShade shade1(*first.a, *first.b, *first.c, texture, det1);
     const TriangleShade shade2(*second.a, *second.b, *second.c, texture, det2);
     Rgba8* const pixels = target_.data();
     const std::ptrdiff_t stride = target_.width();
+    auto paint = [&](int y, std::int64_t lo1, std::int64_t hi1, std::int64_t lo2, std::int64_t hi2)
+                     __attribute__((always_inline)) {
+        Rgba8* row = pixels + y * stride;
+        if (lo1 <= hi1) shade1.Paint(row, lo1, hi1, y);
+        if (lo2 <= hi2) shade2.Paint(row, lo2, hi2, y);
+    };
+    const std::int64_t across = std::max({p.ax, p.bx, p.cx, q.bx, q.cx}) - std::min({p.ax, p.bx, p.cx, q.bx, q.cx});
+    const std::int64_t down = std::max({p.ay, p.by, p.cy, q.by, q.cy}) - std::min({p.ay, p.by, p.cy, q.by, q.cy});
+    if (reach.x1 - reach.x0 <= kBlock && across <= kSmallShape * kSub && down <= kSmallShape * kSub) {
+        // Every edge's half-plane holds its whole triangle, so each bounds every row of it, and
+        // the three leave no pixel on a row the triangle does not reach.
+        auto block = [&](const FixedEdge& e) { return EdgeBlock{e, reach.x0, rows.first}; };
+        EdgeBlock s = block(shared), a0 = block(e0), a1 = block(e1), b0 = block(f0), b1 = block(f1);
+        const unsigned columns = (1u << (reach.x1 - reach.x0)) - 1;
+        auto leftmost = [&](unsigned m) { return reach.x0 + std::countr_zero(m); };
+        auto rightmost = [&](unsigned m) { return reach.x0 + 31 - std::countl_zero(m); };
+        for (int y = rows.first; y <= rows.last; ++y) {
+            const unsigned out = s.Outside();
+            const unsigned m1 = ~(a0.OutsideEither(a1) | out) & columns;
+            const unsigned m2 = ~b0.OutsideEither(b1) & out & columns;
+            paint(y, m1 ? leftmost(m1) : 0, m1 ? rightmost(m1) : -1, m2 ? leftmost(m2) : 0, m2 ? rightmost(m2) : -1);
+            s.Down();
+            a0.Down();
+            a1.Down();
+            b0.Down();
+            b1.Down();
+        }
+        return;
+    }
+    auto walk = [&](const FixedEdge& e) { return EdgeWalk{e.x0, e.y0, e.x1, e.y1, rows}; };
+    EdgeWalk sharedWalk = walk(shared), w0 = walk(e0), w1 = walk(e1), v0 = walk(f0), v1 = walk(f1);
     for (int y = rows.first; y <= rows.last; ++y) {
         // A row outside a triangle's reach has none of its edges to bound it.
         std::int64_t lo1 = reach.x0, hi1 = rows1.Holds(y) ? reach.x1 - 1 : lo1 - 1;
         std::int64_t lo2 = reach.x0, hi2 = rows2.Holds(y) ? reach.x1 - 1 : lo2 - 1;
-        e0.Narrow(y, lo1, hi1);
-        e1.Narrow(y, lo1, hi1);
-        shared.Split(y, lo1, hi1, lo2, hi2);
-        f0.Narrow(y, lo2, hi2);
-        f1.Narrow(y, lo2, hi2);
-        Rgba8* row = pixels + y * stride;
-        if (lo1 <= hi1) shade1.Paint(row, lo1, hi1, y);
-        if (lo2 <= hi2) shade2.Paint(row, lo2, hi2, y);
+        w0.Narrow(y, lo1, hi1);
+        w1.Narrow(y, lo1, hi1);
+        sharedWalk.Split(y, lo1, hi1, lo2, hi2);
+        v0.Narrow(y, lo2, hi2);
+        v1.Narrow(y, lo2, hi2);
+        paint(y, lo1, hi1, lo2, hi2);
     }
 }
 
