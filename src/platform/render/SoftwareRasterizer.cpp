@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <vector>
 
 namespace rt {
@@ -86,22 +87,25 @@ void Blend(Rgba8& dst, int r, int g, int b, int a) {
          (static_cast<std::uint32_t>(g) | 255u << 16) * alpha + 0x00800080u, 255 - alpha);
 }
 
-// A run of pixels in one colour.
-void FlatSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 c) {
+// A long opaque run, copied from itself in doubling blocks: a backdrop's rows go at memory speed.
+[[gnu::noinline]] void LongRun(Rgba8* run, std::size_t n, Rgba8 c) {
+    run[0] = c;
+    for (std::size_t done = 1; done < n;) {
+        const std::size_t more = std::min(done, n - done);
+        std::memcpy(run + done, run, more * sizeof(Rgba8));
+        done += more;
+    }
+}
+
+// A run of pixels in one colour: most are a few pixels of a small shape, so it is inlined.
+[[gnu::always_inline]] inline void FlatSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 c) {
     if (c.a == 255) {
         const auto n = static_cast<std::size_t>(hi - lo + 1);
         Rgba8* run = row + lo;
-        if (n < kLongRun) {
-            std::fill(run, run + n, c);
-            return;
-        }
-        // Copied from itself in doubling blocks: a backdrop's rows go at memory speed.
-        run[0] = c;
-        for (std::size_t done = 1; done < n;) {
-            const std::size_t more = std::min(done, n - done);
-            std::memcpy(run + done, run, more * sizeof(Rgba8));
-            done += more;
-        }
+        if (n >= kLongRun) return LongRun(run, n, c);
+        // Word by word: the compiler writes several pixels a store.
+        const std::uint32_t w = Word(c);
+        for (std::size_t i = 0; i < n; ++i) std::memcpy(static_cast<void*>(run + i), &w, sizeof w);
         return;
     }
     if (c.a == 0) return;
@@ -137,14 +141,19 @@ void GradientSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, std::array<float
 }
 
 // A run of pixels in one colour whose alpha alone changes along it (a soft edge), stepped as
-// GradientSpan steps it.
-[[gnu::always_inline]] inline void AlphaSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, Rgba8 colour, float start, float step) {
-    constexpr float kOne = 65536.0f;
-    int v = static_cast<int>(std::clamp(start, 0.0f, 255.0f) * kOne + 0.5f * kOne);
-    const int dv = static_cast<int>(step * kOne);
-    auto byte = [](int f) { return std::clamp(f >> 16, 0, 255); };
-    if (dv == 0) return FlatSpan(row, lo, hi, {colour.r, colour.g, colour.b, static_cast<std::uint8_t>(byte(v))});
-    for (std::int64_t x = lo; x <= hi; ++x, v += dv) Blend(row[x], colour.r, colour.g, colour.b, byte(v));
+// GradientSpan steps it; `rb` and `ga` are the colour in lanes, alpha full.
+[[gnu::always_inline]] inline void AlphaSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, std::uint32_t rb,
+                                             std::uint32_t ga, float start, int dv) {
+    int v = static_cast<int>(std::clamp(start, 0.0f, 255.0f) * 65536.0f + 32768.0f);
+    for (std::int64_t x = lo; x <= hi; ++x, v += dv) {
+        const auto a = static_cast<std::uint32_t>(std::clamp(v >> 16, 0, 255));
+        if (a == 255) {
+            const std::uint32_t w = rb | ga << 8;
+            std::memcpy(static_cast<void*>(row + x), &w, sizeof w);
+        } else if (a != 0) {
+            Over(row[x], rb * a + 0x00800080u, ga * a + 0x00800080u, 255 - a);
+        }
+    }
 }
 
 // The first and last rows whose pixel centres lie within [top, bottom] (1/kSub pixels).
@@ -229,6 +238,51 @@ private:
     bool lower_;  // bounds the row from the left
 };
 
+// A straight edge from (x0, y0) to (x1, y1), in 1/kSub pixels.
+struct FixedEdge {
+    std::int64_t x0, y0, x1, y1;
+};
+
+// Shapes at most this many pixels a side, at most kBlock pixels across their reach, are tested
+// pixel by pixel: their edges' half-plane values fit 32 bits, and eight pixels of a row are
+// tested at once for the cost of walking one edge.
+constexpr std::int64_t kSmallShape = 64;
+constexpr int kBlock = 8;
+
+// One edge as its half-plane value (inside when at least 0, the tie rule in the bias, the same
+// integer test EdgeWalk makes) at the centres of kBlock pixels of a row side by side, from
+// column x on, stepped down the rows from row y.
+class EdgeBlock {
+public:
+    EdgeBlock(const FixedEdge& e, int x, int y) {
+        const std::int64_t dx = e.x1 - e.x0, dy = e.y1 - e.y0;
+        const std::int64_t bias = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : -1;
+        const std::int64_t v = dx * (y * kSub + kSub / 2 - e.y0) - dy * (x * kSub + kSub / 2 - e.x0) + bias;
+        const auto step = static_cast<int>(-dy * kSub);  // from one pixel to the next
+        left_ = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(v)), _mm_setr_epi32(0, step, 2 * step, 3 * step));
+        right_ = _mm_add_epi32(left_, _mm_set1_epi32(4 * step));
+        down_ = _mm_set1_epi32(static_cast<int>(dx * kSub));
+    }
+
+    // The pixels, one bit each from the first, outside this edge or `other`.
+    unsigned OutsideEither(const EdgeBlock& other) const {
+        return Signs(_mm_or_si128(left_, other.left_), _mm_or_si128(right_, other.right_));
+    }
+    unsigned Outside() const { return Signs(left_, right_); }
+
+    void Down() {
+        left_ = _mm_add_epi32(left_, down_);
+        right_ = _mm_add_epi32(right_, down_);
+    }
+
+private:
+    static unsigned Signs(__m128i l, __m128i r) {
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(l)) | _mm_movemask_ps(_mm_castsi128_ps(r)) << 4);
+    }
+
+    __m128i left_, right_, down_;
+};
+
 std::array<float, 4> Sample(const Image& img, float u, float v) {
     float x = u * static_cast<float>(img.width()) - 0.5f, y = v * static_cast<float>(img.height()) - 0.5f;
     int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
@@ -292,7 +346,12 @@ public:
         const float invDet = 1.0f / det;
         auto plane = [&](auto get) { return MakePlane(get(a), get(b), get(c), p0, p1, p2, invDet); };
         a_ = plane([](const Vertex& v) { return float(v.color.a); });
-        if (alphaOnly_) return;
+        if (alphaOnly_) {
+            rb_ = a.color.r | static_cast<std::uint32_t>(a.color.b) << 16;
+            ga_ = a.color.g | 255u << 16;
+            da_ = static_cast<int>(a_.ddx * 65536.0f);
+            return;
+        }
         r_ = plane([](const Vertex& v) { return float(v.color.r); });
         g_ = plane([](const Vertex& v) { return float(v.color.g); });
         b_ = plane([](const Vertex& v) { return float(v.color.b); });
@@ -306,7 +365,7 @@ public:
         if (flat_) return FlatSpan(row, lo, hi, colour_);
         const float fx = static_cast<float>(lo) + 0.5f, fy = static_cast<float>(y) + 0.5f;
         const glm::vec2 p0 = origin_;
-        if (alphaOnly_) return AlphaSpan(row, lo, hi, colour_, a_.At(fx, fy, p0), a_.ddx);
+        if (alphaOnly_) return AlphaSpan(row, lo, hi, rb_, ga_, a_.At(fx, fy, p0), da_);
         if (!texture_)
             return GradientSpan(row, lo, hi, {r_.At(fx, fy, p0), g_.At(fx, fy, p0), b_.At(fx, fy, p0), a_.At(fx, fy, p0)},
                                 {r_.ddx, g_.ddx, b_.ddx, a_.ddx}, opaque_);
@@ -334,6 +393,8 @@ private:
     glm::vec2 origin_;
     const Texture* texture_;
     bool flat_, alphaOnly_, opaque_;
+    std::uint32_t rb_ = 0, ga_ = 0;  // an alpha-only shade's colour in lanes
+    int da_ = 0;                     // and its alpha step along a row, in 16.16
     Plane r_{}, g_{}, b_{}, a_{}, u_{}, v_{};
 };
 
@@ -507,34 +568,60 @@ void SoftwareRasterizer::DrawPair(const Vertex& a, const Vertex& b, const Vertex
     const RowSpan inReach{reach.y0, reach.y1 - 1};
     const RowSpan rows1 = first.rows.Meet(inReach), rows2 = second.rows.Meet(inReach);
     const RowSpan rows{std::min(rows1.first, rows2.first), std::max(rows1.last, rows2.last)};
-    auto walk = [&](std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-        return EdgeWalk{x0, y0, x1, y1, rows};
-    };
-    // The shared edge as the first triangle winds it, and the other four edges of the quad.
+    // The shared edge as the first triangle winds it, and the other two edges of each.
     const FixedTriangle& p = first;
     const FixedTriangle& q = second;
     const bool turned = first.area < 0;  // then the shared edge is each one's first, not its third
-    EdgeWalk shared = turned ? walk(p.ax, p.ay, p.bx, p.by) : walk(p.cx, p.cy, p.ax, p.ay);
-    EdgeWalk e0 = turned ? walk(p.bx, p.by, p.cx, p.cy) : walk(p.ax, p.ay, p.bx, p.by);
-    EdgeWalk e1 = turned ? walk(p.cx, p.cy, p.ax, p.ay) : walk(p.bx, p.by, p.cx, p.cy);
-    EdgeWalk f0 = turned ? walk(q.ax, q.ay, q.bx, q.by) : walk(q.bx, q.by, q.cx, q.cy);
-    EdgeWalk f1 = turned ? walk(q.bx, q.by, q.cx, q.cy) : walk(q.cx, q.cy, q.ax, q.ay);
+    const FixedEdge shared = turned ? FixedEdge{p.ax, p.ay, p.bx, p.by} : FixedEdge{p.cx, p.cy, p.ax, p.ay};
+    const FixedEdge e0 = turned ? FixedEdge{p.bx, p.by, p.cx, p.cy} : FixedEdge{p.ax, p.ay, p.bx, p.by};
+    const FixedEdge e1 = turned ? FixedEdge{p.cx, p.cy, p.ax, p.ay} : FixedEdge{p.bx, p.by, p.cx, p.cy};
+    const FixedEdge f0 = turned ? FixedEdge{q.ax, q.ay, q.bx, q.by} : FixedEdge{q.bx, q.by, q.cx, q.cy};
+    const FixedEdge f1 = turned ? FixedEdge{q.bx, q.by, q.cx, q.cy} : FixedEdge{q.cx, q.cy, q.ax, q.ay};
     const TriangleShade shade1(*first.a, *first.b, *first.c, texture, det1);
     const TriangleShade shade2(*second.a, *second.b, *second.c, texture, det2);
     Rgba8* const pixels = target_.data();
     const std::ptrdiff_t stride = target_.width();
+    auto paint = [&](int y, std::int64_t lo1, std::int64_t hi1, std::int64_t lo2, std::int64_t hi2)
+                     __attribute__((always_inline)) {
+        Rgba8* row = pixels + y * stride;
+        if (lo1 <= hi1) shade1.Paint(row, lo1, hi1, y);
+        if (lo2 <= hi2) shade2.Paint(row, lo2, hi2, y);
+    };
+    const std::int64_t across = std::max({p.ax, p.bx, p.cx, q.bx, q.cx}) - std::min({p.ax, p.bx, p.cx, q.bx, q.cx});
+    const std::int64_t down = std::max({p.ay, p.by, p.cy, q.by, q.cy}) - std::min({p.ay, p.by, p.cy, q.by, q.cy});
+    if (reach.x1 - reach.x0 <= kBlock && across <= kSmallShape * kSub && down <= kSmallShape * kSub) {
+        // Every edge's half-plane holds its whole triangle, so each bounds every row of it, and
+        // the three leave no pixel on a row the triangle does not reach.
+        auto block = [&](const FixedEdge& e) { return EdgeBlock{e, reach.x0, rows.first}; };
+        EdgeBlock s = block(shared), a0 = block(e0), a1 = block(e1), b0 = block(f0), b1 = block(f1);
+        const unsigned columns = (1u << (reach.x1 - reach.x0)) - 1;
+        auto leftmost = [&](unsigned m) { return reach.x0 + std::countr_zero(m); };
+        auto rightmost = [&](unsigned m) { return reach.x0 + 31 - std::countl_zero(m); };
+        for (int y = rows.first; y <= rows.last; ++y) {
+            const unsigned out = s.Outside();
+            const unsigned m1 = ~(a0.OutsideEither(a1) | out) & columns;
+            const unsigned m2 = ~b0.OutsideEither(b1) & out & columns;
+            paint(y, m1 ? leftmost(m1) : 0, m1 ? rightmost(m1) : -1, m2 ? leftmost(m2) : 0, m2 ? rightmost(m2) : -1);
+            s.Down();
+            a0.Down();
+            a1.Down();
+            b0.Down();
+            b1.Down();
+        }
+        return;
+    }
+    auto walk = [&](const FixedEdge& e) { return EdgeWalk{e.x0, e.y0, e.x1, e.y1, rows}; };
+    EdgeWalk sharedWalk = walk(shared), w0 = walk(e0), w1 = walk(e1), v0 = walk(f0), v1 = walk(f1);
     for (int y = rows.first; y <= rows.last; ++y) {
         // A row outside a triangle's reach has none of its edges to bound it.
         std::int64_t lo1 = reach.x0, hi1 = rows1.Holds(y) ? reach.x1 - 1 : lo1 - 1;
         std::int64_t lo2 = reach.x0, hi2 = rows2.Holds(y) ? reach.x1 - 1 : lo2 - 1;
-        e0.Narrow(y, lo1, hi1);
-        e1.Narrow(y, lo1, hi1);
-        shared.Split(y, lo1, hi1, lo2, hi2);
-        f0.Narrow(y, lo2, hi2);
-        f1.Narrow(y, lo2, hi2);
-        Rgba8* row = pixels + y * stride;
-        if (lo1 <= hi1) shade1.Paint(row, lo1, hi1, y);
-        if (lo2 <= hi2) shade2.Paint(row, lo2, hi2, y);
+        w0.Narrow(y, lo1, hi1);
+        w1.Narrow(y, lo1, hi1);
+        sharedWalk.Split(y, lo1, hi1, lo2, hi2);
+        v0.Narrow(y, lo2, hi2);
+        v1.Narrow(y, lo2, hi2);
+        paint(y, lo1, hi1, lo2, hi2);
     }
 }
 

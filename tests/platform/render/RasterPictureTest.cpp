@@ -9,6 +9,7 @@
 #include "platform/render/Texture.hpp"
 
 #include "platform/render/FourTexels.hpp"
+#include "support/PictureMatch.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,8 @@ constexpr int kWidth = 640, kHeight = 360;
 
 std::string Fixture() { return std::string(KESTRUNE_TEST_DIR) + "/fixtures/raster/awkward_shapes.png"; }
 
-DrawList AwkwardShapes() {
+void DrawAwkwardShapes(DrawList& list) {
     const Texture& texture = FourTexels();
-    DrawList list({kWidth, kHeight});
     list.FillRectGradient({{0, 0}, {kWidth, kHeight}}, {0.3f, 0.5f, 0.9f, 1}, {0.8f, 0.5f, 0.2f, 1},
                           {0.1f, 0.1f, 0.2f, 1}, {0.1f, 0.6f, 0.2f, 1});
     // Slivers at many angles, from hairlines to two pixels, long enough to cross several bands.
@@ -65,6 +65,11 @@ DrawList AwkwardShapes() {
         list.FillCircle({5.0f + 15.9f * static_cast<float>(i), 355.0f}, 0.2f + 0.05f * static_cast<float>(i), {1, 1, 1, 1});
     const glm::vec2 far[] = {{-5e6f, -3e6f}, {320, 5e6f}, {6e6f, 100}};
     list.FillPolygon(far, {0.9f, 0.8f, 0.1f, 0.3f});
+}
+
+DrawList AwkwardShapes() {
+    DrawList list({kWidth, kHeight});
+    DrawAwkwardShapes(list);
     return list;
 }
 
@@ -87,6 +92,30 @@ TEST(SoftwareRasterizerPicture, AwkwardShapesDrawThePictureDrawnBefore) {
         Image image(kWidth, kHeight, {10, 20, 30, 255});
         SoftwareRasterizer(image, threads).Draw(list);
         EXPECT_EQ(Differing(image, expected), 0) << threads << " threads";
+    }
+}
+
+// Shapes reaching only a few columns are tested pixel by pixel, wider ones walked edge by edge:
+// clipped to a narrow column, the shapes cover there the pixels they cover unclipped, also the
+// one far larger than the image. Colours that vary are stepped from each run's first pixel, so
+// a run cut short may round a step differently: within rounding, as the reference pictures.
+TEST(SoftwareRasterizerPicture, NarrowColumnsShowThePixelsOfTheWholePicture) {
+    const Rgba8 back{10, 20, 30, 255};
+    Image whole(kWidth, kHeight, back);
+    SoftwareRasterizer(whole, 1).Draw(AwkwardShapes());
+    for (int width : {1, 4, 5, 8, 9}) {
+        for (int x = 3; x + width <= kWidth; x += 37) {
+            DrawList list({kWidth, kHeight});
+            list.PushClipRect({{static_cast<float>(x), 0}, {static_cast<float>(x + width), kHeight}});
+            DrawAwkwardShapes(list);
+            list.PopClipRect();
+            Image column(kWidth, kHeight, back), expected(kWidth, kHeight, back);
+            SoftwareRasterizer(column, 1).Draw(list);
+            for (int y = 0; y < kHeight; ++y)
+                for (int cx = x; cx < x + width; ++cx) expected.Set(cx, y, whole.At(cx, y));
+            const PictureDifference d = ComparePictures(column, expected);
+            EXPECT_EQ(d.differing, 0) << width << " columns from " << x << ", first at " << d.firstX << ", " << d.firstY;
+        }
     }
 }
 
