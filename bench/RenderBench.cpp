@@ -14,6 +14,7 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/scene/Behaviour.hpp"
 #include "platform/render/SoftwareRasterizer.hpp"
+#include "platform/render/WorkerPool.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/LayerMask.hpp"
 #include "platform/time/Engine.hpp"
@@ -48,6 +49,35 @@ public:
 
 private:
     std::vector<double> times_;
+};
+
+// How evenly a rasterizer's bands could fall to the pool's threads, over many lists: their
+// processor times handed in order to whichever thread is free first, as the pool hands them,
+// the last to finish over an even split (1 is even). Free of what else the machine is doing.
+class BandBalance {
+public:
+    void Add(const std::vector<double>& bandTimes) {
+        const int threads = rt::WorkerPool::Shared().threads();
+        std::vector<double> freeAt(static_cast<std::size_t>(threads), 0.0);
+        double sum = 0.0;
+        for (double t : bandTimes) {
+            *std::min_element(freeAt.begin(), freeAt.end()) += t;
+            sum += t;
+        }
+        last_ += *std::max_element(freeAt.begin(), freeAt.end());
+        even_ += sum / threads;
+        ++lists_;
+    }
+    // And the processor time of a list's bands together, milliseconds.
+    void Report(benchmark::State& state) const {
+        if (even_ <= 0.0) return;
+        state.counters["last_over_even"] = last_ / even_;
+        state.counters["bands_cpu_ms"] = even_ * rt::WorkerPool::Shared().threads() * 1e3 / lists_;
+    }
+
+private:
+    double last_ = 0.0, even_ = 0.0;
+    int lists_ = 0;
 };
 
 // Builds the frame's draw list but rasterizes nothing: the cost of drawing without the pixels.
@@ -177,8 +207,13 @@ void BM_RasterizeStageFrame(benchmark::State& state) {
     rt::Image image(1280, 720);
     rt::SoftwareRasterizer rasterizer(image, static_cast<int>(state.range(0)));
     FrameTimes times;
-    for (auto _ : state) times.Time([&] { rasterizer.Draw(view.backend.list()); });
+    BandBalance balance;
+    for (auto _ : state) {
+        times.Time([&] { rasterizer.Draw(view.backend.list()); });
+        if (state.range(0) != 1) balance.Add(rasterizer.bandTimes());
+    }
     times.Report(state);
+    balance.Report(state);
 }
 BENCHMARK(BM_RasterizeStageFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -28,6 +28,10 @@ constexpr std::int64_t kPixelsForThreads = 512 * 512;
 // thread they were an eighth of the stage frame's work, at two a sixteenth).
 constexpr int kBandsPerThread = 2;
 constexpr int kMinBandHeight = 8;
+// A shape's work on a row, in pixels: those it spans and a few for walking its edges; and its
+// setup, spread over its rows.
+constexpr float kRowWork = 12.0f;
+constexpr float kShapeWork = 300.0f;
 // Opaque runs at least this long are filled by block copies.
 constexpr std::size_t kLongRun = 64;
 
@@ -443,9 +447,7 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
     if (list.indices().size() < kTrianglesForThreads * 3 &&
         static_cast<std::int64_t>(target_.width()) * height < kPixelsForThreads)
         threads = 1;
-    bandHeight_ = threads == 1 ? height
-                               : std::max(kMinBandHeight, (height + threads * kBandsPerThread - 1) / (threads * kBandsPerThread));
-    bands_ = (height + bandHeight_ - 1) / bandHeight_;
+    CutBands(height, threads == 1 ? 1 : std::max(1, std::min(threads * kBandsPerThread, height / kMinBandHeight)));
     shares_ = threads;
     commands_.clear();
     for (const DrawCommand& cmd : list.commands()) {
@@ -454,8 +456,44 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
     }
     bins_.resize(static_cast<std::size_t>(shares_ * bands_));
     for (auto& bin : bins_) bin.clear();
+    workSteps_.assign(static_cast<std::size_t>(shares_ * (height + 1)), 0.0f);
     Each(threads, shares_, [&](int share) { Bin(list, share); });
-    Each(threads, bands_, [&](int band) { DrawBand(list, band); });
+    bandTimes_.assign(static_cast<std::size_t>(bands_), 0.0);
+    Each(threads, bands_, [&](int band) {
+        const double start = WorkerPool::ThreadSeconds();
+        DrawBand(list, band);
+        bandTimes_[static_cast<std::size_t>(band)] = WorkerPool::ThreadSeconds() - start;
+    });
+    KeepRowWork(height);
+}
+
+void SoftwareRasterizer::CutBands(int height, int count) {
+    const bool known = rowWork_.size() == static_cast<std::size_t>(height);
+    auto work = [&](int y) { return known ? static_cast<double>(rowWork_[static_cast<std::size_t>(y)]) : 1.0; };
+    double total = 0.0;
+    for (int y = 0; y < height; ++y) total += work(y);
+    bandTop_.assign(1, 0);
+    double done = 0.0;
+    for (int y = 0; y < height && static_cast<int>(bandTop_.size()) < count; ++y) {
+        done += work(y);
+        const bool even = done * count >= total * static_cast<double>(bandTop_.size());
+        if (even && y + 1 - bandTop_.back() >= kMinBandHeight && height - (y + 1) >= kMinBandHeight)
+            bandTop_.push_back(y + 1);
+    }
+    bandTop_.push_back(height);
+    bands_ = static_cast<int>(bandTop_.size()) - 1;
+    bandOf_.resize(static_cast<std::size_t>(height));
+    for (int band = 0; band < bands_; ++band)
+        std::fill(bandOf_.begin() + bandTop_[band], bandOf_.begin() + bandTop_[band + 1], band);
+}
+
+void SoftwareRasterizer::KeepRowWork(int height) {
+    rowWork_.assign(static_cast<std::size_t>(height), 0.0f);
+    for (int share = 0; share < shares_; ++share) {
+        const float* steps = &workSteps_[static_cast<std::size_t>(share * (height + 1))];
+        float level = 0.0f;
+        for (int y = 0; y < height; ++y) rowWork_[static_cast<std::size_t>(y)] += level += steps[y];
+    }
 }
 
 void SoftwareRasterizer::Bin(const DrawList& list, int share) {
@@ -465,6 +503,7 @@ void SoftwareRasterizer::Bin(const DrawList& list, int share) {
     const auto from = static_cast<std::uint32_t>(triangles * share / shares_ * 3);
     const auto to = static_cast<std::uint32_t>(triangles * (share + 1) / shares_ * 3);
     std::vector<Binned>* bins = &bins_[static_cast<std::size_t>(share * bands_)];
+    float* work = &workSteps_[static_cast<std::size_t>(share * (target_.height() + 1))];
     const auto& cmds = list.commands();
     const float limit = static_cast<float>(target_.height());
     for (std::size_t c = 0; c < cmds.size(); ++c) {
@@ -490,10 +529,14 @@ void SoftwareRasterizer::Bin(const DrawList& list, int share) {
             i += pair ? 6 : 3;
             const int top = std::max(box.y0, FloorInt(std::clamp(std::min({a.y, b.y, d.y, e.y}), 0.0f, limit)));
             const int bottom = std::min(box.y1, CeilInt(std::clamp(std::max({a.y, b.y, d.y, e.y}), 0.0f, limit)));
-            if (top >= bottom || std::max({a.x, b.x, d.x, e.x}) < static_cast<float>(box.x0) ||
-                std::min({a.x, b.x, d.x, e.x}) >= static_cast<float>(box.x1))
-                continue;
-            for (int band = top / bandHeight_; band <= (bottom - 1) / bandHeight_; ++band) bins[band].push_back(binned);
+            const float left = std::max(static_cast<float>(box.x0), std::min({a.x, b.x, d.x, e.x}));
+            const float right = std::min(static_cast<float>(box.x1), std::max({a.x, b.x, d.x, e.x}));
+            if (top >= bottom || right < left || left >= static_cast<float>(box.x1)) continue;
+            const int last = bandOf_[static_cast<std::size_t>(bottom - 1)];
+            for (int band = bandOf_[static_cast<std::size_t>(top)]; band <= last; ++band) bins[band].push_back(binned);
+            const float perRow = right - left + kRowWork + kShapeWork / static_cast<float>(bottom - top);
+            work[top] += perRow;
+            work[bottom] -= perRow;
         }
     }
 }
@@ -501,7 +544,7 @@ void SoftwareRasterizer::Bin(const DrawList& list, int share) {
 void SoftwareRasterizer::DrawBand(const DrawList& list, int band) {
     const auto& v = list.vertices();
     const auto& idx = list.indices();
-    const int y0 = band * bandHeight_, y1 = std::min(target_.height(), y0 + bandHeight_);
+    const int y0 = bandTop_[static_cast<std::size_t>(band)], y1 = bandTop_[static_cast<std::size_t>(band) + 1];
     for (int share = 0; share < shares_; ++share) {
         for (const Binned& t : bins_[static_cast<std::size_t>(share * bands_ + band)]) {
             const Command& cmd = commands_[t.command];

@@ -1,6 +1,7 @@
 #include "platform/render/WorkerPool.hpp"
 
 #include <algorithm>
+#include <ctime>
 
 namespace rt {
 
@@ -8,6 +9,12 @@ namespace {
 constexpr int kMaxHelpers = 7;
 constexpr int kCaller = -1;
 }  // namespace
+
+double WorkerPool::ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 WorkerPool::WorkerPool(int helpers) {
     for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this, i] { Serve(i); });

@@ -23,12 +23,17 @@ public:
     // The program's pool, with a helper for each core beyond the first (at most 7).
     static WorkerPool& Shared();
 
+    // The processor seconds the calling thread has used: a part's own work, whatever else the
+    // machine is doing.
+    static double ThreadSeconds();
+
     // Threads that take part in a job, the caller included.
     int threads() const { return static_cast<int>(helpers_.size()) + 1; }
 
     // Runs part(0) .. part(parts - 1) on at most `threads` threads (the caller one of them) and
     // returns when every part is done. Which thread runs a part is left to chance.
     void Run(int parts, const std::function<void(int)>& part, int threads);
+
 
 private:
     void Serve(int helper);

@@ -9,6 +9,7 @@
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -247,19 +248,32 @@ DrawList BusyList() {
     return list;
 }
 
+// Many small shapes crowded into the top rows over a backdrop: the bands that follow a list
+// like it are cut thin at the top, and those after BusyList again.
+DrawList CrowdAtTop() {
+    DrawList list({640, 360});
+    list.FillRect({{0, 0}, {640, 360}}, {0.2f, 0.3f, 0.1f, 1});
+    for (int i = 0; i < 1500; ++i)
+        list.FillRect({{0.37f * i, 0.5f + i % 7}, {0.37f * i + 3.0f, 2.5f + i % 11}}, {0.9f, 0.1f, 0.004f * (i % 200), 0.7f});
+    return list;
+}
+
 TEST(SoftwareRasterizerBands, EveryNumberOfThreadsDrawsThePictureOfOnePass) {
-    const DrawList list = BusyList();
-    ASSERT_GT(list.indices().size(), 2000u * 3);  // large enough to be split into bands
-    Image single(640, 360, kBack);
-    SoftwareRasterizer(single, 1).Draw(list);
+    // Bands are cut by the list drawn before, so each list follows one of a different shape.
+    const std::array<DrawList, 3> lists{BusyList(), CrowdAtTop(), BusyList()};
+    std::vector<Image> single;
+    for (const DrawList& list : lists) {
+        ASSERT_GT(list.indices().size(), 2000u * 3);  // large enough to be split into bands
+        SoftwareRasterizer(single.emplace_back(640, 360, kBack), 1).Draw(list);
+    }
     for (int threads : {0, 2, 3, 5, 8}) {
         Image banded(640, 360, kBack);
         SoftwareRasterizer rasterizer(banded, threads);
-        for (int frame = 0; frame < 3; ++frame) {  // the kept bins start empty every frame
-            rasterizer.Draw(list);
+        for (std::size_t frame = 0; frame < lists.size(); ++frame) {  // the kept bins start empty every frame
+            rasterizer.Draw(lists[frame]);
             int differing = 0;
             for (int y = 0; y < 360; ++y)
-                for (int x = 0; x < 640; ++x) differing += single.At(x, y) != banded.At(x, y);
+                for (int x = 0; x < 640; ++x) differing += single[frame].At(x, y) != banded.At(x, y);
             EXPECT_EQ(differing, 0) << threads << " threads, frame " << frame;
             SoftwareRasterizer(banded, 1).Clear(kBack);
         }
