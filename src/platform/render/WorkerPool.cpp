@@ -1,6 +1,7 @@
 #include "platform/render/WorkerPool.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 namespace rt {
@@ -8,6 +9,9 @@ namespace rt {
 namespace {
 constexpr int kMaxHelpers = 7;
 constexpr int kCaller = -1;
+// A helper done with a job watches this long for the next before it sleeps: a frame's jobs come
+// close behind each other, and waking a sleeping thread costs more than the gap between them.
+constexpr std::chrono::microseconds kWatch{200};
 }  // namespace
 
 double WorkerPool::ThreadSeconds() {
@@ -76,6 +80,9 @@ void WorkerPool::TakeParts(int helper) {
 void WorkerPool::Serve(int helper) {
     std::uint64_t seen = 0;
     for (;;) {
+        const auto until = std::chrono::steady_clock::now() + kWatch;
+        while (job_.load(std::memory_order_relaxed) == seen && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
         {
             std::unique_lock hold(lock_);
             wake_.wait(hold, [&] { return stopping_ || (job_ != seen && helper < helping_); });

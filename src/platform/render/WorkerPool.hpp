@@ -2,6 +2,7 @@
 // Threads started once and kept, which run the parts of one job side by side with the thread
 // that asks: the software rasterizer's bands every frame, without starting threads per frame.
 // One job runs at a time; a part must not start another job on the same pool.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -49,7 +50,7 @@ private:
     int next_ = 0;
     int helping_ = 0;  // helpers the job may use
     int running_ = 0;  // parts taken and not yet done
-    std::uint64_t job_ = 0;
+    std::atomic<std::uint64_t> job_ = 0;  // changed under lock_, watched without it
     bool stopping_ = false;
     std::vector<std::thread> helpers_;
 };
