@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
+#include <numeric>
 #include <vector>
 
 namespace rt {
@@ -468,10 +469,12 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
 }
 
 void SoftwareRasterizer::CutBands(int height, int count) {
-    const bool known = rowWork_.size() == static_cast<std::size_t>(height);
+    // Rows of even work when the last list was of another size or drew nothing.
+    const bool sameSize = rowWork_.size() == static_cast<std::size_t>(height);
+    double total = sameSize ? std::accumulate(rowWork_.begin(), rowWork_.end(), 0.0) : 0.0;
+    const bool known = total > 0.0;
+    if (!known) total = height;
     auto work = [&](int y) { return known ? static_cast<double>(rowWork_[static_cast<std::size_t>(y)]) : 1.0; };
-    double total = 0.0;
-    for (int y = 0; y < height; ++y) total += work(y);
     bandTop_.assign(1, 0);
     double done = 0.0;
     for (int y = 0; y < height && static_cast<int>(bandTop_.size()) < count; ++y) {

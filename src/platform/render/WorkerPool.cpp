@@ -7,7 +7,9 @@
 namespace rt {
 
 namespace {
-constexpr int kMaxHelpers = 7;
+// Twelve threads drew the stage frame a third faster than eight; fifteen, all of a 15-core
+// machine, no faster than twelve.
+constexpr int kMaxHelpers = 11;
 constexpr int kCaller = -1;
 // A helper done with a job watches this long for the next before it sleeps: a frame's jobs come
 // close behind each other, and waking a sleeping thread costs more than the gap between them.

@@ -21,7 +21,7 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // The program's pool, with a helper for each core beyond the first (at most 7).
+    // The program's pool, with a helper for each core beyond the first (at most 11).
     static WorkerPool& Shared();
 
     // The processor seconds the calling thread has used: a part's own work, whatever else the
