@@ -1,8 +1,9 @@
-// The stage-select map on the real game: what a new and a returning player see, the stars of a
-// won stage flying in, the locks between difficulty levels as the star codes set them, the
-// health a start costs and a video gives, dragging the map (its panels sliding out of the way)
-// and tapping its markers, the blurs behind popups, the star safety reset, the unlock for a
-// video, the tutorial hints, and saves the map cannot use.
+// The stage-select map on the real game: the prologue a fresh save opens on and the starts after
+// it, what a new and a returning player see, a cut-scene's bubbles going with it, no hero model
+// over the map or its popups, the stars of a won stage flying in, the locks between difficulty
+// levels as the star codes set them, the health a start costs and a video gives, dragging the
+// map (its panels sliding out of the way) and tapping its markers, the blurs behind popups, the
+// star safety reset, the unlock for a video, the tutorial hints, and saves the map cannot use.
 #include "core/FileSaveLoad.hpp"
 #include "core/Manager.hpp"
 #include "core/ScreenBlur.hpp"
