@@ -3,6 +3,8 @@
 #include "core/Manager.hpp"
 #include "meta/Menu.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneManager.hpp"
 #include "platform/time/Time.hpp"
 
 #include <spdlog/spdlog.h>
@@ -10,7 +12,18 @@
 namespace {
 // Long enough to see the result, short enough for a test run.
 constexpr float kResultSeconds = 2.0f;
+constexpr const char* kMapScene = "1_Menu";
 }  // namespace
+
+StageRun::StageRun(int stage, std::function<void(float)> enterAgain)
+    : stage_(stage), enterAgain_(std::move(enterAgain)) {
+    // The run goes straight into its stage: a fresh save's prologue counts as seen, as its skip
+    // would, before the map can open on it.
+    rt::SceneManager::AddSceneLoadedHook([this](rt::Scene& scene) {
+        if (!entered_ && scene.name() == kMapScene)
+            if (Manager* manager = Manager::Find()) manager->SetMaxCutsceneNum(1);
+    });
+}
 
 void StageRun::Update() {
     const Manager* manager = Manager::Find();

@@ -27,6 +27,8 @@ public:
     virtual void ChooseHero(int playerNum) = 0;
     // Hero i is shown at positions[i] on the map; each position's rotation is reset.
     virtual void ShowHeroesAt(const std::vector<rt::Ref<rt::Transform>>& positions) = 0;
+    // Every hero model is hidden: off a stage none is playing.
+    virtual void HideHeroes() = 0;
     // The played hero stands at position, alone, and starts the stage afresh.
     virtual void PlaceHero(const glm::vec3& position) = 0;
     // The played hero's weapon models: the slot's weapon in hand; built anew from the equipment;

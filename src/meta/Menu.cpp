@@ -54,6 +54,7 @@ void Menu::Describe(rt::TypeDescription<Menu>& t) {
         .Field("Label_Cash", &Menu::Label_Cash)
         .Field("go_btn_Cutscene", &Menu::go_btn_Cutscene)
         .Field("go_ui_Cutscene", &Menu::go_ui_Cutscene)
+        .Field("tm_ct_Ui", &Menu::tm_ct_Ui)
         .Field("go_alram_Upgread", &Menu::go_alram_Upgread)
         .Field("go_alarm_HealthLack", &Menu::go_alarm_HealthLack)
         .Field("go_alram_StarLack", &Menu::go_alram_StarLack)
@@ -120,9 +121,6 @@ void Menu::OpenTheMap() {
     if (sc_DailyMoneyMenu) sc_DailyMoneyMenu->onClose = [this] { ModeChange(EnumList::MENU::Map); };
     Gacha_Init();
     HideTuto();
-    // A new player is not held on the prologue: it counts as seen, and its marker before the
-    // first stage plays it whenever he likes.
-    if (manager->GetMaxCutsceneNum() <= 0 && manager->GetMaxStageNum() <= 0) SeeCutscene(0, 0);
     rt::SetActive(go_btn_upgrade, manager->GetMaxStageNum() > 0);
     rt::SetActive(go_btn_Developer, DeveloperMode::Enabled());
     if (sc_MenuGacha) sc_MenuGacha->Tuto_Gache_Check();

@@ -73,6 +73,7 @@ public:
     rt::Ref<rt::ui::Label> Label_StarCount, Label_MoneyCount, Label_Cash;
     std::vector<rt::Ref<rt::GameObject>> go_btn_Cutscene;
     rt::Ref<rt::GameObject> go_ui_Cutscene;  // their interface, up only while a cut-scene plays
+    rt::Ref<rt::Transform> tm_ct_Ui;          // what the cut-scenes make on the interface (their bubbles)
     rt::Ref<rt::GameObject> go_alram_Upgread, go_alarm_HealthLack, go_alram_StarLack, go_alram_Shop;
     rt::Ref<MoveMoneyCtl> sc_MoveMoneyCtl;
     rt::Ref<rt::ui::ProgressBar> health_progress;
@@ -105,8 +106,6 @@ public:
     void ShowStageLvLock(int stageNum) { stageSelect_.ShowStageLvLock(stageNum); }
     void btn_LockOff(rt::GameObject* button) { videos_.btn_LockOff(button); }
     void ShowCutscene(int cutsceneNum, int unLockStageNum) { modes_.ShowCutscene(cutsceneNum, unLockStageNum); }
-    // Counts a cut-scene as seen without playing it.
-    void SeeCutscene(int cutsceneNum, int unLockStageNum) { modes_.SeeCutscene(cutsceneNum, unLockStageNum); }
     // A cut-scene asks for its close button, or the ending's; the button brings the map back.
     void ShowBtnSceneClose() override { modes_.ShowBtnSceneClose(); }
     void ShowBtnSceneEnding() override { modes_.ShowBtnSceneEnding(); }

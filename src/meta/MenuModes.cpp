@@ -1,6 +1,7 @@
 #include "meta/MenuModes.hpp"
 
 #include "core/Manager.hpp"
+#include "core/UnitRoster.hpp"
 #include "core/Sound.hpp"
 #include "core/ScreenBlur.hpp"
 #include "meta/DailyMoneyMenu.hpp"
@@ -11,6 +12,7 @@
 #include "meta/ct_CutsceneList.hpp"
 #include "meta/ui_MapInfo.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
 
 using MENU = EnumList::MENU;
@@ -19,6 +21,8 @@ void MenuModes::ModeChange(MENU menu) {
     Menu& m = menu_;
     m.Mode = menu;
     const bool map = menu == MENU::Map;
+    // Off a stage no hero is playing; the map and its popups draw none.
+    Manager::Instance()->Units().HideHeroes();
     rt::SetActive(m.go_ui_Menu, map);
     rt::SetActive(m.go_ui_Markers, map);
     if (m.sc_shop_Menu && menu != MENU::Shop) m.sc_shop_Menu->Hide();
@@ -31,6 +35,7 @@ void MenuModes::ModeChange(MENU menu) {
     case MENU::Map:
         ShowCutsceneButtons(-1);
         if (m.sc_ct_CutsceneList) m.sc_ct_CutsceneList->Hide();
+        CutsceneUiDestroy();
         break;
     case MENU::Cutscene:
         ShowCutsceneButtons(0);
@@ -67,6 +72,12 @@ void MenuModes::ShowCutsceneButtons(int last) {
         rt::SetActive(m.go_btn_Cutscene[static_cast<std::size_t>(i)], last >= 0 && (i == 0 || i == last));
 }
 
+void MenuModes::CutsceneUiDestroy() {
+    rt::Transform* ui = menu_.tm_ct_Ui.get();
+    if (!ui) return;
+    for (int i = 0; i < ui->childCount(); ++i) rt::Destroy(ui->GetChild(i)->gameObject());
+}
+
 void MenuModes::ShowCutscene(int cutsceneNum, int unLockStageNum) {
     Menu& m = menu_;
     if (!m.sc_ct_CutsceneList || m.Mode != MENU::Map) return SeeCutscene(cutsceneNum, unLockStageNum);
@@ -87,12 +98,14 @@ void MenuModes::SeeCutscene(int cutsceneNum, int unLockStageNum) {
 void MenuModes::ShowBtnSceneClose() {
     Sound::Instance()->Play(Sound::SOUNDMENU::SpeechBubbleOpen);
     ShowCutsceneButtons(1);
+    CutsceneUiDestroy();
     ShowBlur(1);
 }
 
 void MenuModes::ShowBtnSceneEnding() {
     Sound::Instance()->Play(Sound::SOUNDMENU::SpeechBubbleOpen);
     ShowCutsceneButtons(2);
+    CutsceneUiDestroy();
     ShowBlur(1);
 }
 

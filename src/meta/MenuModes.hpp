@@ -24,5 +24,8 @@ public:
     void BlurHideAll();
 
 private:
+    // The bubbles and the like a cut-scene made on the interface go with it.
+    void CutsceneUiDestroy();
+
     Menu& menu_;
 };

@@ -6,6 +6,7 @@
 #include "meta/MapCamera.hpp"
 #include "meta/Menu.hpp"
 #include "meta/HintBubble.hpp"
+#include "meta/ct_CutsceneList.hpp"
 #include "meta/ui_MapInfo.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/ui/AtNumber.hpp"
@@ -26,13 +27,29 @@ void MenuTutorial::LockDragging(bool state) {
 }
 
 void MenuTutorial::OpenChecks() {
-    // The prologue counts as seen at once, so a new player starts where its close would leave him.
-    if (Manager::Instance()->GetMaxStageNum() <= 0 && !FileSaveLoad::GetTuto(TUTOLIST::StageSelect0)) {
+    // The prologue counts as seen once it starts: a player who left the game during it comes
+    // back to where its close would have left him.
+    if (!Tuto_Cutscene_Check() && Manager::Instance()->GetMaxStageNum() <= 0 &&
+        !FileSaveLoad::GetTuto(TUTOLIST::StageSelect0)) {
         LockDragging(true);
         ShowTuto(kAfterPrologue);
     }
     Tuto_Upgread_Check();
     Tuto_Stage1Check();
+}
+
+bool MenuTutorial::Tuto_Cutscene_Check() {
+    Menu& m = menu_;
+    Manager* manager = Manager::Instance();
+    if (manager->GetMaxCutsceneNum() > 0 || manager->GetMaxStageNum() > 0 || !m.sc_ct_CutsceneList) return false;
+    LockDragging(true);
+    m.ModeChange(EnumList::MENU::Cutscene);
+    m.sc_ct_CutsceneList->Show(kPrologue);
+    if (m.sc_TouchCamera) m.sc_TouchCamera->OnCameraMove(kPrologueCamera);
+    m.ui_StageBtn_Update();
+    manager->SetMaxCutsceneNum(kPrologue + 1);
+    if (m.sc_ui_MapInfo) m.sc_ui_MapInfo->gameObject()->SetActive(false);
+    return true;
 }
 
 void MenuTutorial::SceneClosed() {

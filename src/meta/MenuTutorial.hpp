@@ -1,7 +1,10 @@
 #pragma once
-// The map's tutorial hints, one speech bubble at a time: the first stage and its start, the
-// upgrade screen after the first wins, the second stage once the upgrade screen has been seen.
+// The map's tutorial hints, one speech bubble at a time: the prologue a new player's first map
+// opens on, the first stage and its start, the upgrade screen after the first wins, the second
+// stage once the upgrade screen has been seen.
 // Each step is remembered in a tutorial flag so that a hint once followed never comes back.
+#include <glm/vec3.hpp>
+
 class Menu;
 namespace rt {
 class GameObject;
@@ -24,6 +27,11 @@ public:
     void Tuto_LockOff(rt::GameObject* go);
 
 private:
+    static constexpr int kPrologue = 0;  // the cut-scene a new player's first map opens on
+    static constexpr glm::vec3 kPrologueCamera{10.5f, 0.8f, 0.0f};
+
+    // A fresh save: the prologue plays at once, the map held still behind it. True when it does.
+    bool Tuto_Cutscene_Check();
     void Tuto_Stage1_Check();
     void Tuto_Upgread_Check();
     void Tuto_Stage1Check();

@@ -30,12 +30,14 @@ void RemoveFirst(std::vector<rt::Ref<T>>& list, const T* item) {
 
 void StageUnitRoster::ChooseHero(int playerNum) {
     manager_.sc_Player = nullptr;
-    if (ChrList* heroes = manager_.sc_ChrList.get()) {
-        if (playerNum < static_cast<int>(heroes->sc_UnitPlayerList.size()))
-            manager_.sc_Player = heroes->sc_UnitPlayerList[static_cast<std::size_t>(playerNum)];
-        heroes->NoPlayChr_Hide(-1);
-    }
+    if (const ChrList* heroes = manager_.sc_ChrList.get(); heroes && playerNum < static_cast<int>(heroes->sc_UnitPlayerList.size()))
+        manager_.sc_Player = heroes->sc_UnitPlayerList[static_cast<std::size_t>(playerNum)];
+    HideHeroes();
     if (!manager_.sc_Player) spdlog::error("Menu_Init: the hero list has no hero {}", playerNum);
+}
+
+void StageUnitRoster::HideHeroes() {
+    if (manager_.sc_ChrList) manager_.sc_ChrList->NoPlayChr_Hide(-1);
 }
 
 void StageUnitRoster::ShowHeroesAt(const std::vector<rt::Ref<rt::Transform>>& positions) {

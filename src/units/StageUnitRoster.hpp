@@ -13,6 +13,7 @@ public:
 
     void ChooseHero(int playerNum) override;
     void ShowHeroesAt(const std::vector<rt::Ref<rt::Transform>>& positions) override;
+    void HideHeroes() override;
     void PlaceHero(const glm::vec3& position) override;
     void SetWeaponEquip(EnumList::EQUIPWEAPON slot) override;
     void WeaponEquip_Init() override;

@@ -1,8 +1,9 @@
-// The stage-select map on the real game: what a new and a returning player see, the stars of a
-// won stage flying in, the locks between difficulty levels as the star codes set them, the
-// health a start costs and a video gives, dragging the map (its panels sliding out of the way)
-// and tapping its markers, the blurs behind popups, the star safety reset, the unlock for a
-// video, the tutorial hints, and saves the map cannot use.
+// The stage-select map on the real game: the prologue a fresh save opens on and the starts after
+// it, what a new and a returning player see, a cut-scene's bubbles going with it, no hero model
+// over the map or its popups, the stars of a won stage flying in, the locks between difficulty
+// levels as the star codes set them, the health a start costs and a video gives, dragging the
+// map (its panels sliding out of the way) and tapping its markers, the blurs behind popups, the
+// star safety reset, the unlock for a video, the tutorial hints, and saves the map cannot use.
 #include "core/FileSaveLoad.hpp"
 #include "core/Manager.hpp"
 #include "core/ScreenBlur.hpp"
@@ -13,6 +14,7 @@
 #include "meta/ct_CutsceneList.hpp"
 #include "meta/MapCamera.hpp"
 #include "meta/ui_MapInfo.hpp"
+#include "units/ChrList.hpp"
 #include "units/UnitPlayer.hpp"
 #include "platform/ads/ScriptedAdsSdk.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -61,6 +63,8 @@ protected:
         ASSERT_NE(menu, nullptr);
         NativePopupManager::Instance()->UseService(dialogs);
         Frames(2);
+        // A new player's tests begin on the map, once he has skipped the prologue it opened on.
+        if (skipPrologue && menu->Mode == MENU::Cutscene) Tap("btn_Cutscene_Skip");
     }
     void TearDown() override { AdsModify::SetSdk(nullptr); }
 
@@ -95,6 +99,7 @@ protected:
     }
 
     std::string savedBaseInfo;  // a returning player's, when set before SetUp
+    bool skipPrologue = true;
     rt::ScriptedAdsSdk ads;
     std::shared_ptr<rt::HeadlessDialogService> dialogs = std::make_shared<rt::HeadlessDialogService>();
     PlayerHands hands{engine};
@@ -105,7 +110,7 @@ TEST_F(MapHub, ANewPlayerSeesTheFirstStageOpenAndEveryOtherLocked) {
     EXPECT_EQ(menu->CurrentNum, 0);
     EXPECT_EQ(StageState(0), STATE::Select);
     for (int stage = 1; stage < 41; ++stage) EXPECT_EQ(StageState(stage), STATE::Lock) << stage;
-    EXPECT_EQ(manager->GetMaxCutsceneNum(), 1) << "the prologue counts as seen";
+    EXPECT_EQ(manager->GetMaxCutsceneNum(), 1) << "the prologue has been seen";
     EXPECT_EQ(StarCounter(), "0 / 0");
     EXPECT_FALSE(menu->go_btn_upgrade->activeSelf()) << "nothing to upgrade before a stage is won";
     menu->SelectStage(3);
@@ -575,6 +580,116 @@ TEST_F(ReturningPlayer, TheSecondStagesHintPicksItAndIsNotShownAgain) {
     EXPECT_FALSE(hint->activeSelf());
     EXPECT_EQ(menu->CurrentNum, 1);
     EXPECT_TRUE(FileSaveLoad::GetTuto(TUTO::StageSelect1));
+}
+
+}  // namespace
+
+namespace {
+
+// A fresh save's first map: the prologue plays at once over it, the map held still; it counts as
+// seen as it starts (saved), and its close brings the map with the hint over the first stage.
+class FirstLaunch : public MapHub {
+protected:
+    void SetUp() override {
+        skipPrologue = false;
+        MapHub::SetUp();
+    }
+    bool Shown(const rt::Ref<rt::GameObject>& go) const { return go->activeSelf(); }
+};
+
+TEST_F(FirstLaunch, TheProloguePlaysAtOnceWithTheMapHeldAndItsCloseLeadsToTheFirstStage) {
+    const ct_CutsceneList& list = *menu->sc_ct_CutsceneList;
+    EXPECT_EQ(menu->Mode, MENU::Cutscene);
+    ASSERT_TRUE(list.gameObject()->activeSelf());
+    for (std::size_t c = 0; c < list.go_List.size(); ++c) EXPECT_EQ(Shown(list.go_List[c]), c == 0) << "scene " << c;
+    EXPECT_EQ(list.Label_CutsceneNum->text, "1");
+    EXPECT_FALSE(Shown(menu->go_ui_Menu));
+    EXPECT_FALSE(menu->sc_ui_MapInfo->gameObject()->activeSelf()) << "the difficulty panel waits";
+    EXPECT_TRUE(menu->sc_TouchCamera->MoveLocked());
+    for (const auto& hint : menu->go_TutoList) EXPECT_FALSE(Shown(hint)) << hint->name();
+    EXPECT_EQ(SavedBaseInfo(), "0/0/0/0/3000/0/0/0/1/0") << "seen as soon as it starts";
+
+    ASSERT_TRUE(RunUntil([&] { return Shown(menu->go_btn_Cutscene[1]); })) << "the close button at its end";
+    // The camera has glided towards the prologue's point, as far as the map reaches that way.
+    const glm::vec3 rig = menu->sc_TouchCamera->transform()->position();
+    EXPECT_NEAR(rig.x, 10.5f, 1e-3f);
+    EXPECT_NEAR(rig.z, TouchCamera::kMaxZ, 1e-3f);
+    Tap("btn_SceneClose");
+    EXPECT_EQ(menu->Mode, MENU::Map);
+    EXPECT_TRUE(Shown(menu->go_ui_Menu));
+    EXPECT_FALSE(list.gameObject()->activeSelf());
+    EXPECT_TRUE(Shown(menu->go_TutoList[4])) << "the hint over the first stage";
+    EXPECT_TRUE(menu->sc_TouchCamera->MoveLocked()) << "held until the hint is taken";
+    EXPECT_EQ(StageState(0), STATE::Select);
+    EXPECT_EQ(manager->GetMaxCutsceneNum(), 1);
+}
+
+struct LaterStart {
+    const char* what;
+    const char* baseInfo;
+    int hint;  // the one shown, -1 none
+};
+
+void PrintTo(const LaterStart& c, std::ostream* os) { *os << c.what; }
+
+class AfterTheFirstLaunch : public MapHub, public ::testing::WithParamInterface<LaterStart> {
+protected:
+    void SetUp() override {
+        skipPrologue = false;
+        savedBaseInfo = GetParam().baseInfo;
+        MapHub::SetUp();
+    }
+};
+
+TEST_P(AfterTheFirstLaunch, TheMapOpensWithoutThePrologue) {
+    EXPECT_EQ(menu->Mode, MENU::Map);
+    EXPECT_FALSE(menu->sc_ct_CutsceneList->gameObject()->activeSelf());
+    for (int n = 1; n < static_cast<int>(menu->go_TutoList.size()); ++n)
+        EXPECT_EQ(menu->go_TutoList[static_cast<std::size_t>(n)]->activeSelf(), n == GetParam().hint) << "hint " << n;
+}
+
+const LaterStart kLaterStarts[] = {
+    {"the game left during the prologue: where its close would have left him", "0/0/0/0/3000/0/0/0/1/0", 4},
+    {"a stage won though no cut-scene is counted: the upgrade hint", "0/0/1/1/3000/0/0/0/0/0", 2},
+    {"every cut-scene seen", "0/0/5/10/3000/0/0/0/11/0", -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Saves, AfterTheFirstLaunch, ::testing::ValuesIn(kLaterStarts));
+
+// What a cut-scene made on the interface (its speech bubbles) goes when its close or ending
+// button comes, or when it is skipped; shown again, it speaks again from the start.
+TEST_F(ReturningPlayer, ACutscenesBubblesGoWhenItsButtonComesOrItIsSkipped) {
+    struct End {
+        const char* what;
+        void (Menu::*end)();
+    };
+    const End ends[] = {
+        {"close button", &Menu::ShowBtnSceneClose},
+        {"ending button", &Menu::ShowBtnSceneEnding},
+        {"skipped", &Menu::btn_SceneClose},
+    };
+    rt::Transform& made = *menu->tm_ct_Ui;
+    for (const End& e : ends) {
+        SCOPED_TRACE(e.what);
+        menu->ShowCutscene(1, 4);
+        ASSERT_TRUE(RunUntil([&] { return made.childCount() > 0; }, 5.0)) << "a bubble is said";
+        (menu->*e.end)();
+        Frames(1);
+        EXPECT_EQ(made.childCount(), 0);
+        menu->btn_SceneClose();
+        ASSERT_EQ(menu->Mode, MENU::Map);
+    }
+}
+
+// Off a stage no hero plays: the map and each of its popups hide every hero model.
+TEST_F(ReturningPlayer, NoHeroModelStandsOverTheMapOrItsPopups) {
+    rt::GameObject& hero = *manager->sc_ChrList->sc_UnitPlayerList.at(0)->gameObject();
+    for (MENU mode : {MENU::Map, MENU::Cutscene, MENU::Shop, MENU::DailyMoney, MENU::Gacha, MENU::FreeAsk}) {
+        hero.SetActive(true);
+        menu->ModeChange(mode);
+        EXPECT_FALSE(hero.activeSelf()) << static_cast<int>(mode);
+        menu->ModeChange(MENU::Map);
+    }
 }
 
 }  // namespace

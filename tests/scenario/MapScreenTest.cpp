@@ -25,7 +25,7 @@ void PrintTo(const MapCase& c, std::ostream* os) { *os << c.what; }
 const MapCase kMapCases[] = {
     {"stage button, then start with a finger",
      "5 pointer down 340 70\n5.1 pointer up 340 70\n5.5 touch 1 down 1110 90\n5.6 touch 1 up 1110 90\n",
-     "Scene loaded: Stage_0"},
+     "Scene loaded: Stage_0", kPrologueSeenBaseInfo},
     // The upgrade button shows once a stage has been won.
     {"upgrade", "5 pointer down 1170 270\n5.1 pointer up 1170 270\n", "Scene loaded: 2_Upgread", "0/0/1/1/3000/0/0/0/1/0"},
 };

@@ -22,6 +22,11 @@ namespace {
 
 class MenuKeysRun : public ::testing::Test {
 protected:
+    // The map opens without the prologue over it.
+    MenuKeysRun() {
+        std::filesystem::create_directories(data.saves());
+        record_bytes::WriteFile(data.saves() / "BaseInfo.dat", record_bytes::Encode(kPrologueSeenBaseInfo));
+    }
     ProgramRun Run(const std::string& script, int frames) {
         EXPECT_EQ(script.find("pointer"), std::string::npos);
         EXPECT_EQ(script.find("touch"), std::string::npos);
@@ -137,7 +142,6 @@ TEST_F(MenuKeysRun, TheMapsBackKeyAsksBeforeQuittingAndTheDialogTakesKeysAndTheP
 
 TEST_F(MenuKeysRun, AHeldStickMovesTheFocusAtTheRepeatRateNotEveryFrame) {
     // Stages up to 10 reached: their list buttons are open to the focus.
-    std::filesystem::create_directories(data.saves());
     record_bytes::WriteFile(data.saves() / "BaseInfo.dat", record_bytes::Encode("0/0/0/10/3000/0/0/0/11/0"));
     const ProgramRun run = Run(R"(
 3.0  tap DownArrow        # shows the focus on the start button

@@ -53,6 +53,8 @@ const std::vector<SaveFile> kReturning = {
 std::string Fixture(const char* file) { return std::string(KESTRUNE_TEST_DIR) + "/fixtures/screens/" + file; }
 const std::string kDemo = std::string(KESTRUNE_CONTENT_DIR) + "/Demo/Stage_0.input";
 
+// A new player once the prologue has played: his map as he finds it after it.
+const std::vector<SaveFile> kNewPlayer{{"BaseInfo", kPrologueSeenBaseInfo}};
 // The first stage won once: the map shows its upgrade button.
 const std::vector<SaveFile> kFirstStageWon{{"BaseInfo", "0/0/1/1/3000/0/0/0/1/0"}};
 // Stage 3 reached, 9,000 money and 40 cash; then the same with the first prizes owned and a
@@ -67,9 +69,11 @@ const std::vector<SaveFile> kGachaOwnedSaves{
 
 const Screen kScreens[] = {
     {"loading", "loading.png", {}, 3},
+    // A fresh save's first map: the prologue plays over it.
+    {"prologue", "prologue.png", {}, 240 + kPoolFrames},
     // A new player's map, and a returning player's with his stars flown in and the panel open.
-    {"map", "map.png", {}, 120 + kPoolFrames},
-    {"map_en", "map_en.png", {}, 120 + kPoolFrames, kEnglish},
+    {"map", "map.png", {}, 120 + kPoolFrames, "", kNewPlayer},
+    {"map_en", "map_en.png", {}, 120 + kPoolFrames, kEnglish, kNewPlayer},
     {"map_returning_zh", "map_returning_zh.png", {}, 160 + kPoolFrames, "", kReturning},
     {"map_returning_en", "map_returning_en.png", {}, 160 + kPoolFrames, kEnglish, kReturning},
     // A desktop player's stage: no buttons over it.
@@ -91,10 +95,10 @@ const Screen kScreens[] = {
     // look does not depend on the language) and in its quit dialog.
     {"pause_focus_zh", "pause_focus_zh.png", {"--stage", "0", "--input", Fixture("pause_focus.input")}, 220 + kPoolFrames},
     {"pause_focus_en", "pause_focus_en.png", {"--stage", "0", "--input", Fixture("pause_focus.input")}, 220 + kPoolFrames, kEnglish},
-    {"map_focus_zh", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200 + kPoolFrames},
-    {"map_focus_en", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200 + kPoolFrames, kEnglish},
-    {"map_quit_zh", "map_quit_zh.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames},
-    {"map_quit_en", "map_quit_en.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames, kEnglish},
+    {"map_focus_zh", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200 + kPoolFrames, "", kNewPlayer},
+    {"map_focus_en", "map_focus.png", {"--input", Fixture("map_focus.input")}, 200 + kPoolFrames, kEnglish, kNewPlayer},
+    {"map_quit_zh", "map_quit_zh.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames, "", kNewPlayer},
+    {"map_quit_en", "map_quit_en.png", {"--input", Fixture("map_quit.input")}, 200 + kPoolFrames, kEnglish, kNewPlayer},
     // The demo's hero, just set off, thinks of his daughter in a bubble over his head.
     {"stage0_bubble", "stage0_bubble.png", {"--stage", "0", "--input", kDemo}, 156 + kPoolFrames},
     // The demo's first fight: the hero shooting the zombie that carries a star, the hit and the numbers.
@@ -114,7 +118,7 @@ const Screen kScreens[] = {
     {"tuto_gun_zh", "tuto_gun_zh.png", {"--stage", "0", "--input", Fixture("tuto.input")}, 181 + kPoolFrames},
     {"tuto_gun_en", "tuto_gun_en.png", {"--stage", "0", "--input", Fixture("tuto.input")}, 181 + kPoolFrames, kEnglish},
     // The death screen with its map button; the developer key lets the hero die.
-    {"you_die", "you_die.png", {"--dev", "--input", Fixture("you_die.input")}, 450 + kPoolFrames},
+    {"you_die", "you_die.png", {"--dev", "--input", Fixture("you_die.input")}, 450 + kPoolFrames, "", kNewPlayer},
     // The upgrade screen's equipment preview: the hero firing the first gun at the practice
     // zombies, their damage numbers rising.
     {"upgrade_preview", "upgrade_preview.png", {"--input", Fixture("upgrade_preview.input")}, 331 + kPoolFrames, "", kFirstStageWon},
@@ -124,9 +128,9 @@ const Screen kScreens[] = {
     {"gacha_new_en", "gacha_new_en.png", {"--input", Fixture("gacha.input")}, 520, kEnglish, kGachaSaves},
     {"gacha_point_zh", "gacha_point_zh.png", {"--input", Fixture("gacha.input")}, 560, "", kGachaOwnedSaves},
     // The simulated rewarded video once it may be closed, and the dialog when none is ready.
-    {"reward_video", "reward_video.png", {"--dev", "--input", Fixture("reward_video.input")}, 420 + kPoolFrames},
-    {"no_video_zh", "no_video_zh.png", {"--dev", "--input", Fixture("no_video.input")}, 200 + kPoolFrames},
-    {"no_video_en", "no_video_en.png", {"--dev", "--input", Fixture("no_video.input")}, 200 + kPoolFrames, kEnglish},
+    {"reward_video", "reward_video.png", {"--dev", "--input", Fixture("reward_video.input")}, 420 + kPoolFrames, "", kNewPlayer},
+    {"no_video_zh", "no_video_zh.png", {"--dev", "--input", Fixture("no_video.input")}, 200 + kPoolFrames, "", kNewPlayer},
+    {"no_video_en", "no_video_en.png", {"--dev", "--input", Fixture("no_video.input")}, 200 + kPoolFrames, kEnglish, kNewPlayer},
     // The upgrade screen on a first visit, its gun bars opened by the first hint, and its star
     // reset popup, in both languages.
     {"upgrade_zh", "upgrade_zh.png", {"--input", Fixture("upgrade.input")}, 301 + kPoolFrames, "", kFirstStageWon},

@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+// A new player's base information once the prologue has played: his first map without it.
+constexpr const char* kPrologueSeenBaseInfo = "0/0/0/0/3000/0/0/0/1/0";
+
 struct ProgramRun {
     int exitCode = -1;  // -1 when a signal ended it
     bool killed = false;  // ended by SIGKILL (RunKestruneKilledAfter only)
