@@ -35,7 +35,9 @@ protected:
 };
 
 TEST_F(DeviceSound, BothThemesAndTheEffectsPlayOnTheDevice) {
-    ToMap();
+    // The device makes the clips in real time while these frames run unpaced, so the loading
+    // screen stays on for far more frames than a player's 1.5 s.
+    ASSERT_TRUE(RunUntil([&] { return manager->GetMode() == EnumList::MENU::Map; }, 600.0));
     const Sound* sound = Sound::Instance();
     for (const auto* table : {&sound->BGMClip, &sound->AudioClip, &sound->KeyClip, &sound->WeaponClip})
         for (const std::string& name : *table)
