@@ -208,6 +208,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, Fr
             closer->AddComponent<SummaryAtQuit>(*summary);
         }
         engine.LoadSceneNow("0_Loading");
+        ui.OpenLabelOutlines();  // the loading scene's labels, the stage's HUD among them
         StepFrames(engine, options, window != nullptr, times, cpuTimes);
         engine.Quit();
         spdlog::info("run ended after {} frames", rt::Time::frameCount());
