@@ -38,6 +38,7 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
         ->transform(kWholeNumber);
     app.add_option("--frame-time", o.frameTime, "Seconds per frame of a headless run")
         ->check(CLI::Range(1e-4, 1.0));
+    app.add_flag("--paced", o.paced, "With --frames: keep to the frame time as a window does, not as fast as frames go");
     app.add_option("--seed", o.seed, "Seed of the game's random numbers");
     app.add_option("--data-dir", o.dataDir, "Folder for saves and settings");
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error, critical or off");

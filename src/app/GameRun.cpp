@@ -9,6 +9,7 @@
 #include "app/RewardVideos.hpp"
 #include "app/RunSummary.hpp"
 #include "app/SummaryAtQuit.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/audio/ClipLibrary.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentLibrary.hpp"
@@ -63,14 +64,15 @@ std::uint32_t ChooseSeed(const Options& options) {
     return std::random_device{}();
 }
 
-// A windowed run follows the real clock (vsync or the frame time paces it); a headless run
-// uses the fixed frame time, endless runs in real time and counted runs as fast as they can.
 double ThreadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// A windowed run follows the real clock (vsync or the frame time paces it); a headless run
+// uses the fixed frame time, endless and paced runs in real time, other counted runs as fast as
+// they can.
 void StepFrames(rt::Engine& engine, const Options& options, bool windowed, FrameTimes* times, FrameTimes* cpuTimes) {
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.frameTime));
@@ -84,7 +86,7 @@ void StepFrames(rt::Engine& engine, const Options& options, bool windowed, Frame
         if (times) times->Add(std::chrono::duration<double>(Clock::now() - now).count());
         if (cpuTimes) cpuTimes->Add(ThreadCpuSeconds() - cpu);
         last = now;
-        if (options.frames == 0 || windowed) {
+        if (options.frames == 0 || windowed || options.paced) {
             next = std::max(next + frame, Clock::now() - frame);
             std::this_thread::sleep_until(next);
         }
@@ -119,6 +121,12 @@ void ApplyRemoteConfigSetting(const rt::Settings* settings) {
     TimeController::SetRemote(std::move(remote));
 }
 
+// A sound device makes the game's clips on its workers from now on, while the content is
+// checked, so the loading screen seldom has to stay on for them; the recorder makes none.
+void PrepareEveryClip() {
+    for (const std::string& name : rt::ClipLibrary::Names()) rt::Audio::Instance().Prepare(rt::ClipLibrary::Get(name));
+}
+
 }  // namespace
 
 int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, FrameTimes* times,
@@ -139,12 +147,15 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, Fr
         std::optional<RunSummary> summary;  // made first: a file it cannot write stops the run before it starts
         if (!options.summaryFile.empty()) summary.emplace(options.summaryFile);
         rt::Prefs::Prepare();  // while the content is checked, not in the loading screen's frames
+        std::optional<DeviceAudio> deviceAudio;  // a player at a window hears the game
+        if (!options.headless) deviceAudio.emplace();
+        rt::ClipLibrary::SetFolder(std::filesystem::path(options.contentDir) / "Audio");
+        PrepareEveryClip();
         rt::Engine engine;
         rt::TypeRegistry registry;
         RegisterGameTypes(registry);
         WireManager();
         rt::ContentLibrary library(registry, options.contentDir);
-        rt::ClipLibrary::SetFolder(std::filesystem::path(options.contentDir) / "Audio");
         spdlog::info("content checked: {} files", library.CheckAll());
         library.UseForSceneLoads();
 
@@ -167,8 +178,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, Fr
             window->SetCloseHandler([&engine] { engine.Quit(); });
             window->SetPauseHandler([&engine](bool paused) { engine.SetApplicationPaused(paused); });
         }
-        std::optional<DeviceAudio> deviceAudio;  // a player at a window hears the game
-        if (window) deviceAudio.emplace();
+        if (!window) deviceAudio.reset();  // no display after all: the run is headless
         engine.AddHook(rt::FramePhase::Input, [&input, &script, &engine, window] {
             input.BeginFrame();
             if (window) window->PumpEvents();
@@ -198,6 +208,7 @@ int RunGame(const Options& options, std::optional<rt::ScriptedInput>& script, Fr
             closer->AddComponent<SummaryAtQuit>(*summary);
         }
         engine.LoadSceneNow("0_Loading");
+        ui.OpenLabelOutlines();  // the loading scene's labels, the stage's HUD among them
         StepFrames(engine, options, window != nullptr, times, cpuTimes);
         engine.Quit();
         spdlog::info("run ended after {} frames", rt::Time::frameCount());

@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     int frames = 0;                   // 0: run until the game quits
     double frameTime = 1.0 / 60.0;    // seconds per frame of a headless run
+    bool paced = false;               // a counted run keeps to the frame time too, as a window does
     std::optional<std::uint32_t> seed;  // none: a fresh seed, written to the log
     std::string dataDir;              // empty: the user's data folder
     spdlog::level::level_enum logLevel = spdlog::level::info;

@@ -88,10 +88,10 @@ void Loading::Update() {
     if (!Manager::Instance()->ObjectPoolCreateEnd()) return;
     LoadingTime += rt::Time::deltaTime();
     if (LoadingTime <= kLoadingSeconds) return;
-    // The map and the stages must never wait for a sound to be made or a new install's record
-    // to be written: whatever is not finished yet is waited for here, while the loading screen
-    // still shows (the records take well under its seconds).
-    rt::Audio::Instance().FinishPreparing();
+    // The map and the stages must never wait for a sound to be made: the screen stays on, its
+    // frames still coming, until the sound player's clips are. A new install's records are
+    // waited for here (they take well under the screen's seconds).
+    if (!rt::Audio::Instance().Prepared()) return;
     FileSaveLoad::FinishBackgroundSaves();
     rt::SceneManager::LoadScene("1_Menu");
 }

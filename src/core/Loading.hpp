@@ -1,7 +1,7 @@
 #pragma once
 // The loading screen: prepares the game at its first frame (preferences, save files, progress),
-// then opens the map 1.5 s after the object pool is ready, once the sound device has made the
-// sound player's clips and once a new install's records are on disk.
+// then opens the map 1.5 s after the object pool is ready, or later while the sound device is
+// still making the sound player's clips, once a new install's records are on disk.
 #include "platform/scene/Behaviour.hpp"
 #include "platform/scene/Ref.hpp"
 

@@ -52,7 +52,7 @@ TEST(CommandLine, HelpListsTheOptionsAndExitsZero) {
     TempDir dir;
     const auto run = RunKestrune({"--help"}, dir.path());
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--headless", "--frames", "--frame-time", "--seed", "--data-dir",
+    for (const char* option : {"--headless", "--frames", "--frame-time", "--paced", "--seed", "--data-dir",
                                "--log-level", "--stage", "--screenshot", "--dev", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }

@@ -68,6 +68,19 @@ TEST_F(SoundContent, EveryEffectTheGamePlaysHasItsOwnClipInItsSlot) {
     EXPECT_EQ(sound->BGMClip, (std::vector<std::string>{"MapTheme", "BattleTheme"}));
 }
 
+// The run gets the folder's clips ready from its start: the sound player's every clip among them,
+// the two tunes (the longest to make) first.
+TEST_F(SoundContent, TheClipsPreparedAtTheStartHoldEveryClipTheSoundPlayerNamesTheTunesFirst) {
+    const std::vector<std::string> names = rt::ClipLibrary::Names();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.begin() + 2), (std::set<std::string>{"MapTheme", "BattleTheme"}));
+    for (const auto* table : {&sound->BGMClip, &sound->AudioClip, &sound->KeyClip, &sound->WeaponClip})
+        for (const std::string& name : *table)
+            if (!name.empty()) {
+                EXPECT_NE(std::ranges::find(names, name), names.end()) << name;
+            }
+}
+
 // Heard, not clipped, short enough to stay out of the way of the next one, and each different.
 TEST_F(SoundContent, EffectsAreAudibleUnclippedShortAndDistinct) {
     std::set<std::vector<float>> seen;

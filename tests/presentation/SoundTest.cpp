@@ -14,6 +14,7 @@
 #include "presentation/Sound_Foot.hpp"
 
 #include "support/EnumPrint.hpp"
+#include "support/PreparingBackend.hpp"
 #include "support/TempDataFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -238,22 +239,9 @@ TEST_F(SoundTest, InstanceFindsThePlayerOrMakesOne) {
     EXPECT_TRUE(Effects().empty());
 }
 
-// A backend that only notes which clips it was asked to get ready.
-class Preparer final : public rt::AudioBackend {
-public:
-    void Prepare(const rt::ClipPtr& clip) override { prepared.push_back(clip->Name()); }
-    void FinishPreparing() override {}
-    void PlayEffect(const rt::ClipPtr&, float) override {}
-    void PlayMusic(const rt::ClipPtr&, float) override {}
-    void SetMusicVolume(float) override {}
-    void StopMusic() override {}
-
-    std::vector<std::string> prepared;
-};
-
 TEST_F(SoundTest, AWakingPlayerHasEveryClipOfItsTablesGotReadyTheMusicFirst) {
-    auto backend = std::make_unique<Preparer>();
-    const Preparer* preparer = backend.get();
+    auto backend = std::make_unique<PreparingBackend>();
+    const PreparingBackend* preparer = backend.get();
     rt::Audio::Instance().SetBackend(std::move(backend));
     auto* go = rt::GameObject::Create("AnotherSound");
     go->SetActive(false);

@@ -8,6 +8,7 @@
 
 #include "support/GameFixture.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -35,7 +36,12 @@ protected:
 };
 
 TEST_F(DeviceSound, BothThemesAndTheEffectsPlayOnTheDevice) {
-    ToMap();
+    // The device makes the clips in real time while these frames come unpaced, the loading
+    // screen staying on for as many as that takes: the wait is for a time, not for frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (manager->GetMode() != EnumList::MENU::Map && std::chrono::steady_clock::now() < deadline)
+        engine.Step(1.0 / 60.0);
+    ASSERT_EQ(manager->GetMode(), EnumList::MENU::Map);
     const Sound* sound = Sound::Instance();
     for (const auto* table : {&sound->BGMClip, &sound->AudioClip, &sound->KeyClip, &sound->WeaponClip})
         for (const std::string& name : *table)

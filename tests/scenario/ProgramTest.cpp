@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,6 +33,16 @@ TEST(Program, HeadlessRunLoadsThenOpensTheMap) {
                             "run ended after 900 frames"});
     EXPECT_EQ(run.err.find("GamePlay"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(data));
+}
+
+TEST(Program, APacedRunKeepsToTheClock) {
+    TempDir dir;
+    const auto start = std::chrono::steady_clock::now();
+    const auto run = RunKestrune({"--headless", "--frames", "60", "--paced", "--data-dir", (dir.path() / "data").string()},
+                                 dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(950))
+        << "60 frames of 1/60 s came faster than the clock";
 }
 
 TEST(Program, WithoutADisplayItSaysItRunsHeadless) {

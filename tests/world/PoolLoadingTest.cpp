@@ -1,9 +1,11 @@
 // The real game from its loading screen: the object pools are made one a frame under the
 // persistent "1_ObjectPool", the map opens 1.5 s after the last one, and on the map every pooled
-// object is free again and the effects go back by themselves.
+// object is free again and the effects go back by themselves; the map waits for the sounds.
 #include "world/PoolManager.hpp"
 
 #include "core/Info.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/NullAudioBackend.hpp"
 #include "platform/content/Instantiate.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/LayerMask.hpp"
@@ -15,9 +17,11 @@
 
 #include "support/GameFixture.hpp"
 #include "support/LoadingFrames.hpp"
+#include "support/PreparingBackend.hpp"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +82,20 @@ TEST_F(PoolLoading, OnePoolAFrameUnderThePersistentKeeperThenTheMapOneAndAHalfSe
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->go_Star.size(), 2u);
     EXPECT_TRUE(star->go_Star[0] && star->go_Star[1] && star->tm_Center);
+}
+
+// A sound device still making the sound player's clips keeps the map away, not a frame: the
+// loading screen stays on with its frames coming, and the map opens once the clips are made.
+TEST_F(PoolLoading, TheMapWaitsForClipsStillBeingMadeWhileTheLoadingFramesGoOn) {
+    auto backend = std::make_unique<PreparingBackend>();
+    PreparingBackend* device = backend.get();
+    device->ready = false;
+    rt::Audio::Instance().SetBackend(std::move(backend));
+    EXPECT_FALSE(RunUntil([&] { return SceneName() == "1_Menu"; }, 5.0)) << "the map opened before its clips were made";
+    EXPECT_EQ(manager->GetMode(), MENU::Loading);
+    device->ready = true;
+    EXPECT_TRUE(RunUntil([&] { return manager->GetMode() == MENU::Map; }, 0.1));
+    rt::Audio::Instance().SetBackend(std::make_unique<rt::NullAudioBackend>());
 }
 
 TEST_F(PoolLoading, EveryEffectGoesBackToItsPoolByItselfAndTheMapFreesEverythingElse) {

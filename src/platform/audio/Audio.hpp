@@ -24,8 +24,9 @@ public:
 
     // Has the backend get a clip ready before it first plays (nothing for an empty clip).
     void Prepare(const ClipPtr& clip);
-    // Waits until every clip prepared so far is ready, for a moment when waiting shows least.
-    void FinishPreparing() { backend_->FinishPreparing(); }
+    // Whether every clip prepared so far is ready, so that a screen can stay on until they are
+    // instead of holding a frame for them.
+    bool Prepared() const { return backend_->Prepared(); }
     // Volumes are clamped to 0..1. An empty clip (an unfilled slot of a clip table) plays nothing.
     void PlayOneShot(const ClipPtr& clip, float volume);
     // Replaces the music. Asking for the music already playing keeps its place and only sets its

@@ -10,8 +10,8 @@ public:
 
     // Gets `clip` ready in the background so that playing it later costs the frame nothing.
     virtual void Prepare(const ClipPtr& clip) = 0;
-    // Returns once every clip prepared so far is ready.
-    virtual void FinishPreparing() = 0;
+    // Whether every clip prepared so far is ready; never waits.
+    virtual bool Prepared() const = 0;
     // Volumes run from 0 to 1 and are already clamped by rt::Audio.
     virtual void PlayEffect(const ClipPtr& clip, float volume) = 0;
     // Starts `clip` from its beginning, looping, in place of whatever music was playing.

@@ -7,7 +7,9 @@
 #include "platform/audio/SoundDefinition.hpp"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -21,6 +23,9 @@ public:
     // The clip, empty for an empty name (an unfilled slot of a clip table). Throws ContentError
     // naming the file when the clip is missing or malformed.
     static ClipPtr Get(std::string_view name);
+    // Every clip of the folder by name, the largest file first (the tunes, longest to make);
+    // none when the folder cannot be read.
+    static std::vector<std::string> Names();
 
 private:
     static std::filesystem::path FileOf(std::string_view name);

@@ -27,7 +27,7 @@ struct AudioEvent {
 class NullAudioBackend final : public AudioBackend {
 public:
     void Prepare(const ClipPtr& clip) override;
-    void FinishPreparing() override {}
+    bool Prepared() const override { return true; }
     void PlayEffect(const ClipPtr& clip, float volume) override;
     void PlayMusic(const ClipPtr& clip, float volume) override;
     void SetMusicVolume(float volume) override;

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -92,8 +94,10 @@ void SdlMixerBackend::Prepare(const ClipPtr& clip) {
                        Preparing{clip, workers_.Run([clip, device = device_] { return Convert(*clip, device); })});
 }
 
-void SdlMixerBackend::FinishPreparing() {
-    for (const auto& [clip, preparing] : preparing_) preparing.pcm.wait();
+bool SdlMixerBackend::Prepared() const {
+    return std::ranges::all_of(preparing_, [](const auto& entry) {
+        return entry.second.pcm.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 std::vector<std::uint8_t> SdlMixerBackend::ConvertedPcm(const ClipPtr& clip) {

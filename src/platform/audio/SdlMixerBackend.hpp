@@ -32,7 +32,7 @@ public:
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
     void Prepare(const ClipPtr& clip) override;
-    void FinishPreparing() override;
+    bool Prepared() const override;
     void PlayEffect(const ClipPtr& clip, float volume) override;
     void PlayMusic(const ClipPtr& clip, float volume) override;
     void SetMusicVolume(float volume) override;

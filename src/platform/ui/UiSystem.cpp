@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/Scene.hpp"
 #include "platform/time/Engine.hpp"
 #include "platform/time/Time.hpp"
 #include "platform/render/Camera.hpp"
@@ -12,6 +13,7 @@
 #include "platform/ui/tween/WidgetTween.hpp"
 #include "platform/ui/widgets/Button.hpp"
 #include "platform/ui/widgets/DrawContext.hpp"
+#include "platform/ui/widgets/Label.hpp"
 #include "platform/ui/widgets/Panel.hpp"
 #include "platform/ui/widgets/ScrollView.hpp"
 #include "platform/ui/widgets/UiRoot.hpp"
@@ -101,6 +103,19 @@ std::optional<RootPlacement> UiSystem::Placement(const UiRoot& root) {
     const Letterbox box = letterbox();
     const Rect screen = Letterbox::screen();
     return Finish(box.UiToTarget(), box.scale(), {box.UiToScreen(screen.min), box.UiToScreen(screen.max)});
+}
+
+void UiSystem::OpenLabelOutlines() {
+    FontFace* face = fonts_.Default();
+    if (!face) return;
+    const float scale = letterbox().scale();
+    const auto open = [face, scale](GameObject& go) {
+        for (const Label* label : go.GetComponents<Label>()) face->OpenOutline(label->OutlinePixels(scale));
+        return true;
+    };
+    // The hidden ones too: they are the ones still to show.
+    engine_.activeScene().Visit(open, true);
+    engine_.persistentScene().Visit(open, true);
 }
 
 std::vector<UiItem> UiSystem::Layout(UiRoot& root, float pixelsPerUnit) {

@@ -55,6 +55,9 @@ public:
     // none of them shows is nowhere (empty).
     static std::optional<RootPlacement> Placement(const UiRoot& root);
     FontLibrary& fonts() { return fonts_; }
+    // Opens the UI font's outline widths every label loaded so far has, at the window's scale:
+    // each costs milliseconds, which the frame a screen first shows its labels would pay.
+    void OpenLabelOutlines();
     GlyphAtlas& atlas() { return atlas_; }
     IconRegistry& icons() { return icons_; }
     PointerRouter& router() { return router_; }

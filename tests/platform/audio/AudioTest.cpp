@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,14 +21,16 @@ rt::ClipPtr Clip(const std::string& name, float seconds = 0.1f) {
         name, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rt::AudioClip::kSampleRate), 1000));
 }
 
-// A clip made only when its samples are first needed, telling how often and on which thread.
+// A clip made only when its samples are first needed (once `start` is given, when it is),
+// telling how often and on which thread.
 struct Making {
     int renders = 0;
     std::thread::id thread;
 };
 
-rt::ClipPtr LazyClip(const std::string& name, Making& making) {
-    return std::make_shared<const rt::AudioClip>(name, [&making] {
+rt::ClipPtr LazyClip(const std::string& name, Making& making, std::shared_future<void> start = {}) {
+    return std::make_shared<const rt::AudioClip>(name, [&making, start] {
+        if (start.valid()) start.wait();
         ++making.renders;
         making.thread = std::this_thread::get_id();
         return std::vector<std::int16_t>(rt::AudioClip::kSampleRate, 1000);
@@ -184,11 +188,17 @@ TEST(SdlMixerBackend, APreparedClipIsMadeOnTheWorkerNotOnTheFrameThatPlaysIt) {
         EXPECT_NE(made->thread, std::this_thread::get_id()) << "synthesized on the frame that plays it";
     }
 
+    // A clip still being made leaves the backend unprepared, and asking never waits for it.
+    std::promise<void> release;
     Making later;
-    const auto waited = LazyClip("Waited", later);
-    audio.Prepare(waited);
-    audio.FinishPreparing();
-    EXPECT_TRUE(waited->Made());
+    const auto held = LazyClip("Held", later, release.get_future().share());
+    audio.Prepare(held);
+    EXPECT_FALSE(audio.Prepared()) << "prepared before the clip was made";
+    release.set_value();
+    for (int tries = 0; tries < 1000 && !audio.Prepared(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(audio.Prepared());
+    EXPECT_TRUE(held->Made());
     EXPECT_NE(later.thread, std::this_thread::get_id());
 
     Making late;

@@ -4,11 +4,17 @@
 #include "platform/audio/ClipLibrary.hpp"
 #include "platform/audio/Synthesizer.hpp"
 
+#include "support/TempDir.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +32,20 @@ TEST(ClipLibrary, AClipIsReadWhenAskedForAndSynthesizedOnlyWhenItsSamplesAreNeed
         EXPECT_TRUE(std::ranges::equal(clip->Samples(), direct->Samples())) << "the same sound as made at once";
         EXPECT_TRUE(clip->Made());
     }
+}
+
+TEST(ClipLibrary, NamesTheFoldersClipsLargestFirstAndNoneOfAFolderThatIsNot) {
+    const std::filesystem::path kept = rt::ClipLibrary::Folder();
+    TempDir dir;
+    for (const auto& [file, bytes] : {std::pair{"Short.clip.json", 10}, {"Tune.clip.json", 300}, {"Mid.clip.json", 50},
+                                      {"README.md", 900}, {"Tune.clip.json.bak", 900}})
+        std::ofstream(dir.path() / file) << std::string(static_cast<std::size_t>(bytes), ' ');
+    std::filesystem::create_directory(dir.path() / "Folder.clip.json");
+    rt::ClipLibrary::SetFolder(dir.path());
+    EXPECT_EQ(rt::ClipLibrary::Names(), (std::vector<std::string>{"Tune", "Mid", "Short"}));
+    rt::ClipLibrary::SetFolder(dir.path() / "missing");
+    EXPECT_TRUE(rt::ClipLibrary::Names().empty());
+    rt::ClipLibrary::SetFolder(kept);
 }
 
 TEST(AudioClip, ALazyClipRendersOnceWhoeverAsksFirst) {

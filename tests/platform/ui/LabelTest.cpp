@@ -106,6 +106,21 @@ TEST_F(LabelTest, AtlasRendersEachGlyphOnceAndOpensPagesAsItFills) {
     EXPECT_THROW(small.Get(*face, U'W', 200, 0), rt::ui::FontError);
 }
 
+// A hidden label's outline width is opened ahead, with the loaded scenes' other labels', so
+// the frame that first shows it opens no font (each costs milliseconds).
+TEST_F(LabelTest, OutlinesOpenedAheadLeaveTheFirstFrameOfAHiddenLabelNoneToOpen) {
+    rt::ui::Label* label = MakeLabel("60 / 100", {0, 0});
+    label->outlineWidth = 3.0f;
+    label->gameObject()->SetActive(false);
+    MakeLabel("1", {0, 100})->outlineWidth = 1.0f;
+    ui.OpenLabelOutlines();
+    const std::size_t opened = face->OpenOutlines();
+    EXPECT_EQ(opened, 3u) << "the plain glyphs, and outlines of 1 and 3 pixels";
+    label->gameObject()->SetActive(true);
+    Render();
+    EXPECT_EQ(face->OpenOutlines(), opened);
+}
+
 struct WrapCase {
     const char32_t* text;
     const char32_t* fitsOnFirstLine;  // the box is exactly as wide as this

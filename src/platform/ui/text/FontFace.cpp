@@ -23,6 +23,9 @@ void Release() {
     if (--openFaces == 0) TTF_Quit();
 }
 
+// The size a font is opened at before a label resizes it to its own.
+constexpr int kOpeningPixels = 16;
+
 // SDL_ttf renders planes above the basic one through the 32-bit calls only.
 Uint32 Cp(char32_t c) { return static_cast<Uint32>(c); }
 
@@ -31,7 +34,7 @@ Uint32 Cp(char32_t c) { return static_cast<Uint32>(c); }
 FontFace::FontFace(std::filesystem::path file, int faceIndex) : file_(std::move(file)), faceIndex_(faceIndex) {
     Acquire();
     try {
-        Sized(16, 0);
+        Sized(kOpeningPixels, 0);
     } catch (...) {
         Release();
         throw;
@@ -62,12 +65,15 @@ TTF_Font* FontFace::Sized(int pixelSize, int outline) {
     return font;
 }
 
+// Its first glyph costs the font most (the face's tables are read then), so one is drawn too.
+void FontFace::OpenOutline(int outline) { Render(U'0', kOpeningPixels, outline); }
+
 LineMetrics FontFace::Metrics(int pixelSize) {
     TTF_Font* font = Sized(pixelSize, 0);
     return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontLineSkip(font)};
 }
 
-bool FontFace::Provides(char32_t codepoint) { return TTF_GlyphIsProvided32(Sized(16, 0), Cp(codepoint)) != 0; }
+bool FontFace::Provides(char32_t codepoint) { return TTF_GlyphIsProvided32(Sized(kOpeningPixels, 0), Cp(codepoint)) != 0; }
 
 int FontFace::Advance(char32_t codepoint, int pixelSize) {
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;

@@ -50,6 +50,10 @@ public:
     int Kerning(char32_t previous, char32_t codepoint, int pixelSize);
     // With an outline, the bitmap is the glyph grown by that many pixels on every side.
     GlyphBitmap Render(char32_t codepoint, int pixelSize, int outline);
+    // Opens the font of an outline width now, not in the frame of the first label that has it.
+    void OpenOutline(int outline);
+    // The outline widths opened so far (0, the plain glyphs, among them).
+    std::size_t OpenOutlines() const { return fonts_.size(); }
 
 private:
     // Opening the file costs milliseconds, resizing an open font microseconds: one font per

@@ -31,7 +31,7 @@ TextBlock Label::Build(FontFace& face, GlyphAtlas& atlas, const std::u32string& 
     TextStyle style;
     style.pixelSize = pixelSize;
     style.unitsPerPixel = 1.0f / windowScale;
-    style.outline = outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth * windowScale))) : 0;
+    style.outline = OutlinePixels(windowScale);
     style.alignment = alignment;
     style.boxWidth = overflow == Overflow::Resize ? 0.0f : static_cast<float>(width);
     style.wrap = overflow != Overflow::Resize;
@@ -64,6 +64,10 @@ void Label::Layout(DrawContext& ctx) {
         built_.width = width;
         built_.height = height;
     }
+}
+
+int Label::OutlinePixels(float windowScale) const {
+    return outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth * windowScale))) : 0;
 }
 
 glm::vec2 Label::blockOrigin() const {

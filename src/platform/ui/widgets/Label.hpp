@@ -38,6 +38,8 @@ public:
     const TextBlock& block() const { return block_; }
     // Where the block's top-left corner sits in the widget's local space.
     glm::vec2 blockOrigin() const;
+    // The outline's width in pixels at a window scale: 0 without one, else at least 1.
+    int OutlinePixels(float windowScale) const;
 
 private:
     struct Inputs {
