@@ -56,8 +56,7 @@ void MenuModes::ModeChange(MENU menu) {
 }
 
 void MenuModes::ShowBlur(int n) {
-    const auto& list = menu_.BlurList;
-    if (n >= 0 && n < static_cast<int>(list.size()) && list[static_cast<std::size_t>(n)]) list[static_cast<std::size_t>(n)]->SetEnabled(true);
+    if (ScreenBlur* blur = rt::At(menu_.BlurList, n)) blur->SetEnabled(true);
 }
 
 void MenuModes::BlurHideAll() {
@@ -95,16 +94,13 @@ void MenuModes::SeeCutscene(int cutsceneNum, int unLockStageNum) {
     m.ui_StarCount_Update();
 }
 
-void MenuModes::ShowBtnSceneClose() {
-    Sound::Instance()->Play(Sound::SOUNDMENU::SpeechBubbleOpen);
-    ShowCutsceneButtons(1);
-    CutsceneUiDestroy();
-    ShowBlur(1);
-}
+void MenuModes::ShowBtnSceneClose() { ShowSceneEndButton(1); }
 
-void MenuModes::ShowBtnSceneEnding() {
+void MenuModes::ShowBtnSceneEnding() { ShowSceneEndButton(2); }
+
+void MenuModes::ShowSceneEndButton(int button) {
     Sound::Instance()->Play(Sound::SOUNDMENU::SpeechBubbleOpen);
-    ShowCutsceneButtons(2);
+    ShowCutsceneButtons(button);
     CutsceneUiDestroy();
     ShowBlur(1);
 }

@@ -26,6 +26,8 @@ public:
 private:
     // The bubbles and the like a cut-scene made on the interface go with it.
     void CutsceneUiDestroy();
+    // A cut-scene's end: its close (1) or ending (2) button over the second blur, its bubbles gone.
+    void ShowSceneEndButton(int button);
 
     Menu& menu_;
 };
